@@ -1,0 +1,114 @@
+#include "engine/core/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+std::mutex& FaultMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+FileSystem::WriteFault& Fault() {
+    static FileSystem::WriteFault fault;
+    return fault;
+}
+
+bool ShouldFail(const std::filesystem::path& path) {
+    std::lock_guard lock(FaultMutex());
+    return Fault() && !Fault()(path);
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    return path.parent_path() /
+           ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+            std::to_string(counter.fetch_add(1)));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> FileSystem::ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view text) {
+    return WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temporary = TemporaryPathFor(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok;
+    if (ShouldFail(path)) {
+        WriteAll(fd, bytes.data(), bytes.size() / 2);
+        ok = false;
+        errno = EIO;
+    } else {
+        ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    }
+    const int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(savedErrno ? savedErrno : errno));
+        std::filesystem::remove(temporary, ec);
+    }
+    return ok;
+}
+
+std::optional<std::int64_t> FileSystem::FreeSpaceMegabytes(const std::filesystem::path& path) {
+    struct statvfs info {};
+    if (::statvfs(path.c_str(), &info) != 0) return std::nullopt;
+    const auto bytes = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+    return static_cast<std::int64_t>(bytes / (1024 * 1024));
+}
+
+void FileSystem::SetWriteFaultForTesting(WriteFault fault) {
+    std::lock_guard lock(FaultMutex());
+    Fault() = std::move(fault);
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#include "engine/core/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() / ("curova-fs-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+    }
+    void TearDown() override {
+        FileSystem::SetWriteFaultForTesting(nullptr);
+        std::filesystem::remove_all(_folder);
+    }
+    std::filesystem::path _folder;
+};
+
+TEST_F(FileSystemTest, WritesCreatingFoldersAndReadsBack) {
+    const auto file = _folder / "a" / "b.txt";
+    ASSERT_TRUE(FileSystem::WriteAtomically(file, "hello"));
+    EXPECT_EQ(FileSystem::ReadText(file), "hello");
+    ASSERT_TRUE(FileSystem::WriteAtomically(file, "second"));
+    EXPECT_EQ(FileSystem::ReadText(file), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(FileSystemTest, MissingFileReadsAsNothing) {
+    EXPECT_FALSE(FileSystem::ReadBytes(_folder / "none").has_value());
+}
+
+TEST_F(FileSystemTest, FailedWriteKeepsThePreviousFile) {
+    const auto file = _folder / "prefs.json";
+    ASSERT_TRUE(FileSystem::WriteAtomically(file, "old contents"));
+    FileSystem::SetWriteFaultForTesting([](const std::filesystem::path&) { return false; });
+    EXPECT_FALSE(FileSystem::WriteAtomically(file, "new contents that never land"));
+    EXPECT_EQ(FileSystem::ReadText(file), "old contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), {}), 1);
+}
+
+TEST_F(FileSystemTest, ReportsFreeSpace) {
+    const auto free = FileSystem::FreeSpaceMegabytes(std::filesystem::temp_directory_path());
+    ASSERT_TRUE(free.has_value());
+    EXPECT_GE(*free, 0);
+}
+
+}  // namespace
+}  // namespace Engine

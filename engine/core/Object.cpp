@@ -1,0 +1,21 @@
+#include "engine/core/Object.h"
+
+#include <cassert>
+
+namespace Engine {
+
+Object::Object() : _handle(ObjectRegistry::Register(this)) {}
+
+Object::~Object() { ObjectRegistry::Unregister(_handle); }
+
+void Object::Unpin() {
+    assert(_pins > 0 && "Unpin without a matching Pin");
+    --_pins;
+}
+
+void Object::MarkDestroyed() {
+    _destroyed = true;
+    ObjectRegistry::Unregister(_handle);
+}
+
+}  // namespace Engine
