@@ -1,6 +1,7 @@
 # Helpers that keep each library's CMakeLists.txt to a line or two.
 
-set(CUROVA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# -Wno-restrict: GCC 12 reports false positives on std::string concatenation at -O2 and above.
+set(CUROVA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 
 # Adds every folder under LAYER that holds a CMakeLists.txt, shallowest first.
 function(curova_add_layer layer)

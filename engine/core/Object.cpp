@@ -14,7 +14,10 @@ void Object::Unpin() {
 }
 
 void Object::MarkDestroyed() {
+    if (_destroyed) return;
     _destroyed = true;
+    auto callbacks = std::move(_destroyCallbacks);
+    for (auto& callback : callbacks) callback();
     ObjectRegistry::Unregister(_handle);
 }
 

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+class Scene;
+class Transform;
+
+enum class TransformKind { Plain, Rect };
+
+// A scene object: a name, a tag, a layer, an active flag and an ordered list of components, the
+// first of which is always its Transform. Owned by the world; create with Create, remove with
+// Destroy.
+class GameObject final : public Object {
+public:
+    // A new active object in the active scene, at the end of `parent`'s children (or of the scene's
+    // roots). Components added to it are awoken at once when it is active in the hierarchy.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr,
+                              TransformKind kind = TransformKind::Plain);
+
+    Transform& transform() const { return *_transform; }
+    Scene& scene() const { return *_scene; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    // Adds a default-constructed T. Transforms cannot be added (every object has one).
+    template <class T>
+    T* AddComponent() {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Engine::Component");
+        static_assert(!std::is_base_of_v<Transform, T>, "every GameObject already has its Transform");
+        return static_cast<T*>(AddComponent(std::unique_ptr<Component>(new T())));
+    }
+    // Takes ownership of a component made by a factory (the scene loader) and attaches it.
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    // The first component that is a T (a class or an interface), or null. The pointer is valid for
+    // the current call only; keep a Ref<T> to hold on to it.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+        return found;
+    }
+    // Depth-first over this object and its descendants; inactive objects are skipped unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This object, then its ancestors.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    std::span<const std::unique_ptr<Component>> components() const { return _components; }
+
+    // The first active object with that name / tag, over all scenes in hierarchy order.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+
+private:
+    friend class World;
+    friend class Transform;
+
+    explicit GameObject(std::string name);
+    template <class Visit>
+    bool VisitSubtree(bool includeInactive, const Visit& visit) const;
+
+    std::vector<std::unique_ptr<Component>> _components;
+    Transform* _transform = nullptr;
+    Scene* _scene = nullptr;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;  // cached; see World::RefreshActivation
+    bool _suspended = false;          // a root held inactive while its file loads
+    bool _destroying = false;
+    std::size_t _storeIndex = 0;
+};
+
+template <class Visit>
+bool GameObject::VisitSubtree(bool includeInactive, const Visit& visit) const {
+    if (!includeInactive && !_activeInHierarchy) return false;
+    if (visit(*this)) return true;
+    for (int i = 0; i < _transform->childCount(); ++i) {
+        if (_transform->GetChild(i)->gameObject().VisitSubtree(includeInactive, visit)) return true;
+    }
+    return false;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    VisitSubtree(includeInactive, [&](const GameObject& object) {
+        found = object.GetComponent<T>();
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    VisitSubtree(includeInactive, [&](const GameObject& object) {
+        for (T* match : object.GetComponents<T>()) found.push_back(match);
+        return false;
+    });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* t = _transform; t != nullptr; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        if (!includeInactive && !object.activeInHierarchy()) continue;
+        if (T* match = object.GetComponent<T>()) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace Engine

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Records every callback as "Name.Callback".
+class Recorder : public Behaviour {
+public:
+    void Awake() override { Record("Awake"); }
+    void OnEnable() override { Record("OnEnable"); }
+    void Start() override { Record("Start"); }
+    void Update() override {
+        Record("Update");
+        if (destroySelfInUpdate) World::Current().Destroy(&gameObject());
+    }
+    void LateUpdate() override { Record("LateUpdate"); }
+    void OnDisable() override { Record("OnDisable"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+
+    bool destroySelfInUpdate = false;
+
+private:
+    void Record(const char* callback) { Calls().push_back(gameObject().name() + "." + callback); }
+};
+
+using Script = void (*)(Testing::TestWorld&);
+
+struct LifecycleCase {
+    const char* name;
+    Script script;
+    std::vector<std::string> expected;
+};
+
+TEST(Lifecycle, CallbackOrderTable) {
+    const LifecycleCase cases[] = {
+        {"created active",
+         [](Testing::TestWorld& w) {
+             GameObject::Create("A")->AddComponent<Recorder>();
+             w.StepFrames(2);
+         },
+         {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"}},
+        {"created inactive, activated later",
+         [](Testing::TestWorld& w) {
+             GameObject* a = GameObject::Create("A");
+             a->SetActive(false);
+             a->AddComponent<Recorder>();
+             w.Step();
+             Calls().push_back("--");
+             a->SetActive(true);
+             w.Step();
+         },
+         {"--", "A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}},
+        {"deactivated and reactivated: Start runs once",
+         [](Testing::TestWorld& w) {
+             GameObject* a = GameObject::Create("A");
+             a->AddComponent<Recorder>();
+             w.Step();
+             a->SetActive(false);
+             w.Step();
+             a->SetActive(true);
+             w.Step();
+         },
+         {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnEnable", "A.Update",
+          "A.LateUpdate"}},
+        {"disabled before its first frame: no Start until enabled",
+         [](Testing::TestWorld& w) {
+             auto* r = GameObject::Create("A")->AddComponent<Recorder>();
+             r->SetEnabled(false);
+             w.Step();
+             r->SetEnabled(true);
+             w.Step();
+         },
+         {"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}},
+        {"destroyed while active: callbacks at the end of the frame",
+         [](Testing::TestWorld& w) {
+             GameObject* a = GameObject::Create("A");
+             a->AddComponent<Recorder>();
+             w.Step();
+             World::Current().Destroy(a);
+             World::Current().Destroy(a);  // twice is harmless
+             Calls().push_back("--");
+             w.Step();
+         },
+         {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "--", "A.OnDisable", "A.OnDestroy"}},
+        {"destroyed during its own Update: no LateUpdate, then gone",
+         [](Testing::TestWorld& w) {
+             GameObject::Create("A")->AddComponent<Recorder>()->destroySelfInUpdate = true;
+             w.StepFrames(2);
+         },
+         {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable", "A.OnDestroy"}},
+        {"never activated, destroyed: no callbacks",
+         [](Testing::TestWorld& w) {
+             GameObject* a = GameObject::Create("A");
+             a->SetActive(false);
+             a->AddComponent<Recorder>();
+             World::Current().Destroy(a);
+             w.Step();
+         },
+         {}},
+        {"parent deactivation reaches children, parents first",
+         [](Testing::TestWorld& w) {
+             GameObject* parent = GameObject::Create("P");
+             parent->AddComponent<Recorder>();
+             GameObject::Create("C", &parent->transform())->AddComponent<Recorder>();
+             Calls().clear();
+             parent->SetActive(false);
+             w.Step();
+         },
+         {"P.OnDisable", "C.OnDisable"}},
+        {"child of an inactive parent wakes with it",
+         [](Testing::TestWorld& w) {
+             GameObject* parent = GameObject::Create("P");
+             parent->SetActive(false);
+             GameObject::Create("C", &parent->transform())->AddComponent<Recorder>();
+             w.Step();
+             Calls().push_back("--");
+             World::Current().activeScene().GetRootGameObjects().front()->SetActive(true);
+         },
+         {"--", "C.Awake", "C.OnEnable"}},
+    };
+    for (const LifecycleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calls().clear();
+        {
+            Testing::TestWorld world;
+            c.script(world);
+            Calls().push_back("(end)");
+        }
+        std::vector<std::string> expected = c.expected;
+        expected.push_back("(end)");
+        // The world's teardown destroys what is left; those calls are not part of the case.
+        std::vector<std::string> actual(Calls().begin(),
+                                        Calls().begin() + (std::find(Calls().begin(), Calls().end(), "(end)") - Calls().begin()) + 1);
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+class Ordered : public Behaviour {
+public:
+    explicit Ordered(int order = 0) { SetExecutionOrder(order); }
+    void Awake() override { Calls().push_back(gameObject().name() + ".Awake"); }
+    void Update() override { Calls().push_back(gameObject().name() + ".Update"); }
+};
+
+class Early : public Ordered {
+public:
+    Early() : Ordered(-100) {}
+};
+
+TEST(Lifecycle, ExecutionOrderWinsOverCreationOrderWhenATreeWakes) {
+    Testing::TestWorld world;
+    Calls().clear();
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    GameObject::Create("Late", &root->transform())->AddComponent<Ordered>();
+    GameObject::Create("First", &root->transform())->AddComponent<Early>();
+    root->SetActive(true);
+    world.Step();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"First.Awake", "Late.Awake", "First.Update", "Late.Update"}));
+}
+
+class Thrower : public Behaviour {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST(Lifecycle, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    Testing::TestWorld world;
+    Calls().clear();
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("B")->AddComponent<Recorder>();
+    Testing::LogCapture log;
+    world.Step();
+    EXPECT_EQ(log.Count(LogLevel::Exception, "boom"), 1);
+    EXPECT_NE(std::find(Calls().begin(), Calls().end(), "B.Update"), Calls().end());
+}
+
+}  // namespace
+}  // namespace Engine

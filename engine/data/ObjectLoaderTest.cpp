@@ -1,0 +1,172 @@
+#include "engine/data/ObjectLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/data/ContentError.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/testing/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+enum class Mood { Calm, Happy };
+
+struct Waypoint {
+    Vector2 point;
+    float wait = 0;
+    static void Reflect(TypeBuilder<Waypoint>& t) { t.Field("point", &Waypoint::point).Field("wait", &Waypoint::wait); }
+};
+
+class Walker : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Walker>& t) {
+        t.Field("_speed", &Walker::_speed)
+            .Field("_steps", &Walker::_steps)
+            .Field("_mood", &Walker::_mood)
+            .Field("_route", &Walker::_route)
+            .Field("_partner", &Walker::_partner)
+            .Field("_home", &Walker::_home)
+            .Field("_tint", &Walker::_tint);
+    }
+    void Awake() override { speedAtAwake = _speed; }
+
+    float _speed = 1;
+    int _steps = 0;
+    Mood _mood = Mood::Calm;
+    std::vector<Waypoint> _route;
+    Ref<Walker> _partner;
+    Ref<Transform> _home;
+    Color _tint = Color::white;
+    float speedAtAwake = -1;
+};
+
+class ObjectLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TypeRegistry& registry = TypeRegistry::Instance();
+        registry.Register<Waypoint>("Tests.Waypoint");
+        registry.Register<Walker>("Tests.Walker");
+        registry.RegisterEnum<Mood>({{"Calm", Mood::Calm}, {"Happy", Mood::Happy}});
+    }
+    Testing::TestWorld _world;
+};
+
+TEST_F(ObjectLoaderTest, ReadsObjectsComponentsAndReferencesBeforeAwake) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "a", "name": "Alice", "tag": "Player", "layer": "UI",
+         "transform": {"position": [1, 2], "rotation": 90, "scale": 2},
+         "components": [{"type": "Tests.Walker", "id": "alice", "_speed": 3.5, "_steps": 4, "_mood": "Happy",
+                         "_route": [{"point": [1, 1], "wait": 0.5}], "_partner": "#b/Tests.Walker",
+                         "_home": "#home", "_tint": "#FF000080"}],
+         "children": [{"id": "home", "name": "Home", "active": false}]},
+        {"id": "b", "name": "Bob", "components": [{"type": "Tests.Walker", "enabled": false, "_partner": "#alice"}]}
+    ]})");
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject& alice = *roots[0];
+    auto* walker = alice.GetComponent<Walker>();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->speedAtAwake, 3.5f) << "fields are read before Awake";
+    EXPECT_EQ(walker->_steps, 4);
+    EXPECT_EQ(walker->_mood, Mood::Happy);
+    ASSERT_EQ(walker->_route.size(), 1u);
+    EXPECT_EQ(walker->_route[0].wait, 0.5f);
+    EXPECT_EQ(walker->_partner.Get(), roots[1]->GetComponent<Walker>());
+    EXPECT_EQ(roots[1]->GetComponent<Walker>()->_partner.Get(), walker);
+    EXPECT_EQ(walker->_home.Get(), alice.transform().GetChild(0));
+    EXPECT_FALSE(walker->_home->gameObject().activeSelf());
+    EXPECT_EQ(walker->_tint, Color(1, 0, 0, 128.f / 255.f));
+    EXPECT_EQ(alice.tag(), "Player");
+    EXPECT_EQ(alice.layer(), 5);
+    EXPECT_EQ(alice.transform().localPosition(), Vector3(1, 2, 0));
+    EXPECT_NEAR(alice.transform().localEulerAngles().z, 90.f, 1e-3f);
+    EXPECT_EQ(alice.transform().localScale(), Vector3(2, 2, 2));
+    EXPECT_FALSE(roots[1]->GetComponent<Walker>()->enabled());
+}
+
+TEST_F(ObjectLoaderTest, ReportsEveryProblemWithFileObjectComponentAndField) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* expected;
+    } cases[] = {
+        {"unknown component type", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Runner"}]}]})",
+         "scene.json: object 'A', unknown component type \"Tests.Runner\""},
+        {"unknown field", R"({"objects": [{"name": "A", "id": "a", "components": [{"type": "Tests.Walker", "_sped": 1}]}]})",
+         "scene.json: object 'A' (id a), component Tests.Walker, unknown field \"_sped\" for Tests.Walker"},
+        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_partner": "#nobody"}]}]})",
+         "scene.json: object 'A', component Tests.Walker, field _partner: dangling reference '#nobody'"},
+        {"wrong value kind", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_steps": "four"}]}]})",
+         "scene.json: object 'A', component Tests.Walker, field _steps: expected an integer, found a string \"four\""},
+        {"wrong kind in a nested record",
+         R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_route": [{"point": [1]}]}]}]})",
+         "field _route[0].point: expected an array of 2 numbers"},
+        {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_mood": "Sad"}]}]})",
+         "field _mood: unknown value \"Sad\""},
+        {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A', unknown object key \"colour\""},
+        {"asset path outside the content", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_partner": "../x.asset.json"}]}]})",
+         "'../x.asset.json' is not a content path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = World::Current().activeScene().GetRootGameObjects().size();
+        try {
+            _world.LoadObjects(c.json, "scene.json");
+            ADD_FAILURE() << "the load should have been refused";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(World::Current().activeScene().GetRootGameObjects().size(), before) << "a refused load leaves nothing";
+    }
+}
+
+TEST_F(ObjectLoaderTest, RectTransformsAreLaidOutParentFirst) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"name": "Canvas", "rect": {"sizeDelta": [800, 600]}, "children": [
+            {"name": "Bar", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 80]}}]}
+    ]})");
+    auto& bar = static_cast<RectTransform&>(*roots[0]->transform().GetChild(0));
+    EXPECT_EQ(bar.rect(), Rect(-400, -80, 800, 80));
+    EXPECT_EQ(Vector2(bar.localPosition()), Vector2(0, 300));
+}
+
+TEST_F(ObjectLoaderTest, InstantiateRemapsReferencesInsideTheCopyAndKeepsOutsideOnes) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "outside", "name": "Outside"},
+        {"id": "tool", "name": "Tool", "transform": {"position": [5, 0]},
+         "components": [{"type": "Tests.Walker", "_partner": "#inner/Tests.Walker", "_home": "#outside"}],
+         "children": [{"id": "inner", "name": "Inner", "components": [{"type": "Tests.Walker", "_partner": "#tool/Tests.Walker"}]}]}
+    ]})");
+    GameObject& original = *roots[1];
+    GameObject* copy = Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    auto* copyWalker = copy->GetComponent<Walker>();
+    auto* copyInner = copy->transform().GetChild(0)->gameObject().GetComponent<Walker>();
+    EXPECT_EQ(copyWalker->_partner.Get(), copyInner) << "points into the copy";
+    EXPECT_EQ(copyInner->_partner.Get(), copyWalker);
+    EXPECT_EQ(copyWalker->_home.Get(), &roots[0]->transform()) << "outside references are kept";
+    EXPECT_EQ(copy->transform().position(), Vector3(5, 0, 0));
+    EXPECT_NE(copyWalker, original.GetComponent<Walker>());
+
+    Walker* fromComponent = Instantiate(*original.GetComponent<Walker>(), &roots[0]->transform());
+    ASSERT_NE(fromComponent, nullptr);
+    EXPECT_EQ(fromComponent->transform().parent(), &roots[0]->transform());
+}
+
+TEST_F(ObjectLoaderTest, APrefabFromAFileIsCopiedWhole) {
+    const Prefab prefab("tool.prefab.json", Json::parse(R"({"objects": [{"id": "r", "name": "Tool",
+        "components": [{"type": "Tests.Walker", "_home": "#r"}]}]})"), false);
+    Template<Walker> tool{Ref<Object>(const_cast<Prefab*>(&prefab))};
+    Walker* first = tool.Instantiate();
+    Walker* second = tool.Instantiate();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->_home.Get(), &first->transform());
+    EXPECT_EQ(second->_home.Get(), &second->transform());
+}
+
+}  // namespace
+}  // namespace Engine

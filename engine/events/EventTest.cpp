@@ -1,0 +1,126 @@
+#include "engine/events/Event.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/ContentError.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/testing/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+class Lamp : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Lamp>& t) {
+        t.Method("Toggle", &Lamp::Toggle)
+            .Method("SetLevel", &Lamp::SetLevel)
+            .Method("Say", &Lamp::Say)
+            .Method("Say", &Lamp::SayNumber)
+            .Method("Follow", &Lamp::Follow);
+    }
+    void Toggle() { Journal().push_back(gameObject().name() + ".Toggle"); }
+    void SetLevel(float level) { Journal().push_back(gameObject().name() + ".SetLevel " + std::to_string(level)); }
+    void Say(std::string text) { Journal().push_back(gameObject().name() + ".Say " + text); }
+    void SayNumber(int n) { Journal().push_back(gameObject().name() + ".Say#" + std::to_string(n)); }
+    void Follow(Transform* target) { Journal().push_back(gameObject().name() + ".Follow " + (target ? target->gameObject().name() : "none")); }
+};
+
+class Switch : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Switch>& t) { t.Field("_pressed", &Switch::_pressed).Field("_level", &Switch::_level); }
+    Event<> _pressed;
+    Event<float> _level;
+};
+
+class EventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TypeRegistry::Instance().Register<Lamp>("Tests.Lamp");
+        TypeRegistry::Instance().Register<Switch>("Tests.Switch");
+        Journal().clear();
+    }
+    Testing::TestWorld _world;
+};
+
+TEST_F(EventTest, PersistentCallsRunBeforeListenersWithEachArgumentForm) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "lamp", "name": "Lamp", "components": [{"type": "Tests.Lamp"}]},
+        {"id": "sw", "name": "Switch", "components": [{"type": "Tests.Switch",
+            "_pressed": [{"target": "#lamp/Tests.Lamp", "method": "Toggle"},
+                         {"target": "#lamp/Tests.Lamp", "method": "SetLevel", "arg": 0.5},
+                         {"target": "#lamp/Tests.Lamp", "method": "Say", "arg": "hi"},
+                         {"target": "#lamp/Tests.Lamp", "method": "Say", "arg": 7},
+                         {"target": "#lamp/Tests.Lamp", "method": "Follow", "arg": "#sw"},
+                         {"target": "#lamp", "method": "SetActive", "arg": false}],
+            "_level": [{"target": "#lamp/Tests.Lamp", "method": "SetLevel", "dynamic": true}]}]}
+    ]})");
+    auto* sw = roots[1]->GetComponent<Switch>();
+    sw->_pressed.AddListener(Listener<>::Of([] { Journal().push_back("code listener"); }));
+    sw->_pressed.Invoke();
+    sw->_level.Invoke(0.25f);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Lamp.Toggle", "Lamp.SetLevel 0.500000", "Lamp.Say hi", "Lamp.Say#7",
+                                                   "Lamp.Follow Switch", "code listener", "Lamp.SetLevel 0.250000"}));
+    EXPECT_FALSE(roots[0]->activeSelf()) << "GameObject.SetActive is callable from content";
+    EXPECT_EQ(sw->_pressed.GetPersistentEventCount(), 6);
+}
+
+TEST_F(EventTest, ACallOnADestroyedTargetIsSkipped) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "lamp", "name": "Lamp", "components": [{"type": "Tests.Lamp"}]},
+        {"name": "Switch", "components": [{"type": "Tests.Switch", "_pressed": [{"target": "#lamp/Tests.Lamp", "method": "Toggle"}]}]}
+    ]})");
+    World::Current().Destroy(roots[0]);
+    _world.Step();
+    roots[1]->GetComponent<Switch>()->_pressed.Invoke();
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(EventTest, BadCallsAreContentErrors) {
+    struct Case {
+        const char* name;
+        const char* call;
+        const char* expected;
+    } cases[] = {
+        {"unknown method", R"({"target": "#lamp/Tests.Lamp", "method": "Explode"})", "has no method \"Explode\""},
+        {"missing argument", R"({"target": "#lamp/Tests.Lamp", "method": "SetLevel"})", "needs an argument"},
+        {"wrong constant kind", R"({"target": "#lamp/Tests.Lamp", "method": "SetLevel", "arg": "loud"})", "expected a number"},
+        {"dynamic without an event argument", R"({"target": "#lamp/Tests.Lamp", "method": "SetLevel", "dynamic": true})",
+         "need an event with an argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = std::string(R"({"objects": [{"id": "lamp", "name": "Lamp", "components": [{"type": "Tests.Lamp"}]},
+            {"name": "Switch", "components": [{"type": "Tests.Switch", "_pressed": [)") + c.call + "]}]}]}";
+        try {
+            _world.LoadObjects(json);
+            ADD_FAILURE() << "expected a content error";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("field _pressed[0]"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(EventTest, ACopyCallsIntoTheCopy) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "root", "name": "Original", "components": [
+            {"type": "Tests.Lamp", "id": "lamp"},
+            {"type": "Tests.Switch", "_pressed": [{"target": "#lamp", "method": "Say", "arg": "x"}]}]}
+    ]})");
+    GameObject* copy = Instantiate(*roots[0]);
+    copy->SetName("Copy");
+    copy->GetComponent<Switch>()->_pressed.Invoke();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Copy.Say x"}));
+}
+
+}  // namespace
+}  // namespace Engine

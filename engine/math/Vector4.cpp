@@ -1,0 +1,25 @@
+#include "engine/math/Vector4.h"
+
+#include <ostream>
+
+#include "engine/math/Detail/Format.h"
+
+namespace Engine {
+
+std::string Vector4::ToString() const {
+    return Detail::FormatTuple("(", {x, y, z, w}, 2);
+}
+
+std::ostream& operator<<(std::ostream& out, Vector4 v) {
+    out << '(';
+    Detail::WriteShortest(out, v.x);
+    out << ", ";
+    Detail::WriteShortest(out, v.y);
+    out << ", ";
+    Detail::WriteShortest(out, v.z);
+    out << ", ";
+    Detail::WriteShortest(out, v.w);
+    return out << ')';
+}
+
+}  // namespace Engine

@@ -1,0 +1,94 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/FileSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/Assets.h"
+#include "engine/data/ContentError.h"
+#include "engine/data/ObjectLoader.h"
+
+namespace Engine {
+namespace {
+
+// Per-world state: the pending load and the notifications.
+struct SceneService {
+    explicit SceneService(World& world) : world(world) {
+        hook = world.loop().AddHook(FramePhase::AfterFrame, [this] { RunPendingLoad(); });
+    }
+    ~SceneService() { world.loop().RemoveHook(hook); }
+
+    void RunPendingLoad() {
+        if (pending.empty()) return;
+        const std::string name = std::move(pending);
+        pending.clear();
+        SceneManager::LoadSceneNow(name);
+    }
+
+    World& world;
+    FrameLoop::HookId hook;
+    std::string pending;
+    Delegate<Scene&> loaded;
+    Delegate<const std::string&> unloaded;
+};
+
+SceneService& Service() { return World::Current().Service<SceneService>(); }
+
+bool IsSceneName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == ' ';
+    });
+}
+
+}  // namespace
+
+void SceneManager::LoadScene(std::string name) { Service().pending = std::move(name); }
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+    if (!IsSceneName(name)) {
+        Log::Error("[SceneManager] Refused the scene name \"" + name + "\"");
+        return false;
+    }
+    const std::string path = "scenes/" + name + ".scene.json";
+    const auto text = FileSystem::ReadText(Assets::Resolve(path));
+    const Json document = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
+    if (document.is_discarded()) {
+        Log::Error("[SceneManager] Cannot load scene \"" + name + "\": " + path +
+                   (text ? " is not valid JSON" : " cannot be read"));
+        return false;
+    }
+    World& world = World::Current();
+    SceneService& service = Service();
+    Scene& next = world.CreateScene(name);
+    ObjectLoader::Options options;
+    options.source = path;
+    options.scene = &next;
+    options.beforeLifecycle = [&] {
+        Scene& previous = world.activeScene();
+        const std::string previousName = previous.name();
+        world.SetActiveScene(next);
+        world.UnloadScene(previous);
+        service.unloaded.Invoke(previousName);
+    };
+    try {
+        ObjectLoader::Load(document, options);
+    } catch (const ContentError& error) {
+        Log::Error(std::string("[SceneManager] Cannot load scene \"") + name + "\":\n" + error.what());
+        world.UnloadScene(next);
+        return false;
+    }
+    service.loaded.Invoke(next);
+    return true;
+}
+
+Scene& SceneManager::GetActiveScene() { return World::Current().activeScene(); }
+
+Delegate<Scene&>& SceneManager::sceneLoaded() { return Service().loaded; }
+Delegate<const std::string&>& SceneManager::sceneUnloaded() { return Service().unloaded; }
+
+void DontDestroyOnLoad(GameObject& object) { World::Current().MoveToPersistentScene(object); }
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine::Testing {
+
+// A fresh empty folder under the system's temporary folder, removed with its contents when the
+// object dies.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return _path / relative; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace Engine::Testing

@@ -1,0 +1,30 @@
+#include "engine/testing/TestWorld.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/data/EngineDataTypes.h"
+#include "engine/data/ObjectLoader.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace Engine::Testing {
+
+TestWorld::TestWorld() {
+    RegisterEngineDataTypes(TypeRegistry::Instance());
+    Random::InitState(12345);
+    Screen::SetSize(1920, 1080);
+}
+
+TestWorld::~TestWorld() = default;
+
+void TestWorld::StepSeconds(float seconds, float deltaTime) {
+    const double end = _world.loop().time().unscaledTime + seconds - 1e-6;
+    while (_world.loop().time().unscaledTime < end) Step(deltaTime);
+}
+
+std::vector<GameObject*> TestWorld::LoadObjects(const std::string& json, const std::string& source) {
+    ObjectLoader::Options options;
+    options.source = source;
+    return ObjectLoader::Load(Json::parse(json), options);
+}
+
+}  // namespace Engine::Testing
