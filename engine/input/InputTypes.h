@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Engine::EventSystems {
+
+// Registers what content names of input: "Engine.EventSystems.EventSystem", the pointer handler
+// interfaces ("Engine.EventSystems.IPointerClickHandler" ...), "Engine.EventSystems.PointerEventData"
+// and "Engine.EventSystems.IDrawOrder"; and, since the event system raycasts colliders, the
+// physics types (RegisterPhysicsTypes).
+void RegisterInputTypes(TypeRegistry& registry);
+
+}  // namespace Engine::EventSystems
