@@ -25,6 +25,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 position) {
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -33,6 +34,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
     _localRotation = _parent != nullptr ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation;
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -76,6 +78,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
         _localRotation = _localRotation * delta;
+        Changed();
     } else {
         SetRotation(delta * rotation());
     }
@@ -156,6 +159,7 @@ void Transform::DetachFromSiblings() {
         auto& siblings = _parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         _parent = nullptr;
+        Changed();
     } else {
         auto& roots = gameObject().scene()._roots;
         auto it = std::find(roots.begin(), roots.end(), &gameObject());
@@ -165,6 +169,7 @@ void Transform::DetachFromSiblings() {
 
 void Transform::AttachLast(Transform* parent) {
     _parent = parent;
+    Changed();
     if (parent != nullptr) {
         parent->_children.push_back(this);
     } else {
@@ -188,6 +193,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         _localScale = parent != nullptr ? DivideScale(worldScale, parent->lossyScale()) : worldScale;
+        Changed();
     }
     World::Current().OnParentChanged(gameObject());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +20,20 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        Changed();
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = rotation;
+        Changed();
+    }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -69,12 +79,19 @@ public:
     // A descendant by slash-separated path of names ("Panel/Button"), or null.
     Transform* Find(std::string_view path) const;
 
+    // Counts the changes of any transform's local values or parent in this process: two equal
+    // readings mean that nothing moved in between (the physics uses it to skip resyncing).
+    static std::uint64_t changeCount() { return _changeCount; }
+
 private:
     friend class World;
     friend class GameObject;
 
     void DetachFromSiblings();
     void AttachLast(Transform* parent);
+    static void Changed() { ++_changeCount; }
+
+    inline static std::uint64_t _changeCount = 0;
 
     Vector3 _localPosition = Vector3::zero;
     Quaternion _localRotation = Quaternion::identity;
