@@ -10,6 +10,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/EngineDataTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/input/InputTypes.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 
@@ -58,7 +59,10 @@ void RequestQuit(int) {
     if (g_world != nullptr) g_world->loop().RequestQuit();
 }
 
-void RegisterTypes(Engine::TypeRegistry& registry) { Engine::RegisterEngineDataTypes(registry); }
+void RegisterTypes(Engine::TypeRegistry& registry) {
+    Engine::RegisterEngineDataTypes(registry);
+    Engine::EventSystems::RegisterInputTypes(registry);
+}
 
 }  // namespace
 

@@ -48,6 +48,11 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return false;
 }
 
+void Collider2D::ShapeChanged() {
+    ++_shapeRevision;
+    if (isActiveAndEnabled()) Detail::PhysicsScene::Current().MarkChanged();
+}
+
 void Collider2D::OnEnable() { Detail::PhysicsScene::Current().AddCollider(*this); }
 
 void Collider2D::OnDisable() { Detail::PhysicsScene::Current().RemoveCollider(*this); }

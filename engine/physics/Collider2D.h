@@ -53,7 +53,8 @@ public:
     std::uint32_t shapeRevision() const { return _shapeRevision; }
 
 protected:
-    void ShapeChanged() { ++_shapeRevision; }
+    // Call after every change of what BuildShapes describes.
+    void ShapeChanged();
 
 private:
     bool _isTrigger = false;

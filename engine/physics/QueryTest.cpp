@@ -157,6 +157,8 @@ TEST(ColliderShapes, FollowTheTransformWithScaleRotationAndParents) {
     EXPECT_FALSE(Raycast({-3, 0.5f}, {1, 0}));
     parent->transform().SetLocalScale({1, 1, 1});
     EXPECT_EQ(NameOf(OverlapPoint({0, 0.9f})), "Child");
+    box->SetSize({1, 3});  // a setting, not a transform, changed: seen at once too
+    EXPECT_EQ(NameOf(OverlapPoint({1.4f, 0.5f})), "Child");
 }
 
 TEST(ColliderShapes, ConcavePolygonsCapsulesAndEdgesHaveTheirExactOutline) {

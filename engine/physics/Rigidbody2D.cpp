@@ -22,6 +22,11 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
         .Method("SetBodyType", &Rigidbody2D::SetBodyType);
 }
 
+void Rigidbody2D::Changed() {
+    ++_revision;
+    if (isActiveAndEnabled()) Detail::PhysicsScene::Current().MarkChanged();
+}
+
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _bodyType = type;
     Changed();

@@ -49,7 +49,7 @@ public:
     std::uint32_t revision() const { return _revision; }
 
 private:
-    void Changed() { ++_revision; }
+    void Changed();
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     float _gravityScale = 1;

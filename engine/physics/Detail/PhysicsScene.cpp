@@ -77,68 +77,45 @@ PhysicsScene& PhysicsScene::Current() { return World::Current().Service<PhysicsS
 // --- registration -----------------------------------------------------------------------------
 
 void PhysicsScene::AddCollider(Collider2D& collider) {
-    if (FindCollider(collider) != nullptr) return;
-    ColliderRecord record;
-    record.collider = &collider;
-    record.sequence = _nextSequence++;
-    _colliderIndex[collider.handle()] = _colliders.size();
-    _colliders.push_back(std::move(record));
+    auto [record, added] = _colliders.Insert(collider.handle());
+    if (!added) return;
+    record->collider = &collider;
+    record->sequence = _nextSequence++;
+    _changed = true;
 }
 
 void PhysicsScene::RemoveCollider(Collider2D& collider) {
-    const auto found = _colliderIndex.find(collider.handle());
-    if (found == _colliderIndex.end()) return;
-    const std::size_t index = found->second;
-    DestroyFixtures(_colliders[index]);
-    if (_colliders[index].ownBody != nullptr) _world->DestroyBody(_colliders[index].ownBody);
-    _colliderIndex.erase(found);
-    if (index + 1 != _colliders.size()) {
-        _colliders[index] = std::move(_colliders.back());
-        _colliderIndex[_colliders[index].collider.handle()] = index;
-    }
-    _colliders.pop_back();
+    ColliderRecord* record = _colliders.Find(collider.handle());
+    if (record == nullptr) return;
+    DestroyFixtures(*record);
+    if (record->ownBody != nullptr) _world->DestroyBody(record->ownBody);
+    _colliders.Erase(collider.handle());
+    _changed = true;
     _events.EndPairsOf(collider.handle());
 }
 
 void PhysicsScene::AddBody(Rigidbody2D& rigidbody) {
-    if (FindBody(rigidbody) != nullptr) return;
-    BodyRecord record;
-    record.rigidbody = &rigidbody;
-    record.pose = WorldPose(rigidbody.transform());
-    record.body = CreateBody(*_world, ToB2(rigidbody.bodyType()), record.pose);
-    _bodies.push_back(std::move(record));
+    auto [record, added] = _bodies.Insert(rigidbody.handle());
+    if (!added) return;
+    record->rigidbody = &rigidbody;
+    record->pose = WorldPose(rigidbody.transform());
+    record->body = CreateBody(*_world, ToB2(rigidbody.bodyType()), record->pose);
+    _changed = true;
 }
 
 void PhysicsScene::RemoveBody(Rigidbody2D& rigidbody) {
-    auto it = std::find_if(_bodies.begin(), _bodies.end(),
-                           [&](const BodyRecord& r) { return r.rigidbody.handle() == rigidbody.handle(); });
-    if (it == _bodies.end()) return;
-    for (ColliderRecord& record : _colliders) {
-        if (record.body == it->body) DestroyFixtures(record);
+    BodyRecord* record = _bodies.Find(rigidbody.handle());
+    if (record == nullptr) return;
+    for (ColliderRecord& collider : _colliders) {
+        if (collider.body == record->body) DestroyFixtures(collider);
     }
-    _world->DestroyBody(it->body);
-    _bodies.erase(it);
-}
-
-PhysicsScene::ColliderRecord* PhysicsScene::FindCollider(const Collider2D& collider) {
-    const auto found = _colliderIndex.find(collider.handle());
-    return found != _colliderIndex.end() ? &_colliders[found->second] : nullptr;
-}
-
-const PhysicsScene::ColliderRecord* PhysicsScene::FindCollider(const Collider2D& collider) const {
-    const auto found = _colliderIndex.find(collider.handle());
-    return found != _colliderIndex.end() ? &_colliders[found->second] : nullptr;
-}
-
-PhysicsScene::BodyRecord* PhysicsScene::FindBody(const Rigidbody2D& rigidbody) {
-    for (BodyRecord& record : _bodies) {
-        if (record.rigidbody.handle() == rigidbody.handle()) return &record;
-    }
-    return nullptr;
+    _world->DestroyBody(record->body);
+    _bodies.Erase(rigidbody.handle());
+    _changed = true;
 }
 
 b2Body* PhysicsScene::BodyOf(const Rigidbody2D& rigidbody) {
-    BodyRecord* record = FindBody(rigidbody);
+    BodyRecord* record = _bodies.Find(rigidbody.handle());
     return record != nullptr ? record->body : nullptr;
 }
 
@@ -148,13 +125,13 @@ Collider2D* PhysicsScene::ColliderOf(const b2Fixture& fixture) {
 }
 
 std::span<b2Fixture* const> PhysicsScene::FixturesOf(const Collider2D& collider) const {
-    const ColliderRecord* record = FindCollider(collider);
+    const ColliderRecord* record = _colliders.Find(collider.handle());
     if (record == nullptr) return {};
     return record->fixtures;
 }
 
 bool PhysicsScene::BoundsOf(const Collider2D& collider, b2AABB& out) const {
-    const ColliderRecord* record = FindCollider(collider);
+    const ColliderRecord* record = _colliders.Find(collider.handle());
     if (record == nullptr || record->fixtures.empty()) return false;
     out = record->bounds;
     return true;
@@ -166,7 +143,7 @@ bool PhysicsScene::WorldBounds(b2AABB& out) const {
 }
 
 std::uint64_t PhysicsScene::SequenceOf(const Collider2D& collider) const {
-    const ColliderRecord* record = FindCollider(collider);
+    const ColliderRecord* record = _colliders.Find(collider.handle());
     return record != nullptr ? record->sequence : 0;
 }
 
@@ -200,6 +177,9 @@ void PhysicsScene::SetLayersCollide(int a, int b, bool collide) {
 // --- synchronisation --------------------------------------------------------------------------
 
 void PhysicsScene::Sync() {
+    if (!_changed && Transform::changeCount() == _syncedTransforms) return;
+    _changed = false;
+    _syncedTransforms = Transform::changeCount();
     for (BodyRecord& record : _bodies) SyncBody(record);
     _hasWorldBounds = false;
     for (ColliderRecord& record : _colliders) {
@@ -234,7 +214,8 @@ void PhysicsScene::SyncCollider(ColliderRecord& record) {
     Collider2D* collider = record.collider.Get();
     if (collider == nullptr) return;
     Rigidbody2D* rigidbody = collider->attachedRigidbody();
-    BodyRecord* owner = rigidbody != nullptr ? FindBody(*rigidbody) : nullptr;
+    const Affine2 world = WorldAffine(collider->transform());
+    BodyRecord* owner = rigidbody != nullptr ? _bodies.Find(rigidbody->handle()) : nullptr;
     b2Body* target = nullptr;
     Pose2D bodyPose;
     if (owner != nullptr) {
@@ -246,7 +227,9 @@ void PhysicsScene::SyncCollider(ColliderRecord& record) {
         target = owner->body;
         bodyPose = owner->pose;
     } else {
-        const Pose2D pose = WorldPose(collider->transform());
+        // Any placement serves a body of its own (the shapes are expressed relative to it): take
+        // the one the affine gives at no cost.
+        const Pose2D pose{{world.tx, world.ty}, std::atan2(world.c, world.a)};
         if (record.ownBody == nullptr) {
             DestroyFixtures(record);
             record.ownBody = CreateBody(*_world, b2_staticBody, pose);
@@ -258,7 +241,7 @@ void PhysicsScene::SyncCollider(ColliderRecord& record) {
         target = record.ownBody;
         bodyPose = record.ownPose;
     }
-    const Affine2 toBody = RelativeTo(WorldAffine(collider->transform()), bodyPose);
+    const Affine2 toBody = RelativeTo(world, bodyPose);
     if (!record.built || record.body != target || record.shapeRevision != collider->shapeRevision() ||
         record.trigger != collider->isTrigger() || !record.toBody.NearlyEquals(toBody)) {
         Rebuild(record, *target, toBody);

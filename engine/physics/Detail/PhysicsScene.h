@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Detail/Affine2.h"
 #include "engine/physics/Detail/ContactEvents.h"
+#include "engine/physics/Detail/HandleTable.h"
 
 namespace Engine {
 class World;
@@ -45,8 +45,11 @@ public:
     void AddBody(Rigidbody2D& rigidbody);
     void RemoveBody(Rigidbody2D& rigidbody);
 
-    // Brings Box2D up to date with the transforms and the components' settings.
+    // Brings Box2D up to date with the transforms and the components' settings. Nearly free when
+    // no transform and no physics component changed since the last sync.
     void Sync();
+    // A physics component changed a setting; the next Sync looks at everything.
+    void MarkChanged() { _changed = true; }
     // One fixed step of `seconds`.
     void Step(float seconds);
 
@@ -103,9 +106,6 @@ private:
     };
     class Filter;
 
-    ColliderRecord* FindCollider(const Collider2D& collider);
-    const ColliderRecord* FindCollider(const Collider2D& collider) const;
-    BodyRecord* FindBody(const Rigidbody2D& rigidbody);
     void SyncBody(BodyRecord& record);
     void SyncCollider(ColliderRecord& record);
     void Rebuild(ColliderRecord& record, b2Body& body, const Affine2& toBody);
@@ -117,13 +117,14 @@ private:
     World& _owner;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<Filter> _filter;
-    std::vector<ColliderRecord> _colliders;
-    std::unordered_map<InstanceHandle, std::size_t> _colliderIndex;
-    std::vector<BodyRecord> _bodies;
+    HandleTable<ColliderRecord> _colliders;
+    HandleTable<BodyRecord> _bodies;
     std::array<std::uint32_t, 32> _layerCollides{};
     std::uint64_t _nextSequence = 0;
     b2AABB _worldBounds{};
     bool _hasWorldBounds = false;
+    bool _changed = true;
+    std::uint64_t _syncedTransforms = 0;  // Transform::changeCount() at the last full sync
     ContactEvents _events;
     FrameLoop::HookId _hook = 0;
 };
