@@ -29,7 +29,9 @@ public:
     long count = 0;
 };
 
-float Wave(int i, int frame) { return std::sin(static_cast<float>(i * 7 + frame) * 0.05f) * 0.8f; }
+float Wave(int i, int frame) {
+    return std::sin(static_cast<float>(i * 7 + frame) * 0.05f) * 0.8f;
+}
 
 // A grid of static trigger zones with one kinematic tool over each, moved by its transform.
 struct EngineScene {
@@ -91,8 +93,9 @@ struct Box2DScene {
         world.Step(kStep, 8, 3);
         struct Query final : b2QueryCallback {
             bool ReportFixture(b2Fixture* other) override {
-                if (other != zone && b2TestOverlap(zone->GetShape(), 0, other->GetShape(), 0, zone->GetBody()->GetTransform(),
-                                                   other->GetBody()->GetTransform())) {
+                if (other != zone &&
+                    b2TestOverlap(zone->GetShape(), 0, other->GetShape(), 0, zone->GetBody()->GetTransform(),
+                                  other->GetBody()->GetTransform())) {
                     ++overlaps;
                 }
                 return true;

@@ -5,11 +5,17 @@
 
 namespace Engine::EventSystems {
 
-void EventSystem::Reflect(TypeBuilder<EventSystem>& t) { t.Field("_dragThreshold", &EventSystem::_dragThreshold); }
+void EventSystem::Reflect(TypeBuilder<EventSystem>& t) {
+    t.Field("_dragThreshold", &EventSystem::_dragThreshold);
+}
 
-EventSystem* EventSystem::current() { return Detail::PointerDispatch::Current().current(); }
+EventSystem* EventSystem::current() {
+    return Detail::PointerDispatch::Current().current();
+}
 
-void EventSystem::AddRaycaster(IPointerRaycaster& raycaster) { Detail::PointerDispatch::Current().AddRaycaster(raycaster); }
+void EventSystem::AddRaycaster(IPointerRaycaster& raycaster) {
+    Detail::PointerDispatch::Current().AddRaycaster(raycaster);
+}
 
 void EventSystem::RemoveRaycaster(IPointerRaycaster& raycaster) {
     Detail::PointerDispatch::Current().RemoveRaycaster(raycaster);
@@ -19,8 +25,12 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     Detail::PointerDispatch::Current().RaycastAll(eventData, results);
 }
 
-void EventSystem::OnEnable() { Detail::PointerDispatch::Current().AddSystem(*this); }
+void EventSystem::OnEnable() {
+    Detail::PointerDispatch::Current().AddSystem(*this);
+}
 
-void EventSystem::OnDisable() { Detail::PointerDispatch::Current().RemoveSystem(*this); }
+void EventSystem::OnDisable() {
+    Detail::PointerDispatch::Current().RemoveSystem(*this);
+}
 
 }  // namespace Engine::EventSystems

@@ -85,7 +85,8 @@ protected:
 
     static Vector2 Pixel(float x, float y) { return {960 + x * 108, 540 + y * 108}; }
 
-    PointerLog* MakeTarget(const std::string& name, Vector3 position, Transform* parent = nullptr, bool collider = true) {
+    PointerLog* MakeTarget(const std::string& name, Vector3 position, Transform* parent = nullptr,
+                           bool collider = true) {
         GameObject* object = GameObject::Create(name, parent);
         object->transform().SetPosition(position);
         if (collider) object->AddComponent<Physics2D::BoxCollider2D>();
@@ -129,8 +130,8 @@ TEST_F(EventSystemFixture, ATapGoesToTheTopmostOfTwoOverlappingColliders) {
         world.Step();
         InputInjector::EndTouch(1, Pixel(0.1f, 0.1f));
         world.Step();
-        EXPECT_EQ(Take(), (Events{"enter " + c.winner, "down " + c.winner, "up " + c.winner, "click " + c.winner,
-                                  "exit " + c.winner}));
+        EXPECT_EQ(Take(), (Events{"enter " + c.winner, "down " + c.winner, "up " + c.winner,
+                                  "click " + c.winner, "exit " + c.winner}));
     }
 }
 
@@ -143,15 +144,19 @@ TEST_F(EventSystemFixture, ADragBeginsPastTheThresholdAndKeepsOneRecord) {
     EXPECT_EQ(Take(), (Events{"enter Tool", "down Tool"}));
     InputInjector::MoveTouch(1, Pixel(0, 0) + Vector2(30, 0));
     world.Step();
-    world.Step();  // stationary: no drag
+    world.Step();                              // stationary: no drag
     InputInjector::MoveTouch(1, Pixel(3, 0));  // off the collider: the drag goes on
     world.Step();
     InputInjector::EndTouch(1, Pixel(3.5f, 0));  // released elsewhere: no click
     world.Step();
     ASSERT_EQ(entries.size(), 6u);
     const Events expected{"begin Tool", "drag Tool", "exit Tool", "drag Tool", "up Tool", "end Tool"};
-    const Vector2 positions[] = {Pixel(0, 0) + Vector2(30, 0), Pixel(0, 0) + Vector2(30, 0), Pixel(3, 0),
-                                 Pixel(3, 0), Pixel(3.5f, 0), Pixel(3.5f, 0)};
+    const Vector2 positions[] = {Pixel(0, 0) + Vector2(30, 0),
+                                 Pixel(0, 0) + Vector2(30, 0),
+                                 Pixel(3, 0),
+                                 Pixel(3, 0),
+                                 Pixel(3.5f, 0),
+                                 Pixel(3.5f, 0)};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(entries[i].event, expected[i]);
@@ -272,7 +277,8 @@ TEST_F(EventSystemFixture, ACanceledTouchEndsItsDragWithoutAClick) {
     world.Step();
     InputInjector::CancelTouch(1, Pixel(0.5f, 0));
     world.Step();
-    EXPECT_EQ(Take(), (Events{"enter Tool", "down Tool", "begin Tool", "drag Tool", "up Tool", "end Tool", "exit Tool"}));
+    EXPECT_EQ(Take(), (Events{"enter Tool", "down Tool", "begin Tool", "drag Tool", "up Tool", "end Tool",
+                              "exit Tool"}));
 }
 
 TEST_F(EventSystemFixture, AHitWithoutHandlersGoesToTheNearestAncestorThatHasThem) {

@@ -15,6 +15,11 @@ namespace Engine {
 // the source's later events wait behind it.
 class InputInjector {
 public:
+    // The order of the input-phase hook that applies the queue. A backend that polls its events
+    // in the input phase adds its hook with a lower order, so that they count in the same frame.
+    // (The hook exists from the world's first use of input; a backend uses it when it starts.)
+    static constexpr int kApplyOrder = 100;
+
     static void MoveMouse(Vector2 position);
     static void PressMouseButton(int button, Vector2 position);
     static void ReleaseMouseButton(int button, Vector2 position);

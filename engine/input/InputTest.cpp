@@ -111,6 +111,21 @@ TEST(Input, MouseButtonsReportPressAndReleaseOnTheirOwnFrames) {
     EXPECT_FALSE(Input::GetMouseButton(7));
 }
 
+TEST(Input, ABackendPollingInTheInputPhaseIsSeenInTheSameFrame) {
+    Testing::TestWorld world;
+    EXPECT_EQ(Input::touchCount(), 0);  // the world's input state exists from its first use
+    world.loop().AddHook(
+        FramePhase::Input,
+        [] {
+            if (Time::frameCount() == 2) InputInjector::BeginTouch(1, {1, 1});
+        },
+        InputInjector::kApplyOrder - 1);
+    world.Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    world.Step();
+    EXPECT_EQ(Input::touchCount(), 1);
+}
+
 TEST(Input, AccelerationIsWhatWasSetLast) {
     Testing::TestWorld world;
     EXPECT_EQ(Input::acceleration(), Vector3::zero);

@@ -28,7 +28,9 @@ private:
 // Holds the record of the gesture that owns a drag.
 class RecordHolder : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<RecordHolder>& t) { t.Method("SetPointerEventData", &RecordHolder::SetPointerEventData); }
+    static void Reflect(TypeBuilder<RecordHolder>& t) {
+        t.Method("SetPointerEventData", &RecordHolder::SetPointerEventData);
+    }
     void SetPointerEventData(PointerEventData* record) { held = record; }
     Ref<PointerEventData> held;
 };

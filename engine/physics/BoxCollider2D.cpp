@@ -17,8 +17,10 @@ void BoxCollider2D::SetSize(Vector2 size) {
 void BoxCollider2D::BuildShapes(Detail::ShapeBuilder& builder) const {
     const Vector2 half = _size * 0.5f;
     const Vector2 c = offset();
-    const Vector2 corners[] = {{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y - half.y},
-                               {c.x + half.x, c.y + half.y}, {c.x - half.x, c.y + half.y}};
+    const Vector2 corners[] = {{c.x - half.x, c.y - half.y},
+                               {c.x + half.x, c.y - half.y},
+                               {c.x + half.x, c.y + half.y},
+                               {c.x - half.x, c.y + half.y}};
     builder.AddPolygon(corners);
 }
 

@@ -6,7 +6,9 @@
 namespace Engine::Physics2D {
 
 void CapsuleCollider2D::Reflect(TypeBuilder<CapsuleCollider2D>& t) {
-    t.Base<Collider2D>().Field("_size", &CapsuleCollider2D::_size).Field("_direction", &CapsuleCollider2D::_direction);
+    t.Base<Collider2D>()
+        .Field("_size", &CapsuleCollider2D::_size)
+        .Field("_direction", &CapsuleCollider2D::_direction);
 }
 
 void CapsuleCollider2D::SetSize(Vector2 size) {

@@ -14,6 +14,8 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(Detail::ShapeBuilder& builder) const { builder.AddCircle(offset(), _radius); }
+void CircleCollider2D::BuildShapes(Detail::ShapeBuilder& builder) const {
+    builder.AddCircle(offset(), _radius);
+}
 
 }  // namespace Engine::Physics2D

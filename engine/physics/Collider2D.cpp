@@ -22,7 +22,8 @@ void Collider2D::SetOffset(Vector2 offset) {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) return body->isActiveAndEnabled() ? body : nullptr;
+        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>())
+            return body->isActiveAndEnabled() ? body : nullptr;
     }
     return nullptr;
 }
@@ -53,8 +54,12 @@ void Collider2D::ShapeChanged() {
     if (isActiveAndEnabled()) Detail::PhysicsScene::Current().MarkChanged();
 }
 
-void Collider2D::OnEnable() { Detail::PhysicsScene::Current().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    Detail::PhysicsScene::Current().AddCollider(*this);
+}
 
-void Collider2D::OnDisable() { Detail::PhysicsScene::Current().RemoveCollider(*this); }
+void Collider2D::OnDisable() {
+    Detail::PhysicsScene::Current().RemoveCollider(*this);
+}
 
 }  // namespace Engine::Physics2D

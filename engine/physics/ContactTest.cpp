@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ public:
     std::vector<Collision2D> collisions;
 
 private:
-    void Add(const std::string& kind, Collider2D& other) { events.push_back(kind + " " + other.gameObject().name()); }
+    void Add(const std::string& kind, Collider2D& other) {
+        events.push_back(kind + " " + other.gameObject().name());
+    }
     void AddCollision(const std::string& kind, const Collision2D& c) {
         events.push_back(kind + " " + c.gameObject()->name());
         collisions.push_back(c);
@@ -45,10 +48,11 @@ struct Body {
     ContactLog* log;
 };
 
-Body MakeBox(const std::string& name, Vector2 position, bool trigger, const RigidbodyType2D* type = nullptr) {
+Body MakeBox(const std::string& name, Vector2 position, bool trigger,
+             std::optional<RigidbodyType2D> type = {}) {
     GameObject* object = GameObject::Create(name);
     object->transform().SetPosition(position);
-    if (type != nullptr) object->AddComponent<Rigidbody2D>()->SetBodyType(*type);
+    if (type) object->AddComponent<Rigidbody2D>()->SetBodyType(*type);
     object->AddComponent<BoxCollider2D>()->SetIsTrigger(trigger);
     return {object, object->AddComponent<ContactLog>()};
 }
@@ -63,9 +67,8 @@ using Events = std::vector<std::string>;
 
 TEST(Triggers, KinematicBodyMovedByItsTransformThroughAStaticTrigger) {
     Testing::TestWorld world;
-    const RigidbodyType2D kinematic = RigidbodyType2D::Kinematic;
     Body gate = MakeBox("Gate", {0, 0}, true);
-    Body tool = MakeBox("Tool", {-3, 0}, false, &kinematic);
+    Body tool = MakeBox("Tool", {-3, 0}, false, RigidbodyType2D::Kinematic);
 
     world.Step(kStep);
     EXPECT_EQ(Take(*gate.log), Events{});
@@ -94,20 +97,18 @@ TEST(Triggers, KinematicBodyMovedByItsTransformThroughAStaticTrigger) {
 
 TEST(Triggers, NeedABodyThatIsNotStaticOnOneSide) {
     Testing::TestWorld world;
-    const RigidbodyType2D staticBody = RigidbodyType2D::Static;
     Body gate = MakeBox("Gate", {0, 0}, true);
     MakeBox("Wall", {0.5f, 0}, false);
-    MakeBox("Post", {-0.5f, 0}, false, &staticBody);
+    MakeBox("Post", {-0.5f, 0}, false, RigidbodyType2D::Static);
     world.StepFrames(2, kStep);
     EXPECT_EQ(Take(*gate.log), Events{});
 }
 
 TEST(Triggers, DisablingOrDestroyingAColliderEndsItsOverlapsAtOnce) {
     Testing::TestWorld world;
-    const RigidbodyType2D kinematic = RigidbodyType2D::Kinematic;
     Body gate = MakeBox("Gate", {0, 0}, true);
-    Body first = MakeBox("First", {0.2f, 0}, false, &kinematic);
-    Body second = MakeBox("Second", {-0.2f, 0}, false, &kinematic);
+    Body first = MakeBox("First", {0.2f, 0}, false, RigidbodyType2D::Kinematic);
+    Body second = MakeBox("Second", {-0.2f, 0}, false, RigidbodyType2D::Kinematic);
     world.Step(kStep);
     EXPECT_EQ(Take(*gate.log), (Events{"enter First", "enter Second"}));
     Take(*first.log);
@@ -135,10 +136,9 @@ public:
 
 TEST(Triggers, AHandlerThatDisablesTheOtherColliderEndsThePairBeforeItsStay) {
     Testing::TestWorld world;
-    const RigidbodyType2D kinematic = RigidbodyType2D::Kinematic;
     Body gate = MakeBox("Gate", {0, 0}, true);
     gate.object->AddComponent<DisableOnEnter>();
-    Body tool = MakeBox("Tool", {0.2f, 0}, false, &kinematic);
+    Body tool = MakeBox("Tool", {0.2f, 0}, false, RigidbodyType2D::Kinematic);
     world.StepFrames(2, kStep);
     EXPECT_EQ(Take(*gate.log), (Events{"enter Tool", "exit Tool"}));
     EXPECT_EQ(Take(*tool.log), (Events{"exit Gate"}));  // the gate's handler ran first
@@ -146,10 +146,9 @@ TEST(Triggers, AHandlerThatDisablesTheOtherColliderEndsThePairBeforeItsStay) {
 
 TEST(Triggers, TheLayerMatrixKeepsLayersApart) {
     Testing::TestWorld world;
-    const RigidbodyType2D kinematic = RigidbodyType2D::Kinematic;
     Body gate = MakeBox("Gate", {0, 0}, true);
     gate.object->SetLayer(8);
-    Body tool = MakeBox("Tool", {0.2f, 0}, false, &kinematic);
+    Body tool = MakeBox("Tool", {0.2f, 0}, false, RigidbodyType2D::Kinematic);
     tool.object->SetLayer(9);
     IgnoreLayerCollision(8, 9);
     EXPECT_TRUE(GetIgnoreLayerCollision(9, 8));
@@ -162,12 +161,11 @@ TEST(Triggers, TheLayerMatrixKeepsLayersApart) {
 
 TEST(Collisions, ADynamicBodyLandsOnTheFloorAndReportsBothSides) {
     Testing::TestWorld world;
-    const RigidbodyType2D dynamic = RigidbodyType2D::Dynamic;
     GameObject* floor = GameObject::Create("Floor");
     floor->transform().SetLocalScale({10, 1, 1});
     floor->AddComponent<BoxCollider2D>();
     ContactLog* floorLog = floor->AddComponent<ContactLog>();
-    Body ball = MakeBox("Ball", {0, 2}, false, &dynamic);
+    Body ball = MakeBox("Ball", {0, 2}, false, RigidbodyType2D::Dynamic);
 
     world.StepSeconds(2, kStep);
     const Vector3 rest = ball.object->transform().position();
@@ -182,7 +180,7 @@ TEST(Collisions, ADynamicBodyLandsOnTheFloorAndReportsBothSides) {
     EXPECT_EQ(landed.rigidbody.Get(), nullptr);
     ASSERT_GT(landed.contactCount(), 0);
     EXPECT_NEAR(landed.contacts[0].normal.y, 1.f, 1e-4f);  // from the floor towards the ball
-    EXPECT_LT(landed.relativeVelocity.y, 0.f);              // the floor comes up at the ball
+    EXPECT_LT(landed.relativeVelocity.y, 0.f);             // the floor comes up at the ball
     EXPECT_NEAR(floorLog->collisions.front().contacts[0].normal.y, -1.f, 1e-4f);
 
     Take(*ball.log);

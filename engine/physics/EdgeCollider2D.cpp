@@ -15,7 +15,8 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
 }
 
 void EdgeCollider2D::BuildShapes(Detail::ShapeBuilder& builder) const {
-    for (std::size_t i = 1; i < _points.size(); ++i) builder.AddEdge(_points[i - 1] + offset(), _points[i] + offset());
+    for (std::size_t i = 1; i < _points.size(); ++i)
+        builder.AddEdge(_points[i - 1] + offset(), _points[i] + offset());
 }
 
 }  // namespace Engine::Physics2D

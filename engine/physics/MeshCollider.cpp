@@ -38,7 +38,8 @@ Transform* RaycastHit::transform() const {
     return hit != nullptr ? &hit->transform() : nullptr;
 }
 
-void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<Vector2> uv, std::vector<int> triangles) {
+void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<Vector2> uv,
+                           std::vector<int> triangles) {
     std::vector<int> kept;
     const auto count = static_cast<int>(vertices.size());
     std::size_t dropped = triangles.size() % 3;
@@ -54,7 +55,8 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<Vector2> u
         }
     }
     if (dropped > 0) {
-        Log::Error("[MeshCollider] dropped " + std::to_string(dropped) + " triangle indices out of range or incomplete",
+        Log::Error("[MeshCollider] dropped " + std::to_string(dropped) +
+                       " triangle indices out of range or incomplete",
                    this);
     }
     if (!uv.empty() && uv.size() != vertices.size()) {
@@ -99,8 +101,12 @@ bool MeshCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) c
     return found;
 }
 
-void MeshCollider::OnEnable() { Detail::MeshColliderList::Current().colliders.push_back(this); }
+void MeshCollider::OnEnable() {
+    Detail::MeshColliderList::Current().colliders.push_back(this);
+}
 
-void MeshCollider::OnDisable() { std::erase(Detail::MeshColliderList::Current().colliders, this); }
+void MeshCollider::OnDisable() {
+    std::erase(Detail::MeshColliderList::Current().colliders, this);
+}
 
 }  // namespace Engine::Physics

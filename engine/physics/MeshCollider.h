@@ -25,7 +25,8 @@ public:
 
     // The nearest hit of the ray on this collider within maxDistance, as it stands now. False
     // (and `hit` untouched) when it misses or the collider is not active and enabled.
-    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity()) const;
+    bool Raycast(const Ray& ray, RaycastHit& hit,
+                 float maxDistance = std::numeric_limits<float>::infinity()) const;
 
     void OnEnable() override;
     void OnDisable() override;

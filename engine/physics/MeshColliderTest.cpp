@@ -14,16 +14,23 @@ namespace {
 
 // A quad of half size `extents` whose texture coordinates run from uvMin to uvMax, built the way
 // an erasable sprite builds its collider.
-MeshCollider* MakeQuad(const std::string& name, Vector3 position, Vector2 extents, Vector2 uvMin, Vector2 uvMax) {
+MeshCollider* MakeQuad(const std::string& name, Vector3 position, Vector2 extents, Vector2 uvMin,
+                       Vector2 uvMax) {
     GameObject* object = GameObject::Create(name);
     object->transform().SetPosition(position);
     auto* collider = object->AddComponent<MeshCollider>();
-    collider->SetMesh({{-extents.x, -extents.y, 0}, {extents.x, -extents.y, 0}, {-extents.x, extents.y, 0}, {extents.x, extents.y, 0}},
-                      {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}}, {0, 2, 1, 2, 3, 1});
+    collider->SetMesh({{-extents.x, -extents.y, 0},
+                       {extents.x, -extents.y, 0},
+                       {-extents.x, extents.y, 0},
+                       {extents.x, extents.y, 0}},
+                      {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}},
+                      {0, 2, 1, 2, 3, 1});
     return collider;
 }
 
-Ray FromCamera(Vector2 point) { return Ray({point.x, point.y, -10}, Vector3::forward); }
+Ray FromCamera(Vector2 point) {
+    return Ray({point.x, point.y, -10}, Vector3::forward);
+}
 
 TEST(MeshCollider, RayGivesTheTextureCoordinateAlsoBeyondThePictureOfALargerCollider) {
     Testing::TestWorld world;
@@ -58,7 +65,7 @@ TEST(MeshCollider, RayGivesTheTextureCoordinateAlsoBeyondThePictureOfALargerColl
         EXPECT_EQ(hit.transform(), &quad->transform());
     }
     RaycastHit hit;
-    EXPECT_FALSE(quad->Raycast(FromCamera({2, 1}), hit, 9.f));  // out of reach
+    EXPECT_FALSE(quad->Raycast(FromCamera({2, 1}), hit, 9.f));        // out of reach
     EXPECT_TRUE(quad->Raycast(Ray({2, 1, 10}, Vector3::back), hit));  // from behind
 }
 

@@ -21,7 +21,9 @@ PhysicsScene& Synced() {
     return scene;
 }
 
-bool Accepts(const Collider2D& collider, LayerMask mask) { return mask.Contains(collider.gameObject().layer()); }
+bool Accepts(const Collider2D& collider, LayerMask mask) {
+    return mask.Contains(collider.gameObject().layer());
+}
 
 // A hit with its sort keys: distance, then depth, then enable order.
 struct Found {
@@ -45,7 +47,8 @@ void SortFront(std::vector<Found>& found) {
 }
 
 bool Contains(const std::vector<Found>& found, const Collider2D* collider) {
-    return std::any_of(found.begin(), found.end(), [&](const Found& f) { return f.hit.collider.Get() == collider; });
+    return std::any_of(found.begin(), found.end(),
+                       [&](const Found& f) { return f.hit.collider.Get() == collider; });
 }
 
 b2AABB BoxAround(Vector2 center, float radius) {
@@ -56,7 +59,8 @@ b2AABB BoxAround(Vector2 center, float radius) {
 }
 
 // Colliders at the point (radius 0) or overlapping the circle, as hits at the origin.
-std::vector<Found> StartOverlaps(PhysicsScene& scene, Vector2 center, float radius, LayerMask mask, Vector2 normal) {
+std::vector<Found> StartOverlaps(PhysicsScene& scene, Vector2 center, float radius, LayerMask mask,
+                                 Vector2 normal) {
     std::vector<Found> found;
     b2CircleShape circle;
     circle.m_radius = radius;
@@ -65,7 +69,8 @@ std::vector<Found> StartOverlaps(PhysicsScene& scene, Vector2 center, float radi
     scene.QueryBox(BoxAround(center, std::max(radius, b2_linearSlop)), [&](b2Fixture* fixture) {
         Collider2D* collider = PhysicsScene::ColliderOf(*fixture);
         if (collider == nullptr || !Accepts(*collider, mask) || Contains(found, collider)) return true;
-        const bool overlaps = radius > 0 ? b2TestOverlap(fixture->GetShape(), 0, &circle, 0, fixture->GetBody()->GetTransform(), at)
+        const bool overlaps = radius > 0 ? b2TestOverlap(fixture->GetShape(), 0, &circle, 0,
+                                                         fixture->GetBody()->GetTransform(), at)
                                          : fixture->TestPoint({center.x, center.y});
         if (overlaps) {
             Found f = MakeFound(scene, *collider);
@@ -83,8 +88,10 @@ std::vector<Found> StartOverlaps(PhysicsScene& scene, Vector2 center, float radi
 float Reach(const PhysicsScene& scene, Vector2 origin, float radius) {
     b2AABB bounds;
     if (!scene.WorldBounds(bounds)) return 0;
-    const float dx = std::max(std::abs(bounds.lowerBound.x - origin.x), std::abs(bounds.upperBound.x - origin.x));
-    const float dy = std::max(std::abs(bounds.lowerBound.y - origin.y), std::abs(bounds.upperBound.y - origin.y));
+    const float dx =
+        std::max(std::abs(bounds.lowerBound.x - origin.x), std::abs(bounds.upperBound.x - origin.x));
+    const float dy =
+        std::max(std::abs(bounds.lowerBound.y - origin.y), std::abs(bounds.upperBound.y - origin.y));
     return std::hypot(dx, dy) + radius + 1;
 }
 
@@ -130,8 +137,10 @@ std::vector<Found> Cast(Vector2 origin, float radius, Vector2 direction, float d
     };
     if (radius <= 0) {
         struct Callback final : b2RayCastCallback {
-            explicit Callback(const decltype(accept)& a, const decltype(offer)& o) : acceptor(a), offerer(o) {}
-            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            explicit Callback(const decltype(accept)& a, const decltype(offer)& o)
+                : acceptor(a), offerer(o) {}
+            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                                float fraction) override {
                 if (Collider2D* collider = acceptor(*fixture)) offerer(*collider, fraction, point, normal);
                 return 1;
             }
@@ -164,21 +173,30 @@ std::vector<Found> Cast(Vector2 origin, float radius, Vector2 direction, float d
 
 }  // namespace
 
-Vector2 gravity() { return PhysicsScene::Current().gravity(); }
+Vector2 gravity() {
+    return PhysicsScene::Current().gravity();
+}
 
-void SetGravity(Vector2 gravity) { PhysicsScene::Current().SetGravity(gravity); }
+void SetGravity(Vector2 gravity) {
+    PhysicsScene::Current().SetGravity(gravity);
+}
 
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     PhysicsScene::Current().SetLayersCollide(layer1, layer2, !ignore);
 }
 
-bool GetIgnoreLayerCollision(int layer1, int layer2) { return !PhysicsScene::Current().LayersCollide(layer1, layer2); }
+bool GetIgnoreLayerCollision(int layer1, int layer2) {
+    return !PhysicsScene::Current().LayersCollide(layer1, layer2);
+}
 
-void SyncTransforms() { PhysicsScene::Current().Sync(); }
+void SyncTransforms() {
+    PhysicsScene::Current().Sync();
+}
 
 std::vector<Collider2D*> OverlapPointAll(Vector2 point, LayerMask layerMask) {
     std::vector<Collider2D*> colliders;
-    for (const Found& f : StartOverlaps(Synced(), point, 0, layerMask, Vector2::zero)) colliders.push_back(f.hit.collider.Get());
+    for (const Found& f : StartOverlaps(Synced(), point, 0, layerMask, Vector2::zero))
+        colliders.push_back(f.hit.collider.Get());
     return colliders;
 }
 
@@ -188,7 +206,8 @@ Collider2D* OverlapPoint(Vector2 point, LayerMask layerMask) {
 }
 
 Collider2D* OverlapCircle(Vector2 center, float radius, LayerMask layerMask) {
-    const std::vector<Found> found = StartOverlaps(Synced(), center, std::max(radius, 0.f), layerMask, Vector2::zero);
+    const std::vector<Found> found =
+        StartOverlaps(Synced(), center, std::max(radius, 0.f), layerMask, Vector2::zero);
     return found.empty() ? nullptr : found.front().hit.collider.Get();
 }
 
@@ -197,8 +216,8 @@ RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMas
     return found.empty() ? RaycastHit2D{} : found.front().hit;
 }
 
-int CircleCast(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results, float distance,
-               LayerMask layerMask) {
+int CircleCast(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
+               float distance, LayerMask layerMask) {
     const std::vector<Found> found = Cast(origin, std::max(radius, 0.f), direction, distance, layerMask);
     const std::size_t count = std::min(found.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) results[i] = found[i].hit;

@@ -15,8 +15,9 @@
 namespace Engine::Physics2D {
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
-    registry.RegisterEnum<RigidbodyType2D>(
-        {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
+    registry.RegisterEnum<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic},
+                                            {"Kinematic", RigidbodyType2D::Kinematic},
+                                            {"Static", RigidbodyType2D::Static}});
     registry.RegisterEnum<CapsuleDirection2D>(
         {{"Vertical", CapsuleDirection2D::Vertical}, {"Horizontal", CapsuleDirection2D::Horizontal}});
     registry.Register<Rigidbody2D>("Engine.Physics2D.Rigidbody2D");

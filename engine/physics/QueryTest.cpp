@@ -30,7 +30,9 @@ std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
     return names;
 }
 
-std::string NameOf(const Collider2D* collider) { return collider != nullptr ? collider->gameObject().name() : "none"; }
+std::string NameOf(const Collider2D* collider) {
+    return collider != nullptr ? collider->gameObject().name() : "none";
+}
 
 using Names_ = std::vector<std::string>;
 
@@ -89,8 +91,24 @@ TEST_F(QueryFixture, RaycastHitsTheNearestAndAZeroDirectionIsAPointQuery) {
         {"masked", {2, 0}, {1, 0}, kInfinity, kAllLayers & ~(1 << 8), "Line", 5, {7, 0}, {-1, 0}},
         {"onto the line", {5, 0}, {3, 0}, kInfinity, kAllLayers, "Line", 2, {7, 0}, {-1, 0}},
         {"into the trigger", {12, 0}, {-1, 0}, kInfinity, kAllLayers, "Trigger", 1.5f, {10.5f, 0}, {1, 0}},
-        {"zero direction on the stack", {0.1f, 0}, {0, 0}, kInfinity, kAllLayers, "Circle", 0, {0.1f, 0}, {0, 0}},
-        {"zero direction on the box only", {-0.4f, 0.4f}, {0, 0}, 0, kAllLayers, "Box", 0, {-0.4f, 0.4f}, {0, 0}},
+        {"zero direction on the stack",
+         {0.1f, 0},
+         {0, 0},
+         kInfinity,
+         kAllLayers,
+         "Circle",
+         0,
+         {0.1f, 0},
+         {0, 0}},
+        {"zero direction on the box only",
+         {-0.4f, 0.4f},
+         {0, 0},
+         0,
+         kAllLayers,
+         "Box",
+         0,
+         {-0.4f, 0.4f},
+         {0, 0}},
         {"zero direction in the open", {2, 0}, {0, 0}, kInfinity, kAllLayers, "none", 0, {}, {}},
         {"nothing that way", {2, 0}, {0, 1}, kInfinity, kAllLayers, "none", 0, {}, {}},
     };
@@ -116,7 +134,7 @@ TEST_F(QueryFixture, CircleCastFillsTheBufferNearestFirstAndStopsWhenItIsFull) {
     for (int i = 0; i < all; ++i) order.push_back(NameOf(buffer[static_cast<std::size_t>(i)].collider.Get()));
     EXPECT_EQ(order, (Names_{"Circle", "Box", "Far", "Line", "Trigger"}));  // the start overlaps first
     EXPECT_EQ(buffer[1].distance, 0.f);
-    EXPECT_NEAR(buffer[2].distance, 3.25f, 1e-2f);     // the circle's rim meets the box at 3.5
+    EXPECT_NEAR(buffer[2].distance, 3.25f, 1e-2f);  // the circle's rim meets the box at 3.5
     EXPECT_NEAR(buffer[2].centroid.x, 3.25f, 1e-2f);
     EXPECT_NEAR(buffer[2].point.x, 3.5f, 1e-2f);
     EXPECT_NEAR(buffer[2].normal.x, -1.f, 1e-3f);
@@ -175,9 +193,10 @@ TEST(ColliderShapes, ConcavePolygonsCapsulesAndEdgesHaveTheirExactOutline) {
         Vector2 point;
         const char* expected;
     } cases[] = {
-        {{0.5f, 1.5f}, "L"}, {{1.5f, 0.5f}, "L"},        {{1.5f, 1.5f}, "none"},
+        {{0.5f, 1.5f}, "L"},     {{1.5f, 0.5f}, "L"},      {{1.5f, 1.5f}, "none"},
         {{5, 1.45f}, "Capsule"}, {{5.45f, 1.45f}, "none"}, {{5.45f, 0.9f}, "Capsule"},
-        {{9, 1.4f}, "Wide"},    {{9.6f, 1.4f}, "none"},  // shorter along its direction: a circle as wide as it is across
+        {{9, 1.4f}, "Wide"},     {{9.6f, 1.4f}, "none"},  // shorter along its direction: a circle as wide as
+                                                          // it is across
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.point.ToString());

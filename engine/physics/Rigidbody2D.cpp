@@ -67,8 +67,12 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (b2Body* body = BodyOf(*this)) body->SetAngularVelocity(degreesPerSecond / kDegreesPerRadian);
 }
 
-void Rigidbody2D::OnEnable() { Detail::PhysicsScene::Current().AddBody(*this); }
+void Rigidbody2D::OnEnable() {
+    Detail::PhysicsScene::Current().AddBody(*this);
+}
 
-void Rigidbody2D::OnDisable() { Detail::PhysicsScene::Current().RemoveBody(*this); }
+void Rigidbody2D::OnDisable() {
+    Detail::PhysicsScene::Current().RemoveBody(*this);
+}
 
 }  // namespace Engine::Physics2D

@@ -43,7 +43,8 @@ void Execute(GameObject* object, Data& data, void (Handler::*method)(Data&)) {
     if (object == nullptr) return;
     std::vector<Ref<Component>> targets;
     for (const auto& component : object->components()) {
-        if (dynamic_cast<Handler*>(component.get()) != nullptr && Receives(*component)) targets.emplace_back(component.get());
+        if (dynamic_cast<Handler*>(component.get()) != nullptr && Receives(*component))
+            targets.emplace_back(component.get());
     }
     for (const Ref<Component>& target : targets) {
         Component* component = target.Get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/input/InputInjector.h"
 
 namespace Engine::Detail {
 namespace {
@@ -15,18 +16,24 @@ bool Changed(TouchPhase phase) {
 }
 
 bool IsMouse(InputState::Kind kind) {
-    return kind == InputState::Kind::MouseMove || kind == InputState::Kind::MouseDown || kind == InputState::Kind::MouseUp;
+    return kind == InputState::Kind::MouseMove || kind == InputState::Kind::MouseDown ||
+           kind == InputState::Kind::MouseUp;
 }
 
 }  // namespace
 
 InputState::InputState(World& world) : _world(world) {
-    _hook = _world.loop().AddHook(FramePhase::Input, [this] { BeginFrame(); });
+    _hook = _world.loop().AddHook(
+        FramePhase::Input, [this] { BeginFrame(); }, InputInjector::kApplyOrder);
 }
 
-InputState::~InputState() { _world.loop().RemoveHook(_hook); }
+InputState::~InputState() {
+    _world.loop().RemoveHook(_hook);
+}
 
-InputState& InputState::Current() { return World::Current().Service<InputState>(); }
+InputState& InputState::Current() {
+    return World::Current().Service<InputState>();
+}
 
 void InputState::BeginFrame() {
     for (std::size_t i = _touches.size(); i-- > 0;) {
@@ -53,10 +60,13 @@ void InputState::BeginFrame() {
     }
 }
 
-bool InputState::Apply(const Event& event) { return IsMouse(event.kind) ? ApplyMouse(event) : ApplyTouch(event); }
+bool InputState::Apply(const Event& event) {
+    return IsMouse(event.kind) ? ApplyMouse(event) : ApplyTouch(event);
+}
 
 bool InputState::ApplyMouse(const Event& event) {
-    const std::uint8_t bit = event.button >= 0 && event.button < kMouseButtons ? static_cast<std::uint8_t>(1u << event.button) : 0;
+    const std::uint8_t bit =
+        event.button >= 0 && event.button < kMouseButtons ? static_cast<std::uint8_t>(1u << event.button) : 0;
     switch (event.kind) {
         case Kind::MouseMove:
             // A button changed this frame at the position it shows; the move waits.
@@ -84,7 +94,8 @@ bool InputState::ApplyMouse(const Event& event) {
 
 bool InputState::ApplyTouch(const Event& event) {
     const auto found = std::find(_sources.begin(), _sources.end(), event.source);
-    Touch* touch = found != _sources.end() ? &_touches[static_cast<std::size_t>(found - _sources.begin())] : nullptr;
+    Touch* touch =
+        found != _sources.end() ? &_touches[static_cast<std::size_t>(found - _sources.begin())] : nullptr;
     if (event.kind == Kind::TouchBegin) {
         if (touch != nullptr) return !Changed(touch->phase);  // lands again after lifting this frame: wait
         const bool othersDown = std::any_of(_touches.begin(), _touches.end(), [](const Touch& t) {
@@ -116,7 +127,8 @@ bool InputState::ApplyTouch(const Event& event) {
 
 int InputState::FreeFingerId() const {
     for (int id = 0;; ++id) {
-        if (std::none_of(_touches.begin(), _touches.end(), [id](const Touch& t) { return t.fingerId == id; })) return id;
+        if (std::none_of(_touches.begin(), _touches.end(), [id](const Touch& t) { return t.fingerId == id; }))
+            return id;
     }
 }
 

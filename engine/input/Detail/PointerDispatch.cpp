@@ -26,7 +26,8 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 GameObject* DragHandlerOf(GameObject* object) {
     for (Transform* t = object != nullptr ? &object->transform() : nullptr; t != nullptr; t = t->parent()) {
         const GameObject& o = t->gameObject();
-        if (HasHandler<IBeginDragHandler>(o) || HasHandler<IDragHandler>(o) || HasHandler<IEndDragHandler>(o)) {
+        if (HasHandler<IBeginDragHandler>(o) || HasHandler<IDragHandler>(o) ||
+            HasHandler<IEndDragHandler>(o)) {
             return &t->gameObject();
         }
     }
@@ -39,9 +40,13 @@ PointerDispatch::PointerDispatch(World& world) : _world(world) {
     _hook = _world.loop().AddHook(FramePhase::PointerEvents, [this] { Process(); });
 }
 
-PointerDispatch::~PointerDispatch() { _world.loop().RemoveHook(_hook); }
+PointerDispatch::~PointerDispatch() {
+    _world.loop().RemoveHook(_hook);
+}
 
-PointerDispatch& PointerDispatch::Current() { return World::Current().Service<PointerDispatch>(); }
+PointerDispatch& PointerDispatch::Current() {
+    return World::Current().Service<PointerDispatch>();
+}
 
 void PointerDispatch::AddSystem(EventSystem& system) {
     if (std::find(_systems.begin(), _systems.end(), &system) == _systems.end()) _systems.push_back(&system);
@@ -53,18 +58,25 @@ void PointerDispatch::RemoveSystem(EventSystem& system) {
     if (_systems.empty() && !_processing) _pointers.clear();
 }
 
-EventSystem* PointerDispatch::current() const { return _systems.empty() ? nullptr : _systems.front(); }
-
-void PointerDispatch::AddRaycaster(IPointerRaycaster& raycaster) {
-    if (std::find(_raycasters.begin(), _raycasters.end(), &raycaster) == _raycasters.end()) _raycasters.push_back(&raycaster);
+EventSystem* PointerDispatch::current() const {
+    return _systems.empty() ? nullptr : _systems.front();
 }
 
-void PointerDispatch::RemoveRaycaster(IPointerRaycaster& raycaster) { std::erase(_raycasters, &raycaster); }
+void PointerDispatch::AddRaycaster(IPointerRaycaster& raycaster) {
+    if (std::find(_raycasters.begin(), _raycasters.end(), &raycaster) == _raycasters.end())
+        _raycasters.push_back(&raycaster);
+}
 
-void PointerDispatch::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+void PointerDispatch::RemoveRaycaster(IPointerRaycaster& raycaster) {
+    std::erase(_raycasters, &raycaster);
+}
+
+void PointerDispatch::RaycastAll(const PointerEventData& eventData,
+                                 std::vector<RaycastResult>& results) const {
     std::vector<IPointerRaycaster*> raycasters = _raycasters;
-    std::stable_sort(raycasters.begin(), raycasters.end(),
-                     [](const IPointerRaycaster* a, const IPointerRaycaster* b) { return a->priority() > b->priority(); });
+    std::stable_sort(
+        raycasters.begin(), raycasters.end(),
+        [](const IPointerRaycaster* a, const IPointerRaycaster* b) { return a->priority() > b->priority(); });
     for (IPointerRaycaster* raycaster : raycasters) raycaster->Raycast(eventData, results);
     RaycastColliders(eventData.position(), results);
 }
@@ -86,16 +98,18 @@ void PointerDispatch::ProcessSamples(EventSystem& system) {
                            touch.phase == TouchPhase::Canceled});
     }
     if (Input::mousePresent()) {
-        samples.push_back({PointerEventData::kMousePointerId, false, Input::mousePosition(), Input::GetMouseButtonDown(0),
-                           Input::GetMouseButtonUp(0), false});
+        samples.push_back({PointerEventData::kMousePointerId, false, Input::mousePosition(),
+                           Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false});
     }
     // Pointers whose input is gone (a touch that ended while no system ran) go without events.
     std::erase_if(_pointers, [&](const Pointer& p) {
-        return std::none_of(samples.begin(), samples.end(), [&](const Sample& s) { return s.id == p.id && s.touch == p.touch; });
+        return std::none_of(samples.begin(), samples.end(),
+                            [&](const Sample& s) { return s.id == p.id && s.touch == p.touch; });
     });
     for (const Sample& sample : samples) {
-        auto found = std::find_if(_pointers.begin(), _pointers.end(),
-                                  [&](const Pointer& p) { return p.id == sample.id && p.touch == sample.touch; });
+        auto found = std::find_if(_pointers.begin(), _pointers.end(), [&](const Pointer& p) {
+            return p.id == sample.id && p.touch == sample.touch;
+        });
         if (found == _pointers.end()) {
             if (sample.touch && !sample.pressed) continue;  // landed while no system ran
             Pointer pointer{sample.id, sample.touch, std::make_unique<PointerEventData>()};
@@ -110,7 +124,8 @@ void PointerDispatch::ProcessSamples(EventSystem& system) {
         if (sample.released) {
             // The gesture is over: its record is retired. The mouse gets a fresh one that keeps
             // the hover.
-            auto it = std::find_if(_pointers.begin(), _pointers.end(), [&](const Pointer& p) { return p.id == id && p.touch == touch; });
+            auto it = std::find_if(_pointers.begin(), _pointers.end(),
+                                   [&](const Pointer& p) { return p.id == id && p.touch == touch; });
             if (it == _pointers.end()) continue;
             if (touch) {
                 _pointers.erase(it);
@@ -155,7 +170,8 @@ void PointerDispatch::UpdateHover(PointerEventData& data, GameObject* target) {
         const std::vector<Ref<GameObject>> hovered = std::move(data._hovered);
         data._hovered.clear();
         data._pointerEnter = nullptr;
-        for (const Ref<GameObject>& object : hovered) Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+        for (const Ref<GameObject>& object : hovered)
+            Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
         if (target == nullptr) return;
         entered = nullptr;
     } else if (entered == target) {
@@ -164,17 +180,22 @@ void PointerDispatch::UpdateHover(PointerEventData& data, GameObject* target) {
     // Objects shared by the old and the new target's chains stay hovered.
     GameObject* root = entered != nullptr ? CommonRoot(entered, target) : nullptr;
     std::vector<Ref<GameObject>> leaving, entering;
-    for (Transform* t = entered != nullptr ? &entered->transform() : nullptr; t != nullptr && &t->gameObject() != root; t = t->parent()) {
+    for (Transform* t = entered != nullptr ? &entered->transform() : nullptr;
+         t != nullptr && &t->gameObject() != root; t = t->parent()) {
         leaving.emplace_back(&t->gameObject());
     }
     for (Transform* t = &target->transform(); t != nullptr && &t->gameObject() != root; t = t->parent()) {
         entering.emplace_back(&t->gameObject());
     }
-    std::erase_if(data._hovered, [&](const Ref<GameObject>& o) { return !o || std::find(leaving.begin(), leaving.end(), o) != leaving.end(); });
+    std::erase_if(data._hovered, [&](const Ref<GameObject>& o) {
+        return !o || std::find(leaving.begin(), leaving.end(), o) != leaving.end();
+    });
     data._hovered.insert(data._hovered.begin(), entering.begin(), entering.end());
     data._pointerEnter = target;
-    for (const Ref<GameObject>& object : leaving) Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
-    for (const Ref<GameObject>& object : entering) Execute(object.Get(), data, &IPointerEnterHandler::OnPointerEnter);
+    for (const Ref<GameObject>& object : leaving)
+        Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+    for (const Ref<GameObject>& object : entering)
+        Execute(object.Get(), data, &IPointerEnterHandler::OnPointerEnter);
 }
 
 void PointerDispatch::Press(PointerEventData& data, GameObject* target) {
@@ -194,7 +215,8 @@ void PointerDispatch::Release(PointerEventData& data, GameObject* target, bool c
     GameObject* pressed = data.pointerPress();
     Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
     pressed = data.pointerPress();
-    if (!canceled && pressed != nullptr && data._eligibleForClick && pressed == GetEventHandler<IPointerClickHandler>(target)) {
+    if (!canceled && pressed != nullptr && data._eligibleForClick &&
+        pressed == GetEventHandler<IPointerClickHandler>(target)) {
         Execute(pressed, data, &IPointerClickHandler::OnPointerClick);
     }
     if (data._dragging) Execute(data.pointerDrag(), data, &IEndDragHandler::OnEndDrag);

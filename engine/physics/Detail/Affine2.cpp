@@ -20,9 +20,12 @@ Affine2 RelativeTo(const Affine2& world, const Pose2D& pose) {
     const float cosine = std::cos(pose.angle), sine = std::sin(pose.angle);
     // Rotate by -angle after moving the origin to the pose's position.
     const float tx = world.tx - pose.position.x, ty = world.ty - pose.position.y;
-    return {cosine * world.a + sine * world.c,  cosine * world.b + sine * world.d,
-            -sine * world.a + cosine * world.c, -sine * world.b + cosine * world.d,
-            cosine * tx + sine * ty,            -sine * tx + cosine * ty};
+    return {cosine * world.a + sine * world.c,
+            cosine * world.b + sine * world.d,
+            -sine * world.a + cosine * world.c,
+            -sine * world.b + cosine * world.d,
+            cosine * tx + sine * ty,
+            -sine * tx + cosine * ty};
 }
 
 }  // namespace Engine::Physics2D::Detail

@@ -20,7 +20,8 @@ struct Affine2 {
     Vector2 axisScales() const { return {std::hypot(a, c), std::hypot(b, d)}; }
     bool NearlyEquals(const Affine2& o, float epsilon = 1e-6f) const {
         return std::abs(a - o.a) <= epsilon && std::abs(b - o.b) <= epsilon && std::abs(c - o.c) <= epsilon &&
-               std::abs(d - o.d) <= epsilon && std::abs(tx - o.tx) <= epsilon && std::abs(ty - o.ty) <= epsilon;
+               std::abs(d - o.d) <= epsilon && std::abs(tx - o.tx) <= epsilon &&
+               std::abs(ty - o.ty) <= epsilon;
     }
 };
 
@@ -30,8 +31,8 @@ struct Pose2D {
     float angle = 0;
 
     bool NearlyEquals(const Pose2D& o, float epsilon = 1e-5f) const {
-        return std::abs(position.x - o.position.x) <= epsilon && std::abs(position.y - o.position.y) <= epsilon &&
-               std::abs(angle - o.angle) <= epsilon;
+        return std::abs(position.x - o.position.x) <= epsilon &&
+               std::abs(position.y - o.position.y) <= epsilon && std::abs(angle - o.angle) <= epsilon;
     }
 };
 

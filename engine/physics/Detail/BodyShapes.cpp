@@ -10,7 +10,9 @@ namespace {
 constexpr float kMinDistance = b2_linearSlop;
 constexpr float kMinArea = 1e-6f;
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(std::span<const Vector2> points) {
     float twice = 0;
@@ -33,7 +35,9 @@ bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ void Triangulate(std::span<const Vector2> outline, std::vector<std::array<Vector
     for (Vector2 p : outline) {
         if (ring.empty() || (p - ring.back()).sqrMagnitude() > kMinDistance * kMinDistance) ring.push_back(p);
     }
-    if (ring.size() > 1 && (ring.front() - ring.back()).sqrMagnitude() <= kMinDistance * kMinDistance) ring.pop_back();
+    if (ring.size() > 1 && (ring.front() - ring.back()).sqrMagnitude() <= kMinDistance * kMinDistance)
+        ring.pop_back();
     if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
 
     while (ring.size() > 3) {
@@ -69,7 +74,8 @@ void Triangulate(std::span<const Vector2> outline, std::vector<std::array<Vector
         }
         if (!clipped) return;
     }
-    if (ring.size() == 3 && Cross(ring[0], ring[1], ring[2]) > kMinArea) out.push_back({ring[0], ring[1], ring[2]});
+    if (ring.size() == 3 && Cross(ring[0], ring[1], ring[2]) > kMinArea)
+        out.push_back({ring[0], ring[1], ring[2]});
 }
 
 void BodyShapes::AddPolygon(std::span<const Vector2> points) {
@@ -100,7 +106,8 @@ void BodyShapes::AddConvex(std::span<const b2Vec2> points) {
         }
     }
     float twice = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) twice += b2Cross(points[i], points[(i + 1) % points.size()]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        twice += b2Cross(points[i], points[(i + 1) % points.size()]);
     if (std::abs(twice) * 0.5f <= kMinArea) return;
     b2PolygonShape shape;
     shape.Set(points.data(), static_cast<int32>(points.size()));

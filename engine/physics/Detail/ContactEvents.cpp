@@ -25,11 +25,13 @@ void Notify(Collider2D& receiver, const Ref<Collider2D>& other, const Call& call
     std::vector<Ref<Component>> targets;
     auto collect = [&targets](const GameObject& object) {
         for (const auto& component : object.components()) {
-            if (dynamic_cast<Handler*>(component.get()) != nullptr && Receives(*component)) targets.emplace_back(component.get());
+            if (dynamic_cast<Handler*>(component.get()) != nullptr && Receives(*component))
+                targets.emplace_back(component.get());
         }
     };
     collect(receiver.gameObject());
-    if (Rigidbody2D* body = receiver.attachedRigidbody(); body != nullptr && &body->gameObject() != &receiver.gameObject()) {
+    if (Rigidbody2D* body = receiver.attachedRigidbody();
+        body != nullptr && &body->gameObject() != &receiver.gameObject()) {
         collect(body->gameObject());
     }
     for (const Ref<Component>& target : targets) {
@@ -64,7 +66,8 @@ Collision2D MakeCollision(Collider2D& self, Collider2D& other, const std::vector
 using TriggerCall = void (ITriggerHandler2D::*)(Collider2D&);
 using CollisionCall = void (ICollisionHandler2D::*)(const Collision2D&);
 // Indexed by phase: enter, stay, exit.
-constexpr TriggerCall kTriggerCalls[] = {&ITriggerHandler2D::OnTriggerEnter2D, &ITriggerHandler2D::OnTriggerStay2D,
+constexpr TriggerCall kTriggerCalls[] = {&ITriggerHandler2D::OnTriggerEnter2D,
+                                         &ITriggerHandler2D::OnTriggerStay2D,
                                          &ITriggerHandler2D::OnTriggerExit2D};
 constexpr CollisionCall kCollisionCalls[] = {&ICollisionHandler2D::OnCollisionEnter2D,
                                              &ICollisionHandler2D::OnCollisionStay2D,
@@ -91,7 +94,8 @@ void ContactEvents::Update(PairMap next) {
     for (const auto& [key, state] : previous) {
         if (!_current.contains(key)) exits.emplace_back(key, state);
     }
-    for (const auto& [key, state] : _current) (previous.contains(key) ? stays : enters).emplace_back(key, state);
+    for (const auto& [key, state] : _current)
+        (previous.contains(key) ? stays : enters).emplace_back(key, state);
     for (const auto& [key, state] : exits) Report(Phase::Exit, key, state);
     for (const auto& [key, state] : enters) Report(Phase::Enter, key, state);
     for (const auto& [key, state] : stays) Report(Phase::Stay, key, state);
@@ -121,12 +125,14 @@ void ContactEvents::Report(Phase phase, const PairKey& key, const PairState& sta
     // The receiver of a collision sees normals pointing towards itself.
     auto notify = [&](Collider2D& receiver, Collider2D& other, float normalSign) {
         if (key.trigger) {
-            Notify<ITriggerHandler2D>(receiver, state.a == &receiver ? state.b : state.a,
-                                      [&](ITriggerHandler2D& handler) { (handler.*kTriggerCalls[index])(other); });
+            Notify<ITriggerHandler2D>(
+                receiver, state.a == &receiver ? state.b : state.a,
+                [&](ITriggerHandler2D& handler) { (handler.*kTriggerCalls[index])(other); });
         } else {
             const Collision2D collision = MakeCollision(receiver, other, contacts, normalSign);
-            Notify<ICollisionHandler2D>(receiver, collision.collider,
-                                        [&](ICollisionHandler2D& handler) { (handler.*kCollisionCalls[index])(collision); });
+            Notify<ICollisionHandler2D>(receiver, collision.collider, [&](ICollisionHandler2D& handler) {
+                (handler.*kCollisionCalls[index])(collision);
+            });
         }
     };
     notify(*a, *b, -1.f);

@@ -20,9 +20,12 @@ constexpr int32 kPositionIterations = 3;
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: break;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            break;
     }
     return b2_staticBody;
 }
@@ -64,15 +67,21 @@ private:
 };
 
 PhysicsScene::PhysicsScene(World& world)
-    : _owner(world), _world(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))), _filter(std::make_unique<Filter>(*this)) {
+    : _owner(world),
+      _world(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))),
+      _filter(std::make_unique<Filter>(*this)) {
     _layerCollides.fill(0xFFFFFFFFu);
     _world->SetContactFilter(_filter.get());
     _hook = _owner.loop().AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
-PhysicsScene::~PhysicsScene() { _owner.loop().RemoveHook(_hook); }
+PhysicsScene::~PhysicsScene() {
+    _owner.loop().RemoveHook(_hook);
+}
 
-PhysicsScene& PhysicsScene::Current() { return World::Current().Service<PhysicsScene>(); }
+PhysicsScene& PhysicsScene::Current() {
+    return World::Current().Service<PhysicsScene>();
+}
 
 // --- registration -----------------------------------------------------------------------------
 
@@ -154,7 +163,9 @@ Vector2 PhysicsScene::gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsScene::SetGravity(Vector2 gravity) { _world->SetGravity({gravity.x, gravity.y}); }
+void PhysicsScene::SetGravity(Vector2 gravity) {
+    _world->SetGravity({gravity.x, gravity.y});
+}
 
 bool PhysicsScene::LayersCollide(int a, int b) const {
     if (a < 0 || a > 31 || b < 0 || b > 31) return false;
@@ -351,15 +362,19 @@ void PhysicsScene::CollectPairs(ContactEvents::PairMap& pairs) {
         for (b2Fixture* fixture : record.fixtures) {
             auto visit = [&](b2Fixture* other) {
                 Collider2D* collider = ColliderOf(*other);
-                if (collider == nullptr || collider == trigger || other->GetBody() == fixture->GetBody()) return true;
-                if (fixture->GetBody()->GetType() == b2_staticBody && other->GetBody()->GetType() == b2_staticBody) return true;
-                if (!LayersCollide(trigger->gameObject().layer(), collider->gameObject().layer())) return true;
+                if (collider == nullptr || collider == trigger || other->GetBody() == fixture->GetBody())
+                    return true;
+                if (fixture->GetBody()->GetType() == b2_staticBody &&
+                    other->GetBody()->GetType() == b2_staticBody)
+                    return true;
+                if (!LayersCollide(trigger->gameObject().layer(), collider->gameObject().layer()))
+                    return true;
                 const bool ordered = trigger->handle() < collider->handle();
                 const PairKey key{ordered ? trigger->handle() : collider->handle(),
                                   ordered ? collider->handle() : trigger->handle(), true};
                 if (pairs.contains(key)) return true;
-                if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                                  other->GetBody()->GetTransform())) {
+                if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
+                                  fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform())) {
                     ContactEvents::Insert(pairs, *trigger, *collider, true);
                 }
                 return true;
