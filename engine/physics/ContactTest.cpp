@@ -159,6 +159,32 @@ TEST(Triggers, TheLayerMatrixKeepsLayersApart) {
     EXPECT_EQ(Take(*gate.log), Events{"enter Tool"});
 }
 
+TEST(Triggers, CollidersBelowABodyCountAsStaticOnceTheBodyIsDisabled) {
+    Testing::TestWorld world;
+    Body gate = MakeBox("Gate", {0, 0}, true);
+    GameObject* tray = GameObject::Create("Tray");
+    tray->transform().SetPosition({5, 0, 0});
+    auto* body = tray->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject* tool = GameObject::Create("Tool", &tray->transform());
+    auto* collider = tool->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    world.Step(kStep);
+    tray->transform().SetPosition({0.3f, 0, 0});
+    world.Step(kStep);
+    EXPECT_EQ(Take(*gate.log), Events{"enter Tool"});
+    EXPECT_EQ(OverlapPoint({0.7f, 0}), collider);
+
+    body->SetEnabled(false);  // now a static collider over a static trigger: no overlap counts
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    world.Step(kStep);
+    EXPECT_EQ(Take(*gate.log), Events{"exit Tool"});
+    EXPECT_EQ(OverlapPoint({0.7f, 0}), collider);
+    body->SetEnabled(true);
+    world.Step(kStep);
+    EXPECT_EQ(Take(*gate.log), Events{"enter Tool"});
+}
+
 TEST(Collisions, ADynamicBodyLandsOnTheFloorAndReportsBothSides) {
     Testing::TestWorld world;
     GameObject* floor = GameObject::Create("Floor");

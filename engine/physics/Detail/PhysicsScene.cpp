@@ -116,7 +116,9 @@ void PhysicsScene::RemoveBody(Rigidbody2D& rigidbody) {
     BodyRecord* record = _bodies.Find(rigidbody.handle());
     if (record == nullptr) return;
     for (ColliderRecord& collider : _colliders) {
-        if (collider.body == record->body) DestroyFixtures(collider);
+        if (collider.body != record->body) continue;
+        DestroyFixtures(collider);
+        collider.body = nullptr;  // rebuilt on its new body at the next sync
     }
     _world->DestroyBody(record->body);
     _bodies.Erase(rigidbody.handle());
