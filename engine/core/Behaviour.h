@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -37,6 +39,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+    // Runs `callback` once, right after the next OnDisable: when the behaviour stops being active
+    // and enabled, also on its destroy. Engine modules use it to end work tied to the component.
+    void AddDisableCallback(std::function<void()> callback) { _disableCallbacks.push_back(std::move(callback)); }
+
 protected:
     void SetExecutionOrder(int order) { _executionOrder = order; }
 
@@ -50,6 +56,7 @@ private:
     bool _startQueued = false;
     int _executionOrder = 0;
     std::uint32_t _listToken = 0;  // invalidates stale entries of the world's update list
+    std::vector<std::function<void()>> _disableCallbacks;
 };
 
 }  // namespace Engine

@@ -178,6 +178,21 @@ public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+TEST(Lifecycle, DisableCallbacksRunOnceAfterOnDisable) {
+    Testing::TestWorld world;
+    Calls().clear();
+    GameObject* a = GameObject::Create("A");
+    auto* recorder = a->AddComponent<Recorder>();
+    recorder->AddDisableCallback([] { Calls().push_back("callback 1"); });
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(true);
+    recorder->AddDisableCallback([] { Calls().push_back("callback 2"); });
+    World::Current().Destroy(a);
+    world.Step();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.OnDisable", "callback 1", "A.OnEnable",
+                                                 "A.OnDisable", "callback 2", "A.OnDestroy"}));
+}
+
 TEST(Lifecycle, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     Testing::TestWorld world;
     Calls().clear();

@@ -169,6 +169,10 @@ void World::RefreshBehaviour(Behaviour& behaviour) {
     } else {
         behaviour._startQueued = false;
         Invoke(behaviour, [](Behaviour& b) { b.OnDisable(); });
+        auto callbacks = std::move(behaviour._disableCallbacks);
+        for (auto& callback : callbacks) {
+            Invoke(behaviour, [&callback](Behaviour&) { callback(); });
+        }
     }
 }
 
