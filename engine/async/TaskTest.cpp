@@ -7,6 +7,7 @@
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/async/Waits.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 
@@ -89,6 +90,55 @@ TEST(Task, AbandonedCompletionSourceEndsItsAwaitersCanceled) {
         EXPECT_FALSE(waiting.IsCompleted());
     }
     EXPECT_EQ(waiting.GetResult(), "canceled");
+}
+
+}  // namespace
+}  // namespace Engine::Async
+
+namespace Engine::Async {
+namespace {
+
+Task<> FailNextFrame() {
+    co_await NextFrame();
+    throw std::runtime_error("lost failure");
+}
+
+Task<> CancelNextFrame() {
+    co_await NextFrame();
+    throw OperationCanceledException();
+}
+
+Task<> Observe(Task<> task) {
+    try {
+        co_await task;
+    } catch (const std::exception&) {
+    }
+}
+
+TEST(Task, UnobservedFailuresAreLoggedOnceAndCancellationNever) {
+    struct Case {
+        const char* name;
+        void (*start)();
+        int errors;
+    } cases[] = {
+        {"Forget of a failing task", [] { FailNextFrame().Forget(); }, 1},
+        {"Forget of a task that already failed", [] { Task<int>::FromException(std::make_exception_ptr(std::runtime_error("x"))).Forget(); }, 1},
+        {"Forget of a cancelled task", [] { CancelNextFrame().Forget(); }, 0},
+        {"a failure observed by an await", [] { Observe(FailNextFrame()).Forget(); }, 0},
+        {"a failing task dropped without Forget", [] { (void)FailNextFrame(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld world;
+        Testing::LogCapture log;
+        c.start();
+        world.StepFrames(2);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors) << log.Dump();
+        EXPECT_EQ(log.Count(LogLevel::Exception), 0) << log.Dump();
+        if (c.errors > 0) {
+            EXPECT_EQ(log.entries().front().message.rfind("[Async] Unobserved task failure: ", 0), 0u);
+        }
+    }
 }
 
 }  // namespace
