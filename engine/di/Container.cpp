@@ -1,0 +1,204 @@
+#include "engine/di/Container.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <exception>
+#include <string>
+
+#include "engine/async/IDisposable.h"
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/ContainerException.h"
+#include "engine/di/EntryPoints.h"
+#include "engine/di/IInjectable.h"
+
+namespace Engine::DI {
+namespace {
+
+// Entry points and tick hooks run before the async continuations of the update timing.
+constexpr int kFrameOrder = -50;
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// Runs one start-up step of one service; a failure is logged and the others go on.
+template <class Step>
+void RunStep(const Detail::Registration& registration, const char* step, const Step& run) {
+    try {
+        run();
+    } catch (...) {
+        Log::Error("[DI] " + registration.typeName + "." + step + " failed: " + Describe(std::current_exception()));
+    }
+}
+
+Async::Task<> LogFailureAsync(Async::Task<> task, std::string typeName) {
+    try {
+        co_await task;
+    } catch (const Async::OperationCanceledException&) {
+    } catch (...) {
+        Log::Error("[DI] " + typeName + ".StartAsync failed: " + Describe(std::current_exception()));
+    }
+}
+
+}  // namespace
+
+namespace Detail {
+
+std::string TypeName(std::type_index type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace Detail
+
+Container::Container(std::vector<std::unique_ptr<Detail::Registration>> registrations, Container* parent)
+    : _registrations(std::move(registrations)), _parent(parent) {
+    for (auto& registration : _registrations) {
+        if (!registration->exposedExplicitly) {
+            registration->exposures.emplace_back(registration->type, [](void* instance) { return instance; });
+        }
+        for (const auto& [type, cast] : registration->exposures) {
+            auto& list = _exposures[type];
+            for (const Exposure& existing : list) {
+                if (existing.key == registration->key) {
+                    throw ContainerException(Detail::TypeName(type) + " is registered twice" +
+                                             (registration->key.empty() ? "" : " under the key \"" + registration->key + "\""));
+                }
+            }
+            list.push_back(Exposure{registration->key, registration.get(), cast});
+        }
+        if (registration->JoinsStartUp()) _startUp.push_back(registration.get());
+    }
+    if (_parent != nullptr) _parent->_children.push_back(this);
+}
+
+Container::~Container() { Dispose(); }
+
+void* Container::Find(std::type_index type, std::string_view key, bool required) {
+    if (_disposed) throw ContainerException("resolving " + Detail::TypeName(type) + " from a scope that has ended");
+    for (Container* scope = this; scope != nullptr; scope = scope->_parent) {
+        auto it = scope->_exposures.find(type);
+        if (it == scope->_exposures.end()) continue;
+        for (const Exposure& exposure : it->second) {
+            if (exposure.key == key) return exposure.cast(scope->InstanceOf(*exposure.registration));
+        }
+    }
+    if (!required) return nullptr;
+    throw ContainerException("nothing is registered as " + Detail::TypeName(type) +
+                             (key.empty() ? std::string() : " under the key \"" + std::string(key) + "\""));
+}
+
+void* Container::InstanceOf(Detail::Registration& registration) {
+    if (_disposed) throw ContainerException("resolving " + registration.typeName + " from a scope that has ended");
+    if (registration.object != kNoHandle && !ObjectRegistry::IsAlive(registration.object)) {
+        throw ContainerException("the registered instance of " + registration.typeName + " has been destroyed");
+    }
+    if (registration.instance != nullptr) return registration.instance;
+    if (registration.creating) throw ContainerException("circular dependency: " + registration.typeName + " needs itself");
+    registration.creating = true;
+    try {
+        registration.instance = registration.create(*this);
+    } catch (...) {
+        registration.creating = false;
+        throw;
+    }
+    registration.creating = false;
+    _created.push_back(&registration);
+    return registration.instance;
+}
+
+void Container::StartUp() {
+    for (Detail::Registration* registration : _startUp) InstanceOf(*registration);
+    for (Detail::Registration* registration : _startUp) {
+        if (registration->asInitializable == nullptr) continue;
+        RunStep(*registration, "Initialize", [&] { registration->asInitializable(registration->instance)->Initialize(); });
+    }
+    if (_startUp.empty() || !World::HasCurrent()) return;
+    _world = &World::Current();
+    _builtInFrame = _world->loop().time().frameCount;
+    // A hook removed during its phase may still run once in that phase: it checks that the
+    // container is still there.
+    std::weak_ptr<bool> alive = _alive;
+    _hook = _world->loop().AddHook(
+        FramePhase::AfterUpdate,
+        [this, alive] {
+            if (!alive.expired()) RunFrame();
+        },
+        kFrameOrder);
+}
+
+void Container::RunFrame() {
+    if (_disposed) return;
+    if (!_started) {
+        if (_world->loop().time().frameCount <= _builtInFrame) return;
+        _started = true;
+        for (Detail::Registration* registration : _startUp) {
+            if (registration->asStartable == nullptr) continue;
+            RunStep(*registration, "Start", [&] { registration->asStartable(registration->instance)->Start(); });
+        }
+        for (Detail::Registration* registration : _startUp) {
+            if (registration->asAsyncStartable == nullptr || _disposed) continue;
+            RunStep(*registration, "StartAsync", [&] {
+                IAsyncStartable* startable = registration->asAsyncStartable(registration->instance);
+                LogFailureAsync(startable->StartAsync(_lifetime.token()), registration->typeName).Forget();
+            });
+        }
+    }
+    for (Detail::Registration* registration : _startUp) {
+        if (registration->asTickable == nullptr || _disposed) continue;
+        RunStep(*registration, "Tick", [&] { registration->asTickable(registration->instance)->Tick(); });
+    }
+}
+
+void Container::InjectGameObject(GameObject& root) {
+    for (IInjectable* injectable : root.GetComponentsInChildren<IInjectable>(true)) injectable->Inject(*this);
+}
+
+std::unique_ptr<Container> Container::CreateChild(const std::function<void(ContainerBuilder&)>& configure) {
+    ContainerBuilder builder;
+    configure(builder);
+    return builder.Build(this);
+}
+
+void Container::Dispose() {
+    if (_disposed) return;
+    while (!_children.empty()) _children.back()->Dispose();
+    _disposed = true;
+    _alive.reset();
+    if (_parent != nullptr) std::erase(_parent->_children, this);
+    _parent = nullptr;
+    if (_world != nullptr) _world->loop().RemoveHook(_hook);
+    _lifetime.Cancel();
+    for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
+        Detail::Registration& registration = **it;
+        if (registration.asDisposable == nullptr) continue;
+        RunStep(registration, "Dispose", [&] { registration.asDisposable(registration.instance)->Dispose(); });
+    }
+    for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
+        (*it)->destroy((*it)->instance);
+        (*it)->instance = nullptr;
+    }
+    _created.clear();
+}
+
+std::unique_ptr<Container> ContainerBuilder::Build(Container* parent) {
+    std::unique_ptr<Container> container(new Container(std::move(_registrations), parent));
+    container->StartUp();
+    return container;
+}
+
+}  // namespace Engine::DI

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/async/IDisposable.h"
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/Waits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/ContainerException.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TestWorld.h"
+
+namespace Engine::DI {
+namespace {
+
+std::vector<std::string> g_calls;
+
+class IReader {
+public:
+    virtual ~IReader() = default;
+    virtual std::string Read() = 0;
+};
+class IWriter {
+public:
+    virtual ~IWriter() = default;
+    virtual void Write(std::string text) = 0;
+};
+
+class Store : public IReader, public IWriter {
+public:
+    Store() { ++created; }
+    std::string Read() override { return _text; }
+    void Write(std::string text) override { _text = std::move(text); }
+    static inline int created = 0;
+
+private:
+    std::string _text;
+};
+
+TEST(Container, OneInstanceBehindTwoInterfaces) {
+    Store::created = 0;
+    ContainerBuilder builder;
+    builder.Register<Store>().As<IReader>().As<IWriter>();
+    auto container = builder.Build();
+    container->Resolve<IWriter>().Write("shared");
+    EXPECT_EQ(container->Resolve<IReader>().Read(), "shared");
+    EXPECT_EQ(Store::created, 1);
+    EXPECT_EQ(container->TryResolve<Store>(), nullptr) << "exposed only as its interfaces";
+}
+
+// A service that records its start-up steps and its disposal.
+class Service : public IInitializable, public IStartable, public IAsyncStartable, public ITickable, public Async::IDisposable {
+public:
+    explicit Service(std::string name) : _name(std::move(name)) {}
+    void Initialize() override { Record("Initialize"); }
+    void Start() override { Record("Start"); }
+    Async::Task<> StartAsync(Async::CancellationToken token) override { return Run(this, token); }
+    void Tick() override { Record("Tick"); }
+    void Dispose() override { Record("Dispose"); }
+
+    bool failStartAsync = false;
+    bool sawCancellation = false;
+
+private:
+    static Async::Task<> Run(Service* self, Async::CancellationToken token) {
+        self->Record("StartAsync");
+        if (self->failStartAsync) throw std::runtime_error("no connection");
+        try {
+            co_await Async::Delay(100.f, token);
+        } catch (const Async::OperationCanceledException&) {
+            self->sawCancellation = true;
+            throw;
+        }
+    }
+    void Record(const char* step) { g_calls.push_back(_name + "." + step); }
+
+    std::string _name;
+};
+
+class Analytics : public Service {
+public:
+    Analytics() : Service("Analytics") {}
+};
+class WebView : public Service {
+public:
+    // Constructor arguments are resolved from the container.
+    explicit WebView(Analytics& analytics) : Service("WebView"), analytics(&analytics) { failStartAsync = true; }
+    Analytics* analytics;
+};
+
+TEST(Container, EntryPointStepsRunInRegistrationOrderAcrossServices) {
+    Testing::TestWorld world;
+    Testing::LogCapture log;
+    g_calls.clear();
+    ContainerBuilder builder;
+    builder.RegisterEntryPoint<Analytics>().AsSelf();
+    builder.Register<WebView>().AsImplementedInterfaces<>();
+    auto container = builder.Build();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Analytics.Initialize", "WebView.Initialize"}));
+
+    g_calls.clear();
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Analytics.Start", "WebView.Start", "Analytics.StartAsync",
+                                                 "WebView.StartAsync", "Analytics.Tick", "WebView.Tick"}));
+    EXPECT_EQ(log.Count(LogLevel::Error, "[DI] Engine::DI::(anonymous namespace)::WebView.StartAsync failed: no connection"), 1)
+        << log.Dump();
+
+    g_calls.clear();
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Analytics.Tick", "WebView.Tick"}));
+
+    Analytics& analytics = container->Resolve<Analytics>();
+    g_calls.clear();
+    container->Dispose();
+    EXPECT_TRUE(analytics.sawCancellation) << "StartAsync's token ends with the scope";
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"WebView.Dispose", "Analytics.Dispose"}))
+        << "Analytics was created first, as WebView's dependency";
+    world.Step();
+    EXPECT_EQ(g_calls.size(), 2u) << "no ticks after the scope ended";
+    EXPECT_EQ(log.failureCount(), 1) << log.Dump();
+}
+
+// Disposal order follows creation order, which follows the dependencies.
+class Disposable : public Async::IDisposable {
+public:
+    explicit Disposable(std::string name) : _name(std::move(name)) {}
+    void Dispose() override { g_calls.push_back(_name); }
+
+private:
+    std::string _name;
+};
+struct First : Disposable {
+    First() : Disposable("First") {}
+};
+struct Second : Disposable {
+    explicit Second(First&) : Disposable("Second") {}
+};
+struct Third : Disposable {
+    Third(First&, Second&) : Disposable("Third") {}
+};
+struct External : Disposable {
+    External() : Disposable("External") {}
+};
+
+TEST(Container, DisposesWhatItCreatedInReverseOrderOfCreation) {
+    g_calls.clear();
+    External external;
+    {
+        ContainerBuilder builder;
+        builder.Register<Third>();
+        builder.Register<First>();
+        builder.Register<Second>();
+        builder.RegisterInstance(external);
+        builder.Register<Disposable>([](Container&) { return std::make_unique<Disposable>("Factory"); });
+        auto container = builder.Build();
+        container->Resolve<Third>();
+        container->Resolve<External>();
+        container->Resolve<Disposable>();
+    }
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Factory", "Third", "Second", "First"}))
+        << "an instance given from outside is not disposed";
+}
+
+TEST(Container, AChildScopeResolvesThroughItsParentAndEndsWithIt) {
+    g_calls.clear();
+    ContainerBuilder builder;
+    builder.Register<Store>().As<IReader>().As<IWriter>();
+    builder.Register<First>();
+    auto parent = builder.Build();
+    parent->Resolve<IWriter>().Write("from the parent");
+
+    std::unique_ptr<Container> child = parent->CreateChild([](ContainerBuilder& b) { b.Register<Second>(); });
+    EXPECT_EQ(child->Resolve<IReader>().Read(), "from the parent");
+    EXPECT_EQ(&child->Resolve<First>(), &parent->Resolve<First>()) << "the parent's single instance";
+    child->Resolve<Second>();
+    EXPECT_EQ(parent->TryResolve<Second>(), nullptr) << "a child's registrations stay in the child";
+
+    parent->Dispose();
+    EXPECT_TRUE(child->IsDisposed());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Second", "First"})) << "the child's instances go first";
+}
+
+struct Config {
+    std::string name;
+};
+struct TwoConfigs {
+    TwoConfigs(const Config& sync, const Config& local) : text(sync.name + "+" + local.name) {}
+    std::string text;
+};
+
+TEST(Container, KeyedRegistrationsBindTwoInstancesOfOneType) {
+    Config sync{"sync"};
+    Config local{"local"};
+    ContainerBuilder builder;
+    builder.RegisterInstance(sync).Keyed("keychainConfigSync");
+    builder.RegisterInstance(local).Keyed("keychainConfigLocal");
+    builder.Register<TwoConfigs>([](Container& c) {
+        return std::make_unique<TwoConfigs>(c.Resolve<Config>("keychainConfigSync"), c.Resolve<Config>("keychainConfigLocal"));
+    });
+    auto container = builder.Build();
+    EXPECT_EQ(container->Resolve<TwoConfigs>().text, "sync+local");
+    EXPECT_EQ(container->TryResolve<Config>(), nullptr);
+}
+
+struct NeedsItself;
+struct Loop {
+    explicit Loop(NeedsItself&) {}
+};
+struct NeedsItself {
+    explicit NeedsItself(Loop&) {}
+};
+
+TEST(Container, MistakesAreReportedWithTheTypesInvolved) {
+    struct Case {
+        const char* name;
+        void (*run)();
+        const char* message;
+    } cases[] = {
+        {"nothing registered",
+         [] {
+             ContainerBuilder b;
+             b.Build()->Resolve<IReader>();
+         },
+         "nothing is registered as Engine::DI::(anonymous namespace)::IReader"},
+        {"registered twice",
+         [] {
+             ContainerBuilder b;
+             b.Register<First>();
+             b.Register<First>();
+             b.Build();
+         },
+         "Engine::DI::(anonymous namespace)::First is registered twice"},
+        {"circular dependency",
+         [] {
+             ContainerBuilder b;
+             b.Register<Loop>();
+             b.Register<NeedsItself>();
+             b.Build()->Resolve<Loop>();
+         },
+         "circular dependency"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.run();
+            ADD_FAILURE() << "no exception";
+        } catch (const ContainerException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Container, ADestroyedSceneObjectCannotBeResolved) {
+    Testing::TestWorld world;
+    GameObject* popup = GameObject::Create("popup");
+    ContainerBuilder builder;
+    builder.RegisterInstance(*popup);
+    auto container = builder.Build();
+    EXPECT_EQ(&container->Resolve<GameObject>(), popup);
+    World::Current().Destroy(popup);
+    world.Step();
+    EXPECT_THROW(container->Resolve<GameObject>(), ContainerException);
+}
+
+}  // namespace
+}  // namespace Engine::DI
