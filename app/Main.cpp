@@ -11,6 +11,7 @@
 #include "engine/data/EngineDataTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputTypes.h"
+#include "engine/di/DITypes.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 
@@ -62,6 +63,7 @@ void RequestQuit(int) {
 void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineDataTypes(registry);
     Engine::EventSystems::RegisterInputTypes(registry);
+    Engine::DI::RegisterDITypes(registry);
 }
 
 }  // namespace
