@@ -26,7 +26,10 @@ void FrameLoop::RemoveHook(HookId id) {
 }
 
 void FrameLoop::RunPhase(FramePhase phase) {
+    // The snapshot reuses one buffer, so a frame allocates nothing once the hooks are in place
+    // (a phase run from inside a hook gets a fresh one).
     std::vector<Hook> snapshot;
+    snapshot.swap(_snapshot);
     for (const Hook& hook : _hooks) {
         if (hook.phase == phase) snapshot.push_back(hook);
     }
@@ -37,6 +40,8 @@ void FrameLoop::RunPhase(FramePhase phase) {
             Log::Exception(std::current_exception());
         }
     }
+    snapshot.clear();
+    snapshot.swap(_snapshot);
 }
 
 void FrameLoop::RunFixedSteps() {

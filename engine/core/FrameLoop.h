@@ -66,6 +66,7 @@ private:
     World& _world;
     TimeState _time;
     std::vector<Hook> _hooks;
+    std::vector<Hook> _snapshot;  // storage kept between phases
     HookId _lastHookId = 0;
     double _fixedAccumulator = 0.0;
     int _targetFrameRate = 60;
