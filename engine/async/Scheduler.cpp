@@ -94,14 +94,12 @@ void Scheduler::AddEndOfFrame(Detail::FrameWaiter& waiter) {
 }
 
 void Scheduler::AddDelay(Detail::DelayWaiter& waiter, float seconds, TimeKind kind, Timing timing) {
-    waiter.deadline = Now(kind) + std::max(0.f, seconds);
-    waiter.sequence = ++_sequence;
-    waiter.frame = _world.loop().time().frameCount;
     waiter.detach = [](Detail::Waiter& self) {
         auto& delay = static_cast<Detail::DelayWaiter&>(self);
         if (delay.heap != nullptr) delay.heap->Remove(delay);
     };
-    _queues[static_cast<int>(timing)].delays[static_cast<int>(kind)].Push(waiter);
+    _queues[static_cast<int>(timing)].delays[static_cast<int>(kind)].Push(
+        waiter, Now(kind) + std::max(0.f, seconds), ++_sequence, _world.loop().time().frameCount);
 }
 
 void Scheduler::AddPoll(Detail::PollWaiter& waiter, Timing timing) {
@@ -139,8 +137,7 @@ void Scheduler::Drain(Timing timing) {
     for (int kind = 0; kind < 3; ++kind) {
         Detail::DelayHeap& heap = queues.delays[kind];
         const double now = Now(static_cast<TimeKind>(kind)) + kDeadlineSlack;
-        // A waiter of this frame at the top means every due one left is of this frame too.
-        while (!heap.IsEmpty() && heap.Top().deadline <= now && heap.Top().frame < frame) heap.Pop().Resume();
+        while (Detail::DelayWaiter* waiter = heap.PopDue(now, frame)) waiter->Resume();
     }
 
     Detail::IntrusiveList batch;

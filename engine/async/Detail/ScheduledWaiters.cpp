@@ -1,57 +1,57 @@
 #include "engine/async/Detail/ScheduledWaiters.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace Engine::Async::Detail {
 
-void DelayHeap::Push(DelayWaiter& waiter) {
+void DelayHeap::Push(DelayWaiter& waiter, double deadline, std::uint64_t sequence, std::int64_t frame) {
+    std::uint32_t slot;
+    if (_freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(_slots.size());
+        _slots.push_back(&waiter);
+    } else {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+        _slots[slot] = &waiter;
+    }
     waiter.heap = this;
-    _items.push_back(&waiter);
-    waiter.index = _items.size() - 1;
-    SiftUp(waiter.index);
-}
-
-DelayWaiter& DelayHeap::Pop() {
-    DelayWaiter& top = *_items.front();
-    Remove(top);
-    return top;
+    waiter.slot = slot;
+    _entries.push_back(Entry{deadline, sequence, frame, slot});
+    std::push_heap(_entries.begin(), _entries.end(), Later{});
+    ++_live;
 }
 
 void DelayHeap::Remove(DelayWaiter& waiter) {
-    assert(waiter.heap == this && _items[waiter.index] == &waiter);
-    const std::size_t index = waiter.index;
-    DelayWaiter* last = _items.back();
-    _items.pop_back();
+    assert(waiter.heap == this && _slots[waiter.slot] == &waiter);
+    _slots[waiter.slot] = nullptr;
     waiter.heap = nullptr;
-    if (last == &waiter) return;
-    Place(index, last);
-    SiftUp(index);
-    SiftDown(last->index);
+    --_live;
 }
 
-void DelayHeap::SiftUp(std::size_t index) {
-    DelayWaiter* waiter = _items[index];
-    while (index > 0) {
-        const std::size_t parent = (index - 1) / 2;
-        if (!Less(*waiter, *_items[parent])) break;
-        Place(index, _items[parent]);
-        index = parent;
+DelayWaiter* DelayHeap::PopDue(double now, std::int64_t frame) {
+    while (!_entries.empty()) {
+        const Entry& top = _entries.front();
+        DelayWaiter* waiter = _slots[top.slot];
+        if (waiter == nullptr) {
+            PopTop();
+            continue;
+        }
+        // A waiter of this frame at the top means every due one left is of this frame too.
+        if (top.deadline > now || top.frame >= frame) return nullptr;
+        PopTop();
+        waiter->heap = nullptr;
+        --_live;
+        return waiter;
     }
-    Place(index, waiter);
+    return nullptr;
 }
 
-void DelayHeap::SiftDown(std::size_t index) {
-    DelayWaiter* waiter = _items[index];
-    const std::size_t count = _items.size();
-    while (true) {
-        std::size_t child = 2 * index + 1;
-        if (child >= count) break;
-        if (child + 1 < count && Less(*_items[child + 1], *_items[child])) ++child;
-        if (!Less(*_items[child], *waiter)) break;
-        Place(index, _items[child]);
-        index = child;
-    }
-    Place(index, waiter);
+void DelayHeap::PopTop() {
+    _freeSlots.push_back(_entries.front().slot);
+    _slots[_entries.front().slot] = nullptr;
+    std::pop_heap(_entries.begin(), _entries.end(), Later{});
+    _entries.pop_back();
 }
 
 }  // namespace Engine::Async::Detail

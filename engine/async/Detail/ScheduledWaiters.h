@@ -19,11 +19,8 @@ struct FrameWaiter : Waiter {
 // Waits in a delay heap, ordered by deadline, then by sequence number.
 struct DelayWaiter : Waiter {
     using Waiter::Waiter;
-    double deadline = 0;
-    std::uint64_t sequence = 0;
-    std::int64_t frame = 0;
-    DelayHeap* heap = nullptr;
-    std::size_t index = 0;
+    DelayHeap* heap = nullptr;  // while queued
+    std::uint32_t slot = 0;
 };
 
 // Tested once per frame; `poll` answers whether the wait is over (it may throw).
@@ -32,31 +29,39 @@ struct PollWaiter : Waiter {
     bool (*poll)(PollWaiter& self) = nullptr;
 };
 
-// A binary min-heap of delay waiters that keeps each waiter's index, so a cancelled or destroyed
-// waiter leaves in O(log n).
+// A binary min-heap of delays. Entries keep their keys inline and name their waiter through a
+// slot, so reordering the heap never touches the waiters' frames; a waiter that leaves early
+// (cancelled, or its frame destroyed) empties its slot and its entry is dropped when it reaches
+// the top. Storage is kept when the heap shrinks, so steady use does not allocate.
 class DelayHeap {
 public:
-    bool IsEmpty() const { return _items.empty(); }
-    std::size_t size() const { return _items.size(); }
-    DelayWaiter& Top() const { return *_items.front(); }
-    void Push(DelayWaiter& waiter);
-    DelayWaiter& Pop();
+    // Waiters queued and not removed.
+    std::size_t size() const { return _live; }
+    void Push(DelayWaiter& waiter, double deadline, std::uint64_t sequence, std::int64_t frame);
     void Remove(DelayWaiter& waiter);
-    // Reserved capacity stays when the heap empties, so steady use does not allocate.
-    void Reserve(std::size_t count) { _items.reserve(count); }
+    // The first waiter whose deadline is at most `now` and that was queued before `frame`, taken
+    // out of the heap; null when there is none.
+    DelayWaiter* PopDue(double now, std::int64_t frame);
 
 private:
-    static bool Less(const DelayWaiter& a, const DelayWaiter& b) {
-        return a.deadline < b.deadline || (a.deadline == b.deadline && a.sequence < b.sequence);
-    }
-    void Place(std::size_t index, DelayWaiter* waiter) {
-        _items[index] = waiter;
-        waiter->index = index;
-    }
-    void SiftUp(std::size_t index);
-    void SiftDown(std::size_t index);
+    struct Entry {
+        double deadline;
+        std::uint64_t sequence;
+        std::int64_t frame;
+        std::uint32_t slot;
+    };
+    struct Later {
+        bool operator()(const Entry& a, const Entry& b) const {
+            return a.deadline > b.deadline || (a.deadline == b.deadline && a.sequence > b.sequence);
+        }
+    };
 
-    std::vector<DelayWaiter*> _items;
+    void PopTop();
+
+    std::vector<Entry> _entries;
+    std::vector<DelayWaiter*> _slots;  // null: the waiter left before its entry reached the top
+    std::vector<std::uint32_t> _freeSlots;
+    std::size_t _live = 0;
 };
 
 }  // namespace Engine::Async::Detail
