@@ -1,0 +1,129 @@
+// Waiters of engine/async on the frame loop: 10,000 coroutines that wait in a loop, stepped one
+// frame per iteration. Reports the time per waiter and the heap allocations per frame (target:
+// none in the steady state), and the ratio to a plain timer queue of std::function callbacks in a
+// std::priority_queue doing the same work in the same run.
+//   bench_async --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <queue>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/async/Waits.h"
+#include "engine/core/World.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::Async;
+
+constexpr int kWaiters = 10000;
+constexpr float kFrame = 1.f / 60.f;
+
+// Waits 1 to 8 frames, again and again; about a fifth of the waiters resume each frame.
+Task<> DelayLoop(int index, long* resumes) {
+    const float seconds = static_cast<float>(index % 8 + 1) * kFrame;
+    while (true) {
+        co_await Delay(seconds);
+        ++*resumes;
+    }
+}
+
+// Every waiter resumes every frame.
+Task<> NextFrameLoop(long* resumes) {
+    while (true) {
+        co_await NextFrame();
+        ++*resumes;
+    }
+}
+
+template <class Start>
+void RunWaiters(benchmark::State& state, Start start) {
+    World world;
+    long resumes = 0;
+    for (int i = 0; i < kWaiters; ++i) start(i, &resumes).Forget();
+    world.loop().StepFrames(16, kFrame);  // steady state: queues and heaps at their full size
+    resumes = 0;
+    const long allocationsBefore = g_allocations.load();
+    for (auto _ : state) world.loop().Step(kFrame);
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["ns_per_waiter"] =
+        benchmark::Counter(frames * kWaiters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["resumes_per_frame"] = static_cast<double>(resumes) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+}
+
+void BM_PendingDelays(benchmark::State& state) {
+    RunWaiters(state, [](int i, long* resumes) { return DelayLoop(i, resumes); });
+}
+BENCHMARK(BM_PendingDelays)->Unit(benchmark::kMicrosecond);
+
+void BM_NextFrameWaiters(benchmark::State& state) {
+    RunWaiters(state, [](int, long* resumes) { return NextFrameLoop(resumes); });
+}
+BENCHMARK(BM_NextFrameWaiters)->Unit(benchmark::kMicrosecond);
+
+// The peer: a timer queue of callbacks that re-arm themselves, driven by the same frame count.
+struct Timer {
+    double deadline;
+    long sequence;
+    std::function<void()> callback;
+    bool operator>(const Timer& other) const {
+        return deadline > other.deadline || (deadline == other.deadline && sequence > other.sequence);
+    }
+};
+
+void BM_PeerCallbackTimerQueue(benchmark::State& state) {
+    std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers;
+    double now = 0;
+    long sequence = 0;
+    long resumes = 0;
+    std::function<void(int)> arm = [&](int index) {
+        const double seconds = static_cast<double>(index % 8 + 1) * kFrame;
+        timers.push(Timer{now + seconds, ++sequence, [&arm, &resumes, index] {
+                              ++resumes;
+                              arm(index);
+                          }});
+    };
+    for (int i = 0; i < kWaiters; ++i) arm(i);
+    auto step = [&] {
+        now += kFrame;
+        while (!timers.empty() && timers.top().deadline <= now + 1e-6) {
+            std::function<void()> callback = timers.top().callback;
+            timers.pop();
+            callback();
+        }
+    };
+    for (int i = 0; i < 16; ++i) step();
+    resumes = 0;
+    const long allocationsBefore = g_allocations.load();
+    for (auto _ : state) step();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["ns_per_waiter"] =
+        benchmark::Counter(frames * kWaiters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["resumes_per_frame"] = static_cast<double>(resumes) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+}
+BENCHMARK(BM_PeerCallbackTimerQueue)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
