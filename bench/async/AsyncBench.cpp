@@ -27,8 +27,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -68,7 +72,8 @@ void RunWaiters(benchmark::State& state, Start start) {
     state.counters["ns_per_waiter"] =
         benchmark::Counter(frames * kWaiters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["resumes_per_frame"] = static_cast<double>(resumes) / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
 }
 
 void BM_PendingDelays(benchmark::State& state) {
@@ -120,7 +125,8 @@ void BM_PeerCallbackTimerQueue(benchmark::State& state) {
     state.counters["ns_per_waiter"] =
         benchmark::Counter(frames * kWaiters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["resumes_per_frame"] = static_cast<double>(resumes) / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
 }
 BENCHMARK(BM_PeerCallbackTimerQueue)->Unit(benchmark::kMicrosecond);
 

@@ -17,7 +17,8 @@ public:
 
 private:
     friend class CancellationToken;
-    CancellationTokenRegistration(Detail::CancelStateRef state, std::uint64_t id) : _state(std::move(state)), _id(id) {}
+    CancellationTokenRegistration(Detail::CancelStateRef state, std::uint64_t id)
+        : _state(std::move(state)), _id(id) {}
 
     Detail::CancelStateRef _state;
     std::uint64_t _id = 0;

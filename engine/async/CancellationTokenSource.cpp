@@ -6,9 +6,11 @@
 
 namespace Engine::Async {
 
-CancellationTokenSource::CancellationTokenSource() : _state(Detail::CancelStateRef::Adopt(new Detail::CancelState())) {}
+CancellationTokenSource::CancellationTokenSource()
+    : _state(Detail::CancelStateRef::Adopt(new Detail::CancelState())) {}
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens) {
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    std::initializer_list<CancellationToken> tokens) {
     CancellationTokenSource source;
     std::vector<Detail::CancelState*> parents;
     for (const CancellationToken& token : tokens) parents.push_back(token.state());
@@ -26,7 +28,9 @@ void CancellationTokenSource::Cancel() {
     _state->Cancel();
 }
 
-void CancellationTokenSource::Dispose() { _state->Dispose(); }
+void CancellationTokenSource::Dispose() {
+    _state->Dispose();
+}
 
 void CancellationTokenSource::ThrowIfDisposed() const {
     if (_state->IsDisposed()) throw ObjectDisposedException("CancellationTokenSource");

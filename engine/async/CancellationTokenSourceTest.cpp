@@ -67,7 +67,8 @@ TEST(CancellationTokenSource, LinkedSourcesFollowTheirParentsUntilDisposed) {
 
     EXPECT_TRUE(CancellationTokenSource::CreateLinkedTokenSource({b.token()}).IsCancellationRequested())
         << "linked to an already cancelled token";
-    EXPECT_FALSE(CancellationTokenSource::CreateLinkedTokenSource({CancellationToken::None()}).IsCancellationRequested());
+    EXPECT_FALSE(CancellationTokenSource::CreateLinkedTokenSource({CancellationToken::None()})
+                     .IsCancellationRequested());
 }
 
 TEST(CancellationTokenSource, ReadingTheTokenOfADisposedSourceFails) {

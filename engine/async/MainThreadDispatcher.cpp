@@ -13,7 +13,8 @@ constexpr int kDrainOrder = -100;  // before the scheduler's update-timing pass
 }
 
 MainThreadDispatcher::MainThreadDispatcher(World& world) : _world(world) {
-    _hook = world.loop().AddHook(FramePhase::AfterUpdate, [this] { Drain(); }, kDrainOrder);
+    _hook = world.loop().AddHook(
+        FramePhase::AfterUpdate, [this] { Drain(); }, kDrainOrder);
 }
 
 MainThreadDispatcher::~MainThreadDispatcher() {

@@ -103,9 +103,13 @@ RoutineHandle StartRoutine(Behaviour& owner, Routine routine) {
     return RoutineRunner::Current().Start(owner, std::move(routine));
 }
 
-void StopRoutine(Behaviour& owner, RoutineHandle routine) { RoutineRunner::Current().StopOwned(owner, routine._id); }
+void StopRoutine(Behaviour& owner, RoutineHandle routine) {
+    RoutineRunner::Current().StopOwned(owner, routine._id);
+}
 
-void StopAllRoutines(Behaviour& owner) { RoutineRunner::Current().StopAll(owner); }
+void StopAllRoutines(Behaviour& owner) {
+    RoutineRunner::Current().StopAll(owner);
+}
 
 namespace {
 

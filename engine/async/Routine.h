@@ -95,7 +95,9 @@ public:
     RoutinePromise() { frame = std::coroutine_handle<RoutinePromise>::from_promise(*this); }
     ~RoutinePromise();
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this)); }
+    Routine get_return_object() {
+        return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void return_void() {}

@@ -136,7 +136,8 @@ TEST(Routine, EndsWhenItsComponentStopsBeingActiveAndEnabled) {
         SCOPED_TRACE(c.name);
         Fixture f;
         RoutineHandle forever = StartRoutine(*f.walker, f.walker->Forever());
-        RoutineHandle call = StartDelayedCall(*f.walker, 0.1f, [] { FAIL() << "the delayed call must not run"; });
+        RoutineHandle call =
+            StartDelayedCall(*f.walker, 0.1f, [] { FAIL() << "the delayed call must not run"; });
         f.world.StepFrames(2);
         const int ticks = f.walker->ticks;
         const bool destroyed = std::string(c.name).find("destroyed") != std::string::npos;

@@ -19,7 +19,6 @@ constexpr double kDeadlineSlack = 1e-6;
 World* g_cachedWorld = nullptr;
 Scheduler* g_cachedScheduler = nullptr;
 
-
 }  // namespace
 
 Scheduler::Scheduler(World& world) : _world(world) {
@@ -66,7 +65,9 @@ Scheduler& Scheduler::Current() {
 
 std::size_t Scheduler::pendingWaitCount() const {
     std::size_t count = 0;
-    auto countList = [&count](const Detail::IntrusiveList& list) { list.ForEach([&count](auto&) { ++count; }); };
+    auto countList = [&count](const Detail::IntrusiveList& list) {
+        list.ForEach([&count](auto&) { ++count; });
+    };
     countList(_endOfFrame);
     for (const TimingQueues& queues : _queues) {
         countList(queues.nextFrame);
@@ -110,9 +111,12 @@ void Scheduler::AddPoll(Detail::PollWaiter& waiter, Timing timing) {
 double Scheduler::Now(TimeKind kind) const {
     const TimeState& time = _world.loop().time();
     switch (kind) {
-        case TimeKind::Scaled: return time.time;
-        case TimeKind::Unscaled: return time.unscaledTime;
-        case TimeKind::Realtime: return time.realtimeSinceStartup;
+        case TimeKind::Scaled:
+            return time.time;
+        case TimeKind::Unscaled:
+            return time.unscaledTime;
+        case TimeKind::Realtime:
+            return time.realtimeSinceStartup;
     }
     return time.time;
 }

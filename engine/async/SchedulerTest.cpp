@@ -139,8 +139,8 @@ TEST(Scheduler, ContinuationsRunAfterUpdateAndEndOfFrameAfterLateUpdate) {
     g_order.clear();
     GameObject::Create("probe")->AddComponent<OrderProbe>();
     world.StepFrames(2);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"Update@1", "LateUpdate@1", "end of frame@1", "Update@2", "next frame@2",
-                                                 "LateUpdate@2"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"Update@1", "LateUpdate@1", "end of frame@1", "Update@2",
+                                                 "next frame@2", "LateUpdate@2"}));
 }
 
 template <class Wait>
@@ -166,8 +166,10 @@ TEST(Scheduler, CancellationBeforeAndDuringAWaitEndsItCanceled) {
              return AwaitRecordingCancel(Delay(5.f, TimeKind::Unscaled, Timing::EndOfFrame, t), c);
          }},
         {"next frame", [](CancellationToken t, bool* c) { return AwaitRecordingCancel(NextFrame(t), c); }},
-        {"end of frame", [](CancellationToken t, bool* c) { return AwaitRecordingCancel(WaitForEndOfFrame(t), c); }},
-        {"wait until", [](CancellationToken t, bool* c) { return AwaitRecordingCancel(WaitUntil([] { return false; }, t), c); }},
+        {"end of frame",
+         [](CancellationToken t, bool* c) { return AwaitRecordingCancel(WaitForEndOfFrame(t), c); }},
+        {"wait until", [](CancellationToken t,
+                          bool* c) { return AwaitRecordingCancel(WaitUntil([] { return false; }, t), c); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

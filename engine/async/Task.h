@@ -51,8 +51,7 @@ public:
     Task() = default;
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = new Detail::TaskState<T>();
         state->StoreValue(std::move(value));
         state->Finish();
@@ -86,12 +85,12 @@ public:
     void Forget() { _state = {}; }
 
     Detail::TaskAwaiter<T, false> operator co_await() const& { return Detail::TaskAwaiter<T, false>(_state); }
-    Detail::TaskAwaiter<T, true> operator co_await() && { return Detail::TaskAwaiter<T, true>(std::move(_state)); }
+    Detail::TaskAwaiter<T, true> operator co_await() && {
+        return Detail::TaskAwaiter<T, true>(std::move(_state));
+    }
 
     // The same operation seen without its result.
-    operator Task<>() const
-        requires(!std::is_void_v<T>)
-    {
+    operator Task<>() const requires(!std::is_void_v<T>) {
         return Task<>(Detail::StateRef<Detail::TaskStateBase>(_state.get()));
     }
 
@@ -195,7 +194,8 @@ decltype(auto) Task<T>::GetResult() const {
         _state->ThrowIfFailed();
     } else {
         if (!_state) {
-            static_assert(std::is_default_constructible_v<T>, "a default Task<T> needs a default-constructible T");
+            static_assert(std::is_default_constructible_v<T>,
+                          "a default Task<T> needs a default-constructible T");
             static const T empty{};
             return static_cast<const T&>(empty);
         }

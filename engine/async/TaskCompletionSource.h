@@ -16,7 +16,8 @@ namespace Engine::Async {
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : _state(Detail::StateRef<Detail::TaskState<T>>::Adopt(new Detail::TaskState<T>())) {
+    TaskCompletionSource()
+        : _state(Detail::StateRef<Detail::TaskState<T>>::Adopt(new Detail::TaskState<T>())) {
         _state->AddProducer();
     }
     TaskCompletionSource(const TaskCompletionSource& other) : _state(other._state) { _state->AddProducer(); }
@@ -33,16 +34,13 @@ public:
     bool IsCompleted() const { return _state->IsCompleted(); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (!_state->CanSet()) return false;
         _state->StoreValue(std::move(value));
         _state->Finish();
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (!_state->CanSet()) return false;
         _state->StoreValue();
         _state->Finish();

@@ -14,7 +14,9 @@
 namespace Engine::Async {
 namespace {
 
-Task<int> AddOne(Task<int> input) { co_return co_await input + 1; }
+Task<int> AddOne(Task<int> input) {
+    co_return co_await input + 1;
+}
 
 Task<> Record(Task<int> input, std::vector<std::string>* log, std::string name) {
     const int value = co_await input;
@@ -122,7 +124,8 @@ TEST(Task, UnobservedFailuresAreLoggedOnceAndCancellationNever) {
         int errors;
     } cases[] = {
         {"Forget of a failing task", [] { FailNextFrame().Forget(); }, 1},
-        {"Forget of a task that already failed", [] { Task<int>::FromException(std::make_exception_ptr(std::runtime_error("x"))).Forget(); }, 1},
+        {"Forget of a task that already failed",
+         [] { Task<int>::FromException(std::make_exception_ptr(std::runtime_error("x"))).Forget(); }, 1},
         {"Forget of a cancelled task", [] { CancelNextFrame().Forget(); }, 0},
         {"a failure observed by an await", [] { Observe(FailNextFrame()).Forget(); }, 0},
         {"a failing task dropped without Forget", [] { (void)FailNextFrame(); }, 1},

@@ -37,7 +37,8 @@ struct DelayAwaiter : WaiterBase<DelayAwaiter, DelayWaiter> {
 };
 
 struct NextFrameAwaiter : WaiterBase<NextFrameAwaiter, FrameWaiter> {
-    NextFrameAwaiter(Timing waitTiming, CancellationToken waitToken) : WaiterBase(std::move(waitToken)), timing(waitTiming) {}
+    NextFrameAwaiter(Timing waitTiming, CancellationToken waitToken)
+        : WaiterBase(std::move(waitToken)), timing(waitTiming) {}
     bool await_ready() { return IsCanceledAlready(); }
     void Link() { Scheduler::Current().AddNextFrame(*this, timing); }
     void await_resume() const { ThrowIfFailed(); }
@@ -108,7 +109,9 @@ struct NextFrameAwaitable {
 inline NextFrameAwaitable NextFrame(Timing timing = Timing::Update, CancellationToken token = {}) {
     return {timing, std::move(token)};
 }
-inline NextFrameAwaitable NextFrame(CancellationToken token) { return {Timing::Update, std::move(token)}; }
+inline NextFrameAwaitable NextFrame(CancellationToken token) {
+    return {Timing::Update, std::move(token)};
+}
 
 // Resumes at the end of this frame (after LateUpdate and rendering); awaited during the
 // end-of-frame pass itself, at the end of the next frame.
@@ -119,7 +122,9 @@ struct EndOfFrameAwaitable {
     operator Task<>() const { return Detail::AwaitAsTask(*this); }
 };
 
-inline EndOfFrameAwaitable WaitForEndOfFrame(CancellationToken token = {}) { return {std::move(token)}; }
+inline EndOfFrameAwaitable WaitForEndOfFrame(CancellationToken token = {}) {
+    return {std::move(token)};
+}
 
 // Tests `predicate` once per frame at the chosen timing, starting with the first pass after the
 // await, and resumes in the pass where it holds (WaitUntil) or stops holding (WaitWhile). A

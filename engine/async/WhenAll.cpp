@@ -26,7 +26,8 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
 
 Task<std::size_t> WhenAny(std::vector<Task<>> tasks) {
     if (tasks.empty()) {
-        return Task<std::size_t>::FromException(std::make_exception_ptr(std::invalid_argument("WhenAny needs at least one task")));
+        return Task<std::size_t>::FromException(
+            std::make_exception_ptr(std::invalid_argument("WhenAny needs at least one task")));
     }
     TaskCompletionSource<std::size_t> result;
     std::vector<Detail::TaskStateBase*> inputs;

@@ -17,19 +17,17 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 
 // The same, with the results in the order of `tasks`.
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks);
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks);
 
 // WhenAll over tasks, or waits convertible to Task<> (Delay(...), NextFrame()...).
 template <class... Tasks>
-    requires(sizeof...(Tasks) > 1 && (std::convertible_to<Tasks, Task<>> && ...))
-Task<> WhenAll(Tasks&&... tasks) {
+requires(sizeof...(Tasks) > 1 &&
+         (std::convertible_to<Tasks, Task<>> && ...)) Task<> WhenAll(Tasks&&... tasks) {
     return WhenAll(std::vector<Task<>>{Task<>(std::forward<Tasks>(tasks))...});
 }
 
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     TaskCompletionSource<std::vector<T>> result;
     std::vector<Detail::TaskStateBase*> inputs;
     for (const Task<T>& task : tasks) inputs.push_back(task.state());
@@ -38,7 +36,8 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
         std::vector<std::optional<T>> values;
         std::size_t remaining;
     };
-    auto collect = std::make_shared<Collect>(Collect{result, std::vector<std::optional<T>>(tasks.size()), tasks.size()});
+    auto collect =
+        std::make_shared<Collect>(Collect{result, std::vector<std::optional<T>>(tasks.size()), tasks.size()});
     auto arrive = [collect](std::size_t index, Detail::TaskStateBase* input) {
         if (collect->result.IsCompleted()) return;
         if (input != nullptr && input->status() != TaskStatus::Succeeded) {

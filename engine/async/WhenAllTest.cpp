@@ -27,7 +27,8 @@ Task<int> FailAfter(int frames, std::string message) {
 
 TEST(WhenAll, CollectsResultsInOrderOnceAllHaveCompleted) {
     Testing::TestWorld world;
-    Task<std::vector<int>> all = WhenAll(std::vector<Task<int>>{ValueAfter(3, 1), ValueAfter(1, 2), Task<int>::FromResult(3)});
+    Task<std::vector<int>> all =
+        WhenAll(std::vector<Task<int>>{ValueAfter(3, 1), ValueAfter(1, 2), Task<int>::FromResult(3)});
     world.StepFrames(2);
     EXPECT_FALSE(all.IsCompleted());
     world.Step();
@@ -73,7 +74,8 @@ TEST(WhenAny, TellsWhichTaskFinishedFirst) {
     ASSERT_TRUE(any.IsCompletedSuccessfully());
     EXPECT_EQ(any.GetResult(), 2u);
 
-    Task<std::size_t> completed = WhenAny(ValueAfter(1, 0), Task<int>::FromResult(1), Task<int>::FromResult(2));
+    Task<std::size_t> completed =
+        WhenAny(ValueAfter(1, 0), Task<int>::FromResult(1), Task<int>::FromResult(2));
     EXPECT_EQ(completed.GetResult(), 1u) << "of several completed tasks the first in order wins";
 }
 

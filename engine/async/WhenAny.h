@@ -15,15 +15,14 @@ namespace Engine::Async {
 Task<std::size_t> WhenAny(std::vector<Task<>> tasks);
 
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::size_t> WhenAny(const std::vector<Task<T>>& tasks) {
+requires(!std::is_void_v<T>) Task<std::size_t> WhenAny(const std::vector<Task<T>>& tasks) {
     return WhenAny(std::vector<Task<>>(tasks.begin(), tasks.end()));
 }
 
 // WhenAny over tasks, or waits convertible to Task<> (Delay(...), NextFrame()...).
 template <class... Tasks>
-    requires(sizeof...(Tasks) > 1 && (std::convertible_to<Tasks, Task<>> && ...))
-Task<std::size_t> WhenAny(Tasks&&... tasks) {
+requires(sizeof...(Tasks) > 1 &&
+         (std::convertible_to<Tasks, Task<>> && ...)) Task<std::size_t> WhenAny(Tasks&&... tasks) {
     return WhenAny(std::vector<Task<>>{Task<>(std::forward<Tasks>(tasks))...});
 }
 

@@ -23,7 +23,8 @@ TEST(WorkerPool, RunsWorkOffTheMainThreadAndResumesOnItAtTheNextFrame) {
     WorkerPool& pool = world.world().Service<WorkerPool>();
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> ranOnWorker{false};
-    Task<> job = pool.RunAsync([&ranOnWorker, mainThread] { ranOnWorker = std::this_thread::get_id() != mainThread; });
+    Task<> job =
+        pool.RunAsync([&ranOnWorker, mainThread] { ranOnWorker = std::this_thread::get_id() != mainThread; });
     std::thread::id resumedOn;
     int result = 0;
     Task<> awaiting = AwaitOnWorker(pool, &resumedOn, &result);

@@ -1,7 +1,7 @@
 #include "engine/di/Container.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -38,7 +38,8 @@ void RunStep(const Detail::Registration& registration, const char* step, const S
     try {
         run();
     } catch (...) {
-        Log::Error("[DI] " + registration.typeName + "." + step + " failed: " + Describe(std::current_exception()));
+        Log::Error("[DI] " + registration.typeName + "." + step +
+                   " failed: " + Describe(std::current_exception()));
     }
 }
 
@@ -75,8 +76,9 @@ Container::Container(std::vector<std::unique_ptr<Detail::Registration>> registra
             auto& list = _exposures[type];
             for (const Exposure& existing : list) {
                 if (existing.key == registration->key) {
-                    throw ContainerException(Detail::TypeName(type) + " is registered twice" +
-                                             (registration->key.empty() ? "" : " under the key \"" + registration->key + "\""));
+                    throw ContainerException(
+                        Detail::TypeName(type) + " is registered twice" +
+                        (registration->key.empty() ? "" : " under the key \"" + registration->key + "\""));
                 }
             }
             list.push_back(Exposure{registration->key, registration.get(), cast});
@@ -86,10 +88,13 @@ Container::Container(std::vector<std::unique_ptr<Detail::Registration>> registra
     if (_parent != nullptr) _parent->_children.push_back(this);
 }
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
 void* Container::Find(std::type_index type, std::string_view key, bool required) {
-    if (_disposed) throw ContainerException("resolving " + Detail::TypeName(type) + " from a scope that has ended");
+    if (_disposed)
+        throw ContainerException("resolving " + Detail::TypeName(type) + " from a scope that has ended");
     for (Container* scope = this; scope != nullptr; scope = scope->_parent) {
         auto it = scope->_exposures.find(type);
         if (it == scope->_exposures.end()) continue;
@@ -103,12 +108,15 @@ void* Container::Find(std::type_index type, std::string_view key, bool required)
 }
 
 void* Container::InstanceOf(Detail::Registration& registration) {
-    if (_disposed) throw ContainerException("resolving " + registration.typeName + " from a scope that has ended");
+    if (_disposed)
+        throw ContainerException("resolving " + registration.typeName + " from a scope that has ended");
     if (registration.object != kNoHandle && !ObjectRegistry::IsAlive(registration.object)) {
-        throw ContainerException("the registered instance of " + registration.typeName + " has been destroyed");
+        throw ContainerException("the registered instance of " + registration.typeName +
+                                 " has been destroyed");
     }
     if (registration.instance != nullptr) return registration.instance;
-    if (registration.creating) throw ContainerException("circular dependency: " + registration.typeName + " needs itself");
+    if (registration.creating)
+        throw ContainerException("circular dependency: " + registration.typeName + " needs itself");
     registration.creating = true;
     try {
         registration.instance = registration.create(*this);
@@ -125,7 +133,8 @@ void Container::StartUp() {
     for (Detail::Registration* registration : _startUp) InstanceOf(*registration);
     for (Detail::Registration* registration : _startUp) {
         if (registration->asInitializable == nullptr) continue;
-        RunStep(*registration, "Initialize", [&] { registration->asInitializable(registration->instance)->Initialize(); });
+        RunStep(*registration, "Initialize",
+                [&] { registration->asInitializable(registration->instance)->Initialize(); });
     }
     if (_startUp.empty() || !World::HasCurrent()) return;
     _world = &World::Current();
@@ -148,7 +157,8 @@ void Container::RunFrame() {
         _started = true;
         for (Detail::Registration* registration : _startUp) {
             if (registration->asStartable == nullptr) continue;
-            RunStep(*registration, "Start", [&] { registration->asStartable(registration->instance)->Start(); });
+            RunStep(*registration, "Start",
+                    [&] { registration->asStartable(registration->instance)->Start(); });
         }
         for (Detail::Registration* registration : _startUp) {
             if (registration->asAsyncStartable == nullptr || _disposed) continue;
@@ -186,7 +196,8 @@ void Container::Dispose() {
     for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
         Detail::Registration& registration = **it;
         if (registration.asDisposable == nullptr) continue;
-        RunStep(registration, "Dispose", [&] { registration.asDisposable(registration.instance)->Dispose(); });
+        RunStep(registration, "Dispose",
+                [&] { registration.asDisposable(registration.instance)->Dispose(); });
     }
     for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
         (*it)->destroy((*it)->instance);

@@ -24,8 +24,7 @@ template <class T>
 struct AnyArgument {
     Container* container;
     template <class U>
-        requires(!std::is_same_v<std::remove_cv_t<U>, T>)
-    operator U&() const {
+    requires(!std::is_same_v<std::remove_cv_t<U>, T>) operator U&() const {
         return container->Resolve<std::remove_cv_t<U>>();
     }
 };
@@ -104,9 +103,11 @@ public:
     }
 
     void JoinImplementedSteps() {
-        if constexpr (std::is_base_of_v<IInitializable, T>) _registration.asInitializable = &Cast<IInitializable>;
+        if constexpr (std::is_base_of_v<IInitializable, T>)
+            _registration.asInitializable = &Cast<IInitializable>;
         if constexpr (std::is_base_of_v<IStartable, T>) _registration.asStartable = &Cast<IStartable>;
-        if constexpr (std::is_base_of_v<IAsyncStartable, T>) _registration.asAsyncStartable = &Cast<IAsyncStartable>;
+        if constexpr (std::is_base_of_v<IAsyncStartable, T>)
+            _registration.asAsyncStartable = &Cast<IAsyncStartable>;
         if constexpr (std::is_base_of_v<ITickable, T>) _registration.asTickable = &Cast<ITickable>;
     }
 
@@ -142,7 +143,8 @@ public:
     RegistrationBuilder<T> Register() {
         constexpr std::size_t arity = Detail::ConstructorArity<T>();
         static_assert(arity != Detail::kNoConstructor,
-                      "Register<T>(): T needs a constructor taking references to services; otherwise register a factory");
+                      "Register<T>(): T needs a constructor taking references to services; otherwise "
+                      "register a factory");
         Detail::Registration& registration = Add<T>();
         registration.create = [](Container& container) -> void* {
             return Detail::Construct<T>(container, std::make_index_sequence<arity>{});

@@ -54,7 +54,11 @@ TEST(Container, OneInstanceBehindTwoInterfaces) {
 }
 
 // A service that records its start-up steps and its disposal.
-class Service : public IInitializable, public IStartable, public IAsyncStartable, public ITickable, public Async::IDisposable {
+class Service : public IInitializable,
+                public IStartable,
+                public IAsyncStartable,
+                public ITickable,
+                public Async::IDisposable {
 public:
     explicit Service(std::string name) : _name(std::move(name)) {}
     void Initialize() override { Record("Initialize"); }
@@ -89,7 +93,9 @@ public:
 class WebView : public Service {
 public:
     // Constructor arguments are resolved from the container.
-    explicit WebView(Analytics& analytics) : Service("WebView"), analytics(&analytics) { failStartAsync = true; }
+    explicit WebView(Analytics& analytics) : Service("WebView"), analytics(&analytics) {
+        failStartAsync = true;
+    }
     Analytics* analytics;
 };
 
@@ -107,7 +113,9 @@ TEST(Container, EntryPointStepsRunInRegistrationOrderAcrossServices) {
     world.Step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Analytics.Start", "WebView.Start", "Analytics.StartAsync",
                                                  "WebView.StartAsync", "Analytics.Tick", "WebView.Tick"}));
-    EXPECT_EQ(log.Count(LogLevel::Error, "[DI] Engine::DI::(anonymous namespace)::WebView.StartAsync failed: no connection"), 1)
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "[DI] Engine::DI::(anonymous namespace)::WebView.StartAsync failed: no connection"),
+              1)
         << log.Dump();
 
     g_calls.clear();
@@ -200,7 +208,8 @@ TEST(Container, KeyedRegistrationsBindTwoInstancesOfOneType) {
     builder.RegisterInstance(sync).Keyed("keychainConfigSync");
     builder.RegisterInstance(local).Keyed("keychainConfigLocal");
     builder.Register<TwoConfigs>([](Container& c) {
-        return std::make_unique<TwoConfigs>(c.Resolve<Config>("keychainConfigSync"), c.Resolve<Config>("keychainConfigLocal"));
+        return std::make_unique<TwoConfigs>(c.Resolve<Config>("keychainConfigSync"),
+                                            c.Resolve<Config>("keychainConfigLocal"));
     });
     auto container = builder.Build();
     EXPECT_EQ(container->Resolve<TwoConfigs>().text, "sync+local");

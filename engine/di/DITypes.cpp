@@ -5,6 +5,8 @@
 
 namespace Engine::DI {
 
-void RegisterDITypes(TypeRegistry& registry) { registry.Register<LifetimeScope>("Engine.DI.LifetimeScope"); }
+void RegisterDITypes(TypeRegistry& registry) {
+    registry.Register<LifetimeScope>("Engine.DI.LifetimeScope");
+}
 
 }  // namespace Engine::DI

@@ -36,7 +36,8 @@ private:
 }  // namespace
 
 void LifetimeScope::Reflect(TypeBuilder<LifetimeScope>& t) {
-    t.Field("_parent", &LifetimeScope::_parent).Field("_autoInjectGameObjects", &LifetimeScope::_autoInjectGameObjects);
+    t.Field("_parent", &LifetimeScope::_parent)
+        .Field("_autoInjectGameObjects", &LifetimeScope::_autoInjectGameObjects);
 }
 
 void LifetimeScope::Configure(ContainerBuilder&) {}

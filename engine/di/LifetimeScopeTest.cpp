@@ -54,8 +54,10 @@ protected:
     LifetimeScopeTest() {
         TypeRegistry& registry = TypeRegistry::Instance();
         RegisterDITypes(registry);
-        registry.Register<ServicesScope>("Test.ServicesScope", [](TypeBuilder<ServicesScope>& t) { t.Base<LifetimeScope>(); });
-        registry.Register<MenuScope>("Test.MenuScope", [](TypeBuilder<MenuScope>& t) { t.Base<LifetimeScope>(); });
+        registry.Register<ServicesScope>("Test.ServicesScope",
+                                         [](TypeBuilder<ServicesScope>& t) { t.Base<LifetimeScope>(); });
+        registry.Register<MenuScope>("Test.MenuScope",
+                                     [](TypeBuilder<MenuScope>& t) { t.Base<LifetimeScope>(); });
         registry.Register<Proxy>("Test.Proxy", [](TypeBuilder<Proxy>& t) { t.Base<IInjectable>(); });
     }
 
@@ -97,7 +99,8 @@ TEST_F(LifetimeScopeTest, AMissingParentScopeFailsTheBuild) {
     ]})");
     auto* menu = world.world().activeScene().GetRootGameObjects().back()->GetComponent<MenuScope>();
     EXPECT_EQ(menu->container(), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Exception, "the parent scope \"Test.ServicesScope\" is not loaded"), 1) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Exception, "the parent scope \"Test.ServicesScope\" is not loaded"), 1)
+        << log.Dump();
 }
 
 }  // namespace

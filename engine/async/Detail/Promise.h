@@ -1,8 +1,8 @@
 #pragma once
 
 #include <concepts>
-#include <cstdint>
 #include <coroutine>
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/async/Detail/CancelState.h"
@@ -59,7 +59,7 @@ public:
     Waiter* currentWaiter = nullptr;  // the wait the coroutine is suspended on, if one of ours
     bool stopRequested = false;       // a routine stopped while it runs: discard at its next wait
     bool ownerDestroyed = false;
-    FrameNode frameNode;              // in the scheduler's list of live frames
+    FrameNode frameNode;  // in the scheduler's list of live frames
 
 private:
     template <class A>

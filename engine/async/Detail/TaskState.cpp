@@ -47,7 +47,9 @@ void TaskStateBase::StoreError(std::exception_ptr error) {
     _hasOutcome = true;
 }
 
-void TaskStateBase::StoreCanceled() { StoreError(std::make_exception_ptr(OperationCanceledException())); }
+void TaskStateBase::StoreCanceled() {
+    StoreError(std::make_exception_ptr(OperationCanceledException()));
+}
 
 void TaskStateBase::Finish() {
     if (IsCompleted()) return;

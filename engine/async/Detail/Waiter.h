@@ -66,9 +66,12 @@ struct WaiterBase : Base {
         PromiseBase* ours = nullptr;
         if constexpr (std::is_base_of_v<PromiseBase, P>) ours = &awaiting.promise();
         switch (this->BeginSuspend(awaiting, ours)) {
-            case Waiter::Begin::Destroyed: return true;  // `this` is gone with the frame
-            case Waiter::Begin::DontSuspend: return false;
-            case Waiter::Begin::Suspend: break;
+            case Waiter::Begin::Destroyed:
+                return true;  // `this` is gone with the frame
+            case Waiter::Begin::DontSuspend:
+                return false;
+            case Waiter::Begin::Suspend:
+                break;
         }
         static_cast<Derived*>(this)->Link();
         this->FinishSuspend();
