@@ -68,7 +68,6 @@ public:
     void Dispose() override { Record("Dispose"); }
 
     bool failStartAsync = false;
-    bool sawCancellation = false;
 
 private:
     static Async::Task<> Run(Service* self, Async::CancellationToken token) {
@@ -77,7 +76,7 @@ private:
         try {
             co_await Async::Delay(100.f, token);
         } catch (const Async::OperationCanceledException&) {
-            self->sawCancellation = true;
+            self->Record("StartAsync canceled");
             throw;
         }
     }
@@ -122,14 +121,13 @@ TEST(Container, EntryPointStepsRunInRegistrationOrderAcrossServices) {
     world.Step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Analytics.Tick", "WebView.Tick"}));
 
-    Analytics& analytics = container->Resolve<Analytics>();
     g_calls.clear();
     container->Dispose();
-    EXPECT_TRUE(analytics.sawCancellation) << "StartAsync's token ends with the scope";
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"WebView.Dispose", "Analytics.Dispose"}))
-        << "Analytics was created first, as WebView's dependency";
+    // StartAsync's token ends with the scope; Analytics was created first, as WebView's dependency.
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"Analytics.StartAsync canceled", "WebView.Dispose", "Analytics.Dispose"}));
     world.Step();
-    EXPECT_EQ(g_calls.size(), 2u) << "no ticks after the scope ended";
+    EXPECT_EQ(g_calls.size(), 3u) << "no ticks after the scope ended";
     EXPECT_EQ(log.failureCount(), 1) << log.Dump();
 }
 
