@@ -59,21 +59,28 @@ Task<> NextFrameLoop(long* resumes) {
     }
 }
 
-template <class Start>
-void RunWaiters(benchmark::State& state, Start start) {
-    World world;
-    long resumes = 0;
-    for (int i = 0; i < kWaiters; ++i) start(i, &resumes).Forget();
-    world.loop().StepFrames(16, kFrame);  // steady state: queues and heaps at their full size
+// Steps frames until queues and heaps are at their full size, then measures one frame per
+// iteration: time per waiter, resumptions and heap allocations per frame.
+template <class Step>
+void Measure(benchmark::State& state, long& resumes, const Step& step) {
+    for (int i = 0; i < 16; ++i) step();
     resumes = 0;
     const long allocationsBefore = g_allocations.load();
-    for (auto _ : state) world.loop().Step(kFrame);
+    for (auto _ : state) step();
     const double frames = static_cast<double>(state.iterations());
     state.counters["ns_per_waiter"] =
         benchmark::Counter(frames * kWaiters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["resumes_per_frame"] = static_cast<double>(resumes) / frames;
     state.counters["allocs_per_frame"] =
         static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+}
+
+template <class Start>
+void RunWaiters(benchmark::State& state, Start start) {
+    World world;
+    long resumes = 0;
+    for (int i = 0; i < kWaiters; ++i) start(i, &resumes).Forget();
+    Measure(state, resumes, [&world] { world.loop().Step(kFrame); });
 }
 
 void BM_PendingDelays(benchmark::State& state) {
@@ -117,16 +124,7 @@ void BM_PeerCallbackTimerQueue(benchmark::State& state) {
             callback();
         }
     };
-    for (int i = 0; i < 16; ++i) step();
-    resumes = 0;
-    const long allocationsBefore = g_allocations.load();
-    for (auto _ : state) step();
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["ns_per_waiter"] =
-        benchmark::Counter(frames * kWaiters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["resumes_per_frame"] = static_cast<double>(resumes) / frames;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+    Measure(state, resumes, step);
 }
 BENCHMARK(BM_PeerCallbackTimerQueue)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/async/DescribeFailure.h"
 #include "engine/async/IDisposable.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Task.h"
@@ -22,16 +23,6 @@ namespace {
 // Entry points and tick hooks run before the async continuations of the update timing.
 constexpr int kFrameOrder = -50;
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 // Runs one start-up step of one service; a failure is logged and the others go on.
 template <class Step>
 void RunStep(const Detail::Registration& registration, const char* step, const Step& run) {
@@ -39,7 +30,7 @@ void RunStep(const Detail::Registration& registration, const char* step, const S
         run();
     } catch (...) {
         Log::Error("[DI] " + registration.typeName + "." + step +
-                   " failed: " + Describe(std::current_exception()));
+                   " failed: " + Async::DescribeFailure(std::current_exception()));
     }
 }
 
@@ -48,7 +39,8 @@ Async::Task<> LogFailureAsync(Async::Task<> task, std::string typeName) {
         co_await task;
     } catch (const Async::OperationCanceledException&) {
     } catch (...) {
-        Log::Error("[DI] " + typeName + ".StartAsync failed: " + Describe(std::current_exception()));
+        Log::Error("[DI] " + typeName +
+                   ".StartAsync failed: " + Async::DescribeFailure(std::current_exception()));
     }
 }
 

@@ -124,8 +124,8 @@ TEST(Container, EntryPointStepsRunInRegistrationOrderAcrossServices) {
     g_calls.clear();
     container->Dispose();
     // StartAsync's token ends with the scope; Analytics was created first, as WebView's dependency.
-    EXPECT_EQ(g_calls,
-              (std::vector<std::string>{"Analytics.StartAsync canceled", "WebView.Dispose", "Analytics.Dispose"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Analytics.StartAsync canceled", "WebView.Dispose",
+                                                 "Analytics.Dispose"}));
     world.Step();
     EXPECT_EQ(g_calls.size(), 3u) << "no ticks after the scope ended";
     EXPECT_EQ(log.failureCount(), 1) << log.Dump();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Detail/IntrusiveList.h"
+#include "engine/async/Detail/IntrusiveRef.h"
 
 namespace Engine::Async::Detail {
 
@@ -72,35 +73,6 @@ private:
     std::vector<std::unique_ptr<ParentLink>> _parents;
 };
 
-// An owning pointer to a CancelState (intrusive reference count).
-class CancelStateRef {
-public:
-    CancelStateRef() = default;
-    // Adopts a fresh state (reference count 1).
-    static CancelStateRef Adopt(CancelState* state) {
-        CancelStateRef ref;
-        ref._state = state;
-        return ref;
-    }
-    explicit CancelStateRef(CancelState* state) : _state(state) {
-        if (_state != nullptr) _state->AddRef();
-    }
-    CancelStateRef(const CancelStateRef& other) : CancelStateRef(other._state) {}
-    CancelStateRef(CancelStateRef&& other) noexcept : _state(other._state) { other._state = nullptr; }
-    CancelStateRef& operator=(CancelStateRef other) noexcept {
-        std::swap(_state, other._state);
-        return *this;
-    }
-    ~CancelStateRef() {
-        if (_state != nullptr) _state->Release();
-    }
-
-    CancelState* get() const { return _state; }
-    CancelState* operator->() const { return _state; }
-    explicit operator bool() const { return _state != nullptr; }
-
-private:
-    CancelState* _state = nullptr;
-};
+using CancelStateRef = IntrusiveRef<CancelState>;
 
 }  // namespace Engine::Async::Detail

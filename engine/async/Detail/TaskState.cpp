@@ -2,24 +2,12 @@
 
 #include <string>
 
+#include "engine/async/DescribeFailure.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace Engine::Async::Detail {
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
 
 int& TearDownDepth() {
     static int depth = 0;
@@ -32,7 +20,8 @@ TaskStateBase::~TaskStateBase() {
         if (continuation->abandon != nullptr) continuation->abandon(*continuation);
     }
     if (_status == TaskStatus::Faulted && !_observed) {
-        Log::Error("[Async] Unobserved task failure: " + Describe(_error), ObjectRegistry::Find(_owner));
+        Log::Error("[Async] Unobserved task failure: " + DescribeFailure(_error),
+                   ObjectRegistry::Find(_owner));
     }
 }
 

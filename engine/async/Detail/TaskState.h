@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/async/Detail/IntrusiveList.h"
+#include "engine/async/Detail/IntrusiveRef.h"
 #include "engine/async/TaskStatus.h"
 #include "engine/core/ObjectRegistry.h"
 
@@ -103,35 +104,7 @@ public:
 // Counts shutdowns in progress: while one runs, abandoned completion sources do not resume anyone.
 int& TearDownDepth();
 
-// An owning pointer to a task state.
 template <class S>
-class StateRef {
-public:
-    StateRef() = default;
-    static StateRef Adopt(S* state) {
-        StateRef ref;
-        ref._state = state;
-        return ref;
-    }
-    explicit StateRef(S* state) : _state(state) {
-        if (_state != nullptr) _state->AddRef();
-    }
-    StateRef(const StateRef& other) : StateRef(other._state) {}
-    StateRef(StateRef&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
-    StateRef& operator=(StateRef other) noexcept {
-        std::swap(_state, other._state);
-        return *this;
-    }
-    ~StateRef() {
-        if (_state != nullptr) _state->Release();
-    }
-
-    S* get() const { return _state; }
-    S* operator->() const { return _state; }
-    explicit operator bool() const { return _state != nullptr; }
-
-private:
-    S* _state = nullptr;
-};
+using StateRef = IntrusiveRef<S>;
 
 }  // namespace Engine::Async::Detail
