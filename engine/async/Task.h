@@ -125,7 +125,9 @@ struct TaskAwaiter : WaiterBase<TaskAwaiter<T, Move>> {
         if constexpr (std::is_void_v<T>) {
             if (state) state->ThrowIfFailed();
         } else {
-            if (!state) return T{};
+            if constexpr (std::is_default_constructible_v<T>) {
+                if (!state) return T{};
+            }
             state->ThrowIfFailed();
             if constexpr (!std::is_copy_constructible_v<T>) {
                 return std::move(state->value());
@@ -193,12 +195,11 @@ decltype(auto) Task<T>::GetResult() const {
         assert(_state->IsCompleted() && "GetResult on a pending task: co_await it instead");
         _state->ThrowIfFailed();
     } else {
-        if (!_state) {
-            static_assert(std::is_default_constructible_v<T>,
-                          "a default Task<T> needs a default-constructible T");
+        if constexpr (std::is_default_constructible_v<T>) {
             static const T empty{};
-            return static_cast<const T&>(empty);
+            if (!_state) return static_cast<const T&>(empty);
         }
+        assert(_state && "a default Task<T> of a type without a default value has no result");
         assert(_state->IsCompleted() && "GetResult on a pending task: co_await it instead");
         _state->ThrowIfFailed();
         return static_cast<const T&>(_state->value());
