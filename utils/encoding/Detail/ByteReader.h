@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,13 @@ public:
         std::uint64_t value = 0;
         for (std::size_t i = 0; i < width; ++i) value = (value << 8) | bytes[i];
         return value;
+    }
+
+    // Number of bytes before the next `value`, or up to the end when there is none.
+    std::size_t LengthUntil(std::uint8_t value) const {
+        const std::uint8_t* begin = _data.data() + _position;
+        const std::uint8_t* end = _data.data() + _data.size();
+        return std::size_t(std::find(begin, end, value) - begin);
     }
 
     // Fails unless count items of at least bytesEach bytes can still follow; call before
