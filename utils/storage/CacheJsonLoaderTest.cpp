@@ -1,0 +1,94 @@
+#include "utils/storage/CacheJsonLoader.h"
+
+#include <gmock/gmock.h>
+
+#include "utils/encoding/BOR.h"
+#include "utils/encoding/CodecError.h"
+#include "utils/storage/Detail/TestFolder.h"
+
+namespace Utils::Storage {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Level {
+    int a = 0;
+    std::string b;
+    bool operator==(const Level&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Level, a, b)
+
+class CacheJsonLoaderTest : public Testing::StorageTest {
+protected:
+    // Loads key as T and returns every value onUpdate received.
+    template <class T>
+    std::vector<T> Load(const CacheJsonLoader& loader, std::string_view key) {
+        std::vector<T> received;
+        loader.LoadLocalData<T>(key, [&](T value) { received.push_back(std::move(value)); });
+        return received;
+    }
+};
+
+TEST_F(CacheJsonLoaderTest, SavedDataLoadsBackOnce) {
+    CacheJsonLoader loader("cache", folder);
+    loader.SaveDataInCacheFile("level", Level{1, "x"});
+    EXPECT_THAT(Files(), ElementsAre("cache/level_data.bor"));
+    EXPECT_THAT(Load<Level>(loader, "level"), ElementsAre(Level{1, "x"}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "files"));
+}
+
+TEST_F(CacheJsonLoaderTest, NeverSavedKeyCallsNothing) {
+    CacheJsonLoader loader("cache", folder);
+    EXPECT_TRUE(Load<Level>(loader, "level").empty());
+}
+
+TEST_F(CacheJsonLoaderTest, NumbersAndNestingComeBackTheSame) {
+    CacheJsonLoader loader("cache", folder);
+    nlohmann::json data = {
+        {"small", 5}, {"negative", -7}, {"int32", 2147483647}, {"beyond32", 1099511627776LL}, {"unsigned", 4000000000u},
+        {"float", 0.1}, {"tiny", 1e-300}, {"text", "Grüße"}, {"none", nullptr}, {"flag", false},
+        {"list", {1, "two", {{"three", 3}}}}, {"empty", nlohmann::json::object()},
+    };
+    loader.SaveDataInCacheFile("doc", data);
+    auto received = Load<nlohmann::json>(loader, "doc");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], data) << received[0].dump();
+}
+
+TEST_F(CacheJsonLoaderTest, RootThatIsNotAMapGivesTheEmptyValue) {
+    CacheJsonLoader loader("cache", folder);
+    loader.SaveDataInCacheFile("list", std::vector<int>{1, 2});
+    EXPECT_THAT(Load<Level>(loader, "list"), ElementsAre(Level{}));
+}
+
+TEST_F(CacheJsonLoaderTest, DamagedFileIsADecodeError) {
+    CacheJsonLoader loader("cache", folder);
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomically(folder / "cache" / "bad_data.bor", std::vector<std::uint8_t>{0, 0xC1, 0x41}));
+    EXPECT_THROW(Load<Level>(loader, "bad"), Encoding::DecodeError);
+}
+
+TEST_F(CacheJsonLoaderTest, FailedWriteKeepsTheOldFile) {
+    CacheJsonLoader loader("cache", folder);
+    loader.SaveDataInCacheFile("level", Level{1, "x"});
+    Engine::FileSystem::SetWriteFaultForTesting([](const std::filesystem::path&) { return false; });
+    loader.SaveDataInCacheFile("level", Level{2, "y"});
+    Engine::FileSystem::SetWriteFaultForTesting(nullptr);
+    EXPECT_THAT(Load<Level>(loader, "level"), ElementsAre(Level{1, "x"}));
+    EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(CacheJsonLoaderTest, KeysThatAreNotPlainFileNamesAreRefused) {
+    CacheJsonLoader loader("cache", folder);
+    for (const char* key : {"../../escape", "a/b", "", "x y"}) {
+        SCOPED_TRACE(key);
+        lines.clear();
+        loader.SaveDataInCacheFile(key, Level{1, "x"});
+        EXPECT_TRUE(Load<Level>(loader, key).empty());
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("[CacheJsonLoader] Refused key"), HasSubstr("[CacheJsonLoader] Refused key")));
+    }
+    EXPECT_TRUE(Files().empty());
+}
+
+}  // namespace
+}  // namespace Utils::Storage
