@@ -228,6 +228,8 @@ TEST(BinMsg, ReadsAsSpecifiedWithoutError) {
         {"reserved array marker", Bytes({0x62, 0x24}), {}},
         {"integer descriptor 7", Bytes({0x61, 0x07, 0x07, 0x05}), DynamicArray(ElementType::Of(ValueKind::Int32), {5})},
         {"bytes after the root", Bytes({0x01, 0xFF, 0xFF}), true},
+        {"a zero length empties a long array", Bytes({0x70, 0x64, 0x21, 0x07, 0x00, 0x0C}),
+         DynamicArray(ElementType::Of(ValueKind::Int64), {100, 0}, {})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,6 +26,8 @@ public:
     bool operator==(const DynamicArray& other) const;
 
     static constexpr int MaxRank = 4;
+    // The product of non-negative lengths, saturated at UINT64_MAX (0 when any length is 0).
+    static std::uint64_t ElementCount(const std::vector<std::int32_t>& lengths);
 
 private:
     void Validate() const;

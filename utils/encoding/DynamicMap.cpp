@@ -10,6 +10,13 @@ DynamicMap::DynamicMap(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries) Set(entry.first, entry.second);
 }
 
+std::size_t DynamicMap::size() const { return _entries.size(); }
+bool DynamicMap::empty() const { return _entries.empty(); }
+std::vector<DynamicMap::Entry>::const_iterator DynamicMap::begin() const { return _entries.begin(); }
+std::vector<DynamicMap::Entry>::const_iterator DynamicMap::end() const { return _entries.end(); }
+std::vector<DynamicMap::Entry>::iterator DynamicMap::begin() { return _entries.begin(); }
+std::vector<DynamicMap::Entry>::iterator DynamicMap::end() { return _entries.end(); }
+
 const DynamicValue* DynamicMap::Find(const DynamicValue& key) const {
     for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
         if (it->first == key) return &it->second;
@@ -48,6 +55,10 @@ bool DynamicMap::Remove(const DynamicValue& key) {
 }
 
 void DynamicMap::Append(DynamicValue key, DynamicValue value) { _entries.emplace_back(std::move(key), std::move(value)); }
+
+void DynamicMap::Reserve(std::size_t count) { _entries.reserve(count); }
+
+void DynamicMap::Clear() { _entries.clear(); }
 
 bool DynamicMap::operator==(const DynamicMap& other) const { return _entries == other._entries; }
 

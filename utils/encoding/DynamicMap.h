@@ -20,12 +20,13 @@ public:
     DynamicMap() = default;
     DynamicMap(std::initializer_list<Entry> entries);
 
-    std::size_t size() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
-    auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
-    auto begin() { return _entries.begin(); }
-    auto end() { return _entries.end(); }
+    // Defined out of line: the entries' type is complete only after DynamicValue.
+    std::size_t size() const;
+    bool empty() const;
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
+    std::vector<Entry>::iterator begin();
+    std::vector<Entry>::iterator end();
 
     // The value under key, or nullptr. Valid until the map changes.
     const DynamicValue* Find(const DynamicValue& key) const;
@@ -37,11 +38,11 @@ public:
     void Set(DynamicValue key, DynamicValue value);
     // Returns whether the key was present.
     bool Remove(const DynamicValue& key);
-    void Clear() { _entries.clear(); }
+    void Clear();
 
     // Adds an entry without looking for the key.
     void Append(DynamicValue key, DynamicValue value);
-    void Reserve(std::size_t count) { _entries.reserve(count); }
+    void Reserve(std::size_t count);
 
     // Same entries in the same order.
     bool operator==(const DynamicMap& other) const;

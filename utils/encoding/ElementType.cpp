@@ -7,13 +7,13 @@
 namespace Utils::Encoding {
 
 ElementType ElementType::RecordOf(std::shared_ptr<const RecordType> type) {
-    ElementType result{ValueKind::Record};
+    ElementType result = Of(ValueKind::Record);
     result.record = std::move(type);
     return result;
 }
 
 ElementType ElementType::ArrayOf(ElementType element, int rank) {
-    ElementType result{ValueKind::Array};
+    ElementType result = Of(ValueKind::Array);
     result.rank = rank;
     result.element = std::make_shared<const ElementType>(std::move(element));
     return result;

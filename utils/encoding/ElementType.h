@@ -18,7 +18,11 @@ struct ElementType {
     int rank = 0;                                // kind == Array: rank of the element arrays
     std::shared_ptr<const ElementType> element;  // kind == Array: their element type
 
-    static ElementType Of(ValueKind kind) { return ElementType{kind}; }
+    static ElementType Of(ValueKind kind) {
+        ElementType type;
+        type.kind = kind;
+        return type;
+    }
     static ElementType RecordOf(std::shared_ptr<const RecordType> type);
     static ElementType ArrayOf(ElementType element, int rank = 1);
 

@@ -286,16 +286,13 @@ DynamicValue BinMsgReader::ReadArrayLike(std::uint32_t count) {
 
 DynamicValue BinMsgReader::ReadMultiArray(std::uint32_t count, int rank) {
     std::vector<std::int32_t> lengths{std::int32_t(count)};
-    std::uint64_t total = count;
     for (int d = 1; d < rank; ++d) {
         std::int32_t length = ReadInteger();
         if (length < 0) throw DecodeError("BinMsg: negative array length");
         lengths.push_back(length);
-        total *= std::uint64_t(length);
-        _in.Require(total, 1);  // also keeps the product far from overflowing
     }
     ElementType type = ReadDescriptor(_in.Byte());
-    DynamicList items = ReadElements(total, type);
+    DynamicList items = ReadElements(DynamicArray::ElementCount(lengths), type);
     return DynamicArray(std::move(type), std::move(lengths), std::move(items));
 }
 
