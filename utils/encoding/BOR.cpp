@@ -87,15 +87,14 @@ private:
     void Text(std::u16string_view text) {
         std::size_t n = text.size();
         if (RingEligible(n)) {
-            if (std::size_t distance = _ring.Find(text)) {
+            if (std::size_t distance = _ring.FindOrAdd(text, Detail::TextIndex::Hash(text))) {
                 Head(RingText, distance);
                 return;
             }
         }
         if (Detail::IsAscii(text)) {
             Head(AsciiText, n);
-            std::uint8_t* out = _out.Extend(n);
-            for (std::size_t i = 0; i < n; ++i) out[i] = std::uint8_t(text[i]);
+            Detail::WriteAscii(text, _out.Extend(n));
         } else {
             // The head's width is chosen for 4 x n bytes, the most the text can take, and
             // filled with the actual byte count afterwards.
@@ -111,7 +110,6 @@ private:
                 for (std::size_t i = 1; i < width; ++i) _out.At(head + i) = std::uint8_t(bytes >> (8 * (i - 1)));
             }
         }
-        if (RingEligible(n)) _ring.Add(text);
     }
     void Floats(const float* values, int count) {
         for (int i = 0; i < count; ++i) _out.LittleEndian(values[i]);

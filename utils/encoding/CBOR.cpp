@@ -56,9 +56,10 @@ private:
         }
     }
     void Text(std::u16string_view text) {
-        bool ringed = _stringReferences && RingEligible(text.size()) && Detail::IsAscii(text);
+        bool ascii = Detail::IsAscii(text);
+        bool ringed = _stringReferences && ascii && RingEligible(text.size());
         if (ringed) {
-            if (std::size_t distance = _ring.Find(text)) {
+            if (std::size_t distance = _ring.FindOrAdd(text, Detail::TextIndex::Hash(text))) {
                 if (distance < ShortReferenceLimit) {
                     _out.Byte(std::uint8_t(ShortReferenceBase + distance));
                 } else {
@@ -68,10 +69,14 @@ private:
                 return;
             }
         }
-        std::size_t length = Detail::Utf8Length(text);
-        Head(TextString, length);
-        Detail::WriteUtf8(text, _out.Extend(length));
-        if (ringed) _ring.Add(text);
+        if (ascii) {
+            Head(TextString, text.size());
+            Detail::WriteAscii(text, _out.Extend(text.size()));
+        } else {
+            std::size_t length = Detail::Utf8Length(text);
+            Head(TextString, length);
+            Detail::WriteUtf8(text, _out.Extend(length));
+        }
     }
     void WriteValue(const DynamicValue& value) {
         switch (value.kind()) {

@@ -1,10 +1,10 @@
 #include "utils/encoding/Plist.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "utils/encoding/Detail/ByteWriter.h"
 #include "utils/encoding/Detail/Seconds.h"
+#include "utils/encoding/Detail/TextIndex.h"
 #include "utils/encoding/Detail/Utf.h"
 
 namespace Utils::Encoding {
@@ -95,21 +95,18 @@ private:
         for (std::uint64_t reference : references) BigEndian(reference, _refSize);
     }
     std::uint64_t Text(std::u16string_view text) {
-        bool reusable = text.size() < 256;
-        if (reusable) {
-            auto found = _texts.find(text);
-            if (found != _texts.end()) return found->second;
+        if (text.size() < 256) {
+            auto [index, inserted] = _texts.Insert(text, Detail::TextIndex::Hash(text), std::uint32_t(_offsets.size()));
+            if (!inserted) return *index;
         }
         std::uint64_t index = Begin();
         if (Detail::IsAscii(text)) {
             Marker(0x50, text.size());
-            std::uint8_t* out = _out.Extend(text.size());
-            for (std::size_t i = 0; i < text.size(); ++i) out[i] = std::uint8_t(text[i]);
+            Detail::WriteAscii(text, _out.Extend(text.size()));
         } else {
             Marker(0x60, text.size());
             for (char16_t unit : text) _out.BigEndian(std::uint16_t(unit));
         }
-        if (reusable) _texts.emplace(text, index);
         return index;
     }
     std::uint64_t Write(const DynamicValue& value) {
@@ -188,7 +185,7 @@ private:
     Detail::ByteWriter _out{0};
     std::size_t _refSize = 1;
     std::vector<std::uint64_t> _offsets;
-    std::unordered_map<std::u16string_view, std::uint64_t> _texts;  // views into the tree being written
+    Detail::TextIndex _texts;  // views into the tree being written
     std::uint64_t _root = 0;
 };
 

@@ -47,7 +47,8 @@ std::size_t PayloadSize(ValueKind kind) {
 }  // namespace
 
 BinMsgReader::BinMsgReader(std::span<const std::uint8_t> data, const RecordTypeRegistry* records)
-    : _in(data, HeaderSize),
+    : _data(data),
+      _in(data, HeaderSize),
       _registry(records),
       _stringCapacity((std::size_t(data[0]) + 1) * 256),
       _recordCapacity((std::size_t(data[1]) + 1) * 256) {}
@@ -155,29 +156,31 @@ std::int32_t BinMsgReader::ReadInteger() {
     }
 }
 
-DynamicValue BinMsgReader::ReadText(std::uint8_t code, std::uint32_t count) {
-    _in.Require(count, 1);
-    std::u16string text;
-    if (code == Tags::AsciiText) {
-        text = FromAscii(_in.Take(count), count);
-    } else {
-        text.resize(count);
-        for (char16_t& unit : text) {
-            std::uint8_t lead = _in.Byte();
-            if (lead < 0x80) {
-                unit = lead;
-            } else if (lead < 0xE0) {
-                unit = char16_t(((lead & 0x3F) << 6) | (_in.Byte() & 0x3F));
-            } else {
-                std::uint8_t b2 = _in.Byte();
-                unit = char16_t(((lead & 0x0F) << 12) | ((b2 & 0x3F) << 6) | (_in.Byte() & 0x3F));
-            }
+std::u16string BinMsgReader::DecodeText(ByteReader& in, std::uint8_t code, std::uint32_t count) {
+    in.Require(count, 1);
+    if (code == Tags::AsciiText) return FromAscii(in.Take(count), count);
+    std::u16string text(count, u'\0');
+    for (char16_t& unit : text) {
+        std::uint8_t lead = in.Byte();
+        if (lead < 0x80) {
+            unit = lead;
+        } else if (lead < 0xE0) {
+            unit = char16_t(((lead & 0x3F) << 6) | (in.Byte() & 0x3F));
+        } else {
+            std::uint8_t b2 = in.Byte();
+            unit = char16_t(((lead & 0x0F) << 12) | ((b2 & 0x3F) << 6) | (in.Byte() & 0x3F));
         }
     }
+    return text;
+}
+
+DynamicValue BinMsgReader::ReadText(std::uint8_t code, std::uint32_t count) {
+    std::size_t position = _in.position();
+    std::u16string text = DecodeText(_in, code, count);
     if (count >= 1 && count <= 255 && _strings.size() < BinMsg::MaxNumberedStrings) {
         if (_strings.size() >= _stringCapacity)
             throw DecodeError("BinMsg: more numbered strings than the header's table holds");
-        _strings.push_back(text);
+        _strings.push_back({position, count, code});
     }
     return text;
 }
@@ -185,7 +188,10 @@ DynamicValue BinMsgReader::ReadText(std::uint8_t code, std::uint32_t count) {
 DynamicValue BinMsgReader::StringReference(std::uint32_t number) const {
     if (number >= _stringCapacity) throw DecodeError("BinMsg: string number " + std::to_string(number) + " outside the table");
     if (number >= _strings.size()) return {};
-    return _strings[number];
+    // Decoded again from where it was read in full: cheaper than keeping a copy of every text.
+    const NumberedText& numbered = _strings[number];
+    ByteReader in(_data, numbered.position);
+    return DecodeText(in, numbered.code, numbered.count);
 }
 
 std::u16string BinMsgReader::ReadTextValue() {

@@ -32,6 +32,7 @@ private:
     std::int32_t ReadInteger();
     float Float() { return _in.LittleEndian<float>(); }
     std::u16string ReadTextValue();
+    static std::u16string DecodeText(ByteReader& in, std::uint8_t code, std::uint32_t count);
     DynamicValue ReadText(std::uint8_t code, std::uint32_t count);
     DynamicValue StringReference(std::uint32_t number) const;
     DynamicValue ReadRecord();
@@ -42,10 +43,18 @@ private:
     ElementType ReadDescriptor(std::uint8_t first);
     DynamicList ReadElements(std::uint64_t count, const ElementType& type);
 
+    // Where a numbered text was read in full.
+    struct NumberedText {
+        std::size_t position;
+        std::uint32_t count;
+        std::uint8_t code;
+    };
+
+    std::span<const std::uint8_t> _data;
     ByteReader _in;
     const RecordTypeRegistry* _registry;
     int _depth = 0;
-    std::vector<std::u16string> _strings;
+    std::vector<NumberedText> _strings;
     std::size_t _stringCapacity;
     std::vector<std::shared_ptr<Record>> _records;
     std::size_t _recordCapacity;

@@ -64,9 +64,7 @@ bool HasDescriptor(const ElementType& type) {
 
 }  // namespace
 
-BinMsgWriter::BinMsgWriter(std::size_t estimateSize) : _out(estimateSize <= 256 ? 512 : estimateSize + 256) {
-    _strings.reserve(128);
-}
+BinMsgWriter::BinMsgWriter(std::size_t estimateSize) : _out(estimateSize <= 256 ? 512 : estimateSize + 256) {}
 
 std::vector<std::uint8_t> BinMsgWriter::Write(const DynamicValue& root) {
     std::fill_n(_out.Extend(HeaderSize), HeaderSize, std::uint8_t(0));
@@ -119,28 +117,27 @@ void BinMsgWriter::WriteFloats(std::initializer_list<float> values) {
 
 void BinMsgWriter::WriteText(std::u16string_view text) {
     std::size_t n = text.size();
-    bool numberable = n >= 1 && n <= 255;
-    if (numberable) {
-        auto found = _strings.find(text);
-        if (found != _strings.end()) {
-            std::uint32_t number = found->second;
-            if (number < 1024) {
-                std::uint8_t* out = _out.Extend(2);
-                out[0] = std::uint8_t(Tags::ShortStringReference + (number >> 8));
-                out[1] = std::uint8_t(number);
+    if (n >= 1 && n <= 255) {
+        std::uint64_t hash = TextIndex::Hash(text);
+        const std::uint32_t* number = nullptr;
+        if (_stringCount < BinMsg::MaxNumberedStrings) {
+            auto [stored, inserted] = _strings.Insert(text, hash, _stringCount);
+            if (inserted) {
+                ++_stringCount;  // written in full below
             } else {
-                std::uint8_t* out = _out.Extend(3);
-                out[0] = Tags::LongStringReference;
-                out[1] = std::uint8_t(number);
-                out[2] = std::uint8_t(number >> 8);
+                number = stored;
             }
+        } else {
+            number = _strings.Find(text, hash);
+        }
+        if (number) {
+            WriteStringReference(*number);
             return;
         }
     }
     if (IsAscii(text)) {
         WriteCount(Tags::AsciiText, n);
-        std::uint8_t* out = _out.Extend(n);
-        for (std::size_t i = 0; i < n; ++i) out[i] = std::uint8_t(text[i]);
+        WriteAscii(text, _out.Extend(n));
     } else {
         // Each code unit alone, surrogates included, in one to three bytes.
         WriteCount(Tags::Text, n);
@@ -161,7 +158,19 @@ void BinMsgWriter::WriteText(std::u16string_view text) {
         }
         _out.Truncate(start + std::size_t(p - out));
     }
-    if (numberable && _stringCount < BinMsg::MaxNumberedStrings) _strings.emplace(text, _stringCount++);
+}
+
+void BinMsgWriter::WriteStringReference(std::uint32_t number) {
+    if (number < 1024) {
+        std::uint8_t* out = _out.Extend(2);
+        out[0] = std::uint8_t(Tags::ShortStringReference + (number >> 8));
+        out[1] = std::uint8_t(number);
+    } else {
+        std::uint8_t* out = _out.Extend(3);
+        out[0] = Tags::LongStringReference;
+        out[1] = std::uint8_t(number);
+        out[2] = std::uint8_t(number >> 8);
+    }
 }
 
 void BinMsgWriter::WriteRecord(const Record& record) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "utils/encoding/Detail/ByteWriter.h"
+#include "utils/encoding/Detail/TextIndex.h"
 #include "utils/encoding/DynamicValue.h"
 
 namespace Utils::Encoding::Detail {
@@ -26,6 +27,7 @@ private:
     void WriteCount(std::uint8_t code, std::size_t count);
     void WriteInt32(std::int32_t value);
     void WriteText(std::u16string_view text);
+    void WriteStringReference(std::uint32_t number);
     void WriteRecord(const Record& record);
     void WriteArray(const DynamicArray& array);
     void WritePayload(const DynamicValue& value);
@@ -33,7 +35,7 @@ private:
     void WriteFloats(std::initializer_list<float> values);
 
     ByteWriter _out;
-    std::unordered_map<std::u16string_view, std::uint32_t> _strings;  // views into the tree being written
+    TextIndex _strings;  // views into the tree being written
     std::uint32_t _stringCount = 0;
     std::unordered_map<const Record*, std::uint32_t> _records;
     std::unordered_set<const Record*> _openRecords;  // records whose fields are being written

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "utils/encoding/Detail/TextIndex.h"
 
 namespace Utils::Encoding::Detail {
 
@@ -13,31 +14,37 @@ namespace Utils::Encoding::Detail {
 // next slot starts at 0 and wraps at 256; writer and reader fill it with the same texts.
 constexpr std::size_t TextRingSize = 256;
 
-// Writer side: entries are views into the value tree being encoded (alive for the whole call);
-// an index finds the most recent equal entry in constant time.
+// Writer side: an index from each text to the sequence number of its latest entry finds the
+// most recent equal entry in constant time; entries older than 255 are out of reach.
 class TextRingWriter {
 public:
-    // Distance 1..255 back to the most recent equal entry, or 0 when there is none in reach.
-    std::size_t Find(std::u16string_view text) const {
-        auto found = _latest.find(text);
-        if (found == _latest.end()) return 0;
-        std::uint64_t distance = _added - found->second;
-        return distance < TextRingSize ? std::size_t(distance) : 0;
-    }
-    void Add(std::u16string_view text) {
-        std::size_t slot = _added % TextRingSize;
-        if (_added >= TextRingSize) {
-            auto old = _latest.find(_slots[slot]);
-            if (old != _latest.end() && old->second == _added - TextRingSize) _latest.erase(old);
+    // Distance 1..255 back to the most recent equal entry; 0 when there is none in reach, and
+    // then text becomes the newest entry (the caller writes it in full).
+    std::size_t FindOrAdd(std::u16string_view text, std::uint64_t hash) {
+        auto [latest, inserted] = _latest.Insert(text, hash, _added);
+        if (!inserted) {
+            std::uint32_t distance = _added - *latest;  // modulo 2^32: the index holds only recent entries
+            if (distance < TextRingSize) return std::size_t(distance);
+            *latest = _added;
         }
-        _slots[slot] = text;
-        _latest[text] = _added++;
+        _slots[_added++ % TextRingSize] = text;
+        if (_latest.size() > 4 * TextRingSize) Reindex();
+        return 0;
     }
 
 private:
-    std::array<std::u16string_view, TextRingSize> _slots;
-    std::unordered_map<std::u16string_view, std::uint64_t> _latest;
-    std::uint64_t _added = 0;
+    // Keeps the index small (and in cache): only the entries still in the ring can be found.
+    void Reindex() {
+        _latest = TextIndex();
+        for (std::uint32_t sequence = _added - TextRingSize; sequence != _added; ++sequence) {
+            std::u16string_view text = _slots[sequence % TextRingSize];
+            *_latest.Insert(text, TextIndex::Hash(text), sequence).first = sequence;
+        }
+    }
+
+    std::array<std::u16string_view, TextRingSize> _slots;  // views into the value tree being encoded
+    TextIndex _latest;
+    std::uint32_t _added = 0;  // entries ever added, modulo 2^32
 };
 
 // Reader side.

@@ -44,13 +44,20 @@ bool IsAscii(std::u16string_view text) {
     return any < 0x80;
 }
 
+std::uint8_t* WriteAscii(std::u16string_view text, std::uint8_t* out) {
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = std::uint8_t(text[i]);
+    return out + text.size();
+}
+
 std::size_t Utf8Length(std::u16string_view text) {
+    if (IsAscii(text)) return text.size();
     std::size_t length = 0;
     ForEachCodePoint(text, [&](char32_t c) { length += EncodedLength(c); });
     return length;
 }
 
 std::uint8_t* WriteUtf8(std::u16string_view text, std::uint8_t* out) {
+    if (IsAscii(text)) return WriteAscii(text, out);
     ForEachCodePoint(text, [&](char32_t c) {
         if (c < 0x80) {
             *out++ = std::uint8_t(c);

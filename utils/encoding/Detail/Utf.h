@@ -8,6 +8,8 @@
 namespace Utils::Encoding::Detail {
 
 bool IsAscii(std::u16string_view text);
+// Writes one byte per code unit (all below 0x80) at out; returns the end.
+std::uint8_t* WriteAscii(std::u16string_view text, std::uint8_t* out);
 
 // Standard UTF-8: surrogate pairs become one four-byte sequence, lone surrogates U+FFFD.
 std::size_t Utf8Length(std::u16string_view text);
