@@ -87,15 +87,20 @@ TEST(BOR, OnlyTextsOfTwoToSixtyThreeUnitsEnterTheRing) {
 }
 
 TEST(BOR, RingHoldsTheLast255Texts) {
-    DynamicList items;
-    for (int i = 0; i < 300; ++i) items.push_back(DynamicValue::FromUtf8("t" + std::to_string(i)));
-    DynamicList tree = items;
-    tree.push_back(items[299 - 254]);  // distance 255: a reference
-    tree.push_back(items[10]);         // long gone: in full, and it re-enters the ring
-    tree.push_back(items[10]);
-    auto bytes = BOR::Encode(tree);
-    EXPECT_EQ(Hex({bytes.end() - 7, bytes.end()}), "9C FF 43 74 31 30 81");
-    EXPECT_EQ(BOR::Decode(bytes), DynamicValue(tree));
+    struct Case { int texts; } cases[] = {{300}, {5000}};  // the second passes many ring wraps
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts);
+        DynamicList items;
+        for (int i = 0; i < c.texts; ++i) items.push_back(DynamicValue::FromUtf8("t" + std::to_string(i)));
+        DynamicList tree = items;
+        tree.push_back(items[std::size_t(c.texts - 255)]);  // distance 255: a reference
+        tree.push_back(items[10]);                           // long gone: in full, and it re-enters the ring
+        tree.push_back(items[10]);
+        tree.push_back(items[std::size_t(c.texts - 1)]);     // one entry (t10) was added since
+        auto bytes = BOR::Encode(tree);
+        EXPECT_EQ(Hex({bytes.end() - 8, bytes.end()}), "9C FF 43 74 31 30 81 82");
+        EXPECT_EQ(BOR::Decode(bytes), DynamicValue(tree));
+    }
 }
 
 TEST(BOR, RoundTripsTheKindsItCarries) {
