@@ -5,9 +5,11 @@
 
 #include "utils/encoding/Detail/ByteReader.h"
 #include "utils/encoding/Detail/ByteWriter.h"
+#include "utils/encoding/Detail/ReadContainers.h"
 #include "utils/encoding/Detail/Seconds.h"
 #include "utils/encoding/Detail/TextRing.h"
 #include "utils/encoding/Detail/Utf.h"
+#include "utils/encoding/Detail/WriteContainers.h"
 
 namespace Utils::Encoding {
 namespace {
@@ -28,7 +30,6 @@ enum SpecialByte : std::uint8_t {
 
 constexpr std::size_t InitialCapacity = 6400;
 constexpr std::size_t MaxArrayCount = 4194303;
-constexpr std::size_t MaxReserve = 4096;
 
 bool RingEligible(std::size_t codeUnits) { return codeUnits >= 2 && codeUnits <= 63; }
 
@@ -46,23 +47,7 @@ public:
     }
 
 private:
-    void Head(std::uint8_t major, std::uint64_t argument) {
-        if (argument <= 27) {
-            _out.Byte(std::uint8_t(major | argument));
-        } else if (argument <= 0xFF) {
-            _out.Byte(major | 28);
-            _out.Byte(std::uint8_t(argument));
-        } else if (argument <= 0xFFFF) {
-            _out.Byte(major | 29);
-            _out.LittleEndian(std::uint16_t(argument));
-        } else if (argument <= 0xFFFFFFFF) {
-            _out.Byte(major | 30);
-            _out.LittleEndian(std::uint32_t(argument));
-        } else {
-            _out.Byte(major | 31);
-            _out.LittleEndian(argument);
-        }
-    }
+    void Head(std::uint8_t major, std::uint64_t argument) { _out.Head(major, argument, 28, std::endian::little); }
     void Int32(std::int32_t v) {
         if (v >= 0) {
             Head(Positive, std::uint64_t(v));
@@ -153,8 +138,7 @@ private:
                 for (const DynamicValue& item : items) Color32Bytes(item.As<Color32>());
                 return;
             case ValueKind::Text:
-                Head(List, items.size());
-                for (const DynamicValue& item : items) WriteValue(item);
+                Detail::WriteList(items, [&](std::size_t n) { Head(List, n); }, [&](const DynamicValue& v) { WriteValue(v); });
                 return;
             default: _out.Byte(NullByte); return;
         }
@@ -170,21 +154,12 @@ private:
             case ValueKind::Boolean: _out.Byte(value.As<bool>() ? TrueByte : FalseByte); return;
             case ValueKind::Float32: _out.Byte(Float32Byte); _out.LittleEndian(value.As<float>()); return;
             case ValueKind::Float64: _out.Byte(Float64Byte); _out.LittleEndian(value.As<double>()); return;
-            case ValueKind::Map: {
-                const DynamicMap& map = value.As<DynamicMap>();
-                Head(Map, map.size());
-                for (const auto& [key, item] : map) {
-                    WriteValue(key);
-                    WriteValue(item);
-                }
+            case ValueKind::Map:
+                Detail::WriteMap(value.As<DynamicMap>(), [&](std::size_t n) { Head(Map, n); }, [&](const DynamicValue& v) { WriteValue(v); });
                 return;
-            }
-            case ValueKind::List: {
-                const DynamicList& items = value.As<DynamicList>();
-                Head(List, items.size());
-                for (const DynamicValue& item : items) WriteValue(item);
+            case ValueKind::List:
+                Detail::WriteList(value.As<DynamicList>(), [&](std::size_t n) { Head(List, n); }, [&](const DynamicValue& v) { WriteValue(v); });
                 return;
-            }
             case ValueKind::Vector2: case ValueKind::Vector3: case ValueKind::Vector4:
                 _out.Byte(std::uint8_t(Vector2Byte + FloatsOf(value.kind()) - 2));
                 Floats(FloatsOfValue(value), FloatsOf(value.kind()));
@@ -228,23 +203,8 @@ public:
                 const std::u16string* text = _ring.At(argument);
                 return text ? DynamicValue(*text) : DynamicValue();
             }
-            case List: {
-                _in.Require(argument, 1);
-                DynamicList items;
-                items.reserve(std::min<std::uint64_t>(argument, MaxReserve));
-                for (std::uint64_t i = 0; i < argument; ++i) items.push_back(ReadValue());
-                return items;
-            }
-            default: {  // Map
-                _in.Require(argument, 2);
-                DynamicMap map;
-                map.Reserve(std::min<std::uint64_t>(argument, MaxReserve));
-                for (std::uint64_t i = 0; i < argument; ++i) {
-                    DynamicValue key = ReadValue();
-                    map.Append(std::move(key), ReadValue());
-                }
-                return map;
-            }
+            case List: return Detail::ReadItems(_in, argument, [&] { return ReadValue(); });
+            default: return Detail::ReadEntries(_in, argument, [&] { return ReadValue(); });  // Map
         }
     }
 

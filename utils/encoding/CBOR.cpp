@@ -7,8 +7,10 @@
 
 #include "utils/encoding/Detail/ByteReader.h"
 #include "utils/encoding/Detail/ByteWriter.h"
+#include "utils/encoding/Detail/ReadContainers.h"
 #include "utils/encoding/Detail/TextRing.h"
 #include "utils/encoding/Detail/Utf.h"
+#include "utils/encoding/Detail/WriteContainers.h"
 
 namespace Utils::Encoding {
 namespace {
@@ -23,7 +25,6 @@ enum : std::uint8_t {
 constexpr std::uint8_t Indefinite = 31;
 constexpr std::size_t InitialCapacity = 6144;
 constexpr std::size_t ShortReferenceLimit = 20;  // simple values 20-23 keep their standard meaning
-constexpr std::size_t MaxReserve = 4096;
 
 bool RingEligible(std::size_t length) { return length >= 2 && length <= 63; }
 
@@ -38,22 +39,7 @@ public:
 
 private:
     void Head(std::uint8_t major, std::uint64_t argument) {
-        std::uint8_t type = std::uint8_t(major << 5);
-        if (argument < 24) {
-            _out.Byte(std::uint8_t(type | argument));
-        } else if (argument <= 0xFF) {
-            _out.Byte(type | 24);
-            _out.Byte(std::uint8_t(argument));
-        } else if (argument <= 0xFFFF) {
-            _out.Byte(type | 25);
-            _out.BigEndian(std::uint16_t(argument));
-        } else if (argument <= 0xFFFFFFFF) {
-            _out.Byte(type | 26);
-            _out.BigEndian(std::uint32_t(argument));
-        } else {
-            _out.Byte(type | 27);
-            _out.BigEndian(argument);
-        }
+        _out.Head(std::uint8_t(major << 5), argument, 24, std::endian::big);
     }
     void Text(std::u16string_view text) {
         bool ascii = Detail::IsAscii(text);
@@ -97,21 +83,12 @@ private:
                 return;
             }
             case ValueKind::Text: Text(value.As<std::u16string>()); return;
-            case ValueKind::Map: {
-                const DynamicMap& map = value.As<DynamicMap>();
-                Head(Map, map.size());
-                for (const auto& [key, item] : map) {
-                    WriteValue(key);
-                    WriteValue(item);
-                }
+            case ValueKind::Map:
+                Detail::WriteMap(value.As<DynamicMap>(), [&](std::size_t n) { Head(Map, n); }, [&](const DynamicValue& v) { WriteValue(v); });
                 return;
-            }
-            case ValueKind::List: {
-                const DynamicList& items = value.As<DynamicList>();
-                Head(Array, items.size());
-                for (const DynamicValue& item : items) WriteValue(item);
+            case ValueKind::List:
+                Detail::WriteList(value.As<DynamicList>(), [&](std::size_t n) { Head(Array, n); }, [&](const DynamicValue& v) { WriteValue(v); });
                 return;
-            }
             default: _out.Byte(NullByte); return;
         }
     }
@@ -156,27 +133,21 @@ public:
                 throw DecodeError("CBOR: negative integer beyond 64 bits");
             case ByteString: case TextString: return ReadText(major, indefinite, argument);
             case Array: {
+                if (!indefinite) return Detail::ReadItems(_in, argument, [&] { return ReadValue(); });
                 DynamicList items;
-                if (indefinite) {
-                    while (!_in.AtEnd() && _in.Peek() != BreakByte) items.push_back(ReadValue());
-                    if (!_in.AtEnd()) _in.Byte();
-                } else {
-                    _in.Require(argument, 1);
-                    items.reserve(std::min<std::uint64_t>(argument, MaxReserve));
-                    for (std::uint64_t i = 0; i < argument; ++i) items.push_back(ReadValue());
-                }
+                while (!AtBreak()) items.push_back(ReadValue());
                 return items;
             }
             case Map: {
-                DynamicMap map;
-                if (indefinite) {
-                    while (!_in.AtEnd() && _in.Peek() != BreakByte) ReadEntry(map);
-                    if (!_in.AtEnd()) _in.Byte();
-                } else {
+                if (!indefinite) {
                     _in.Require(argument, 2);
-                    map.Reserve(std::min<std::uint64_t>(argument, MaxReserve));
+                    DynamicMap map;
+                    map.Reserve(std::size_t(std::min(argument, Detail::MaxReserve)));
                     for (std::uint64_t i = 0; i < argument; ++i) ReadEntry(map);
+                    return map;
                 }
+                DynamicMap map;
+                while (!AtBreak()) ReadEntry(map);
                 return map;
             }
             default:  // Tag: the content is read (its texts keep the ring in step) and dropped
@@ -196,6 +167,13 @@ private:
                 if (info < 24) return info;
                 throw DecodeError("CBOR: reserved additional information " + std::to_string(info));
         }
+    }
+    // Ends an indefinite container at the break byte, which is consumed, or at the end of the data.
+    bool AtBreak() {
+        if (_in.AtEnd()) return true;
+        if (_in.Peek() != BreakByte) return false;
+        _in.Byte();
+        return true;
     }
     void ReadEntry(DynamicMap& map) {
         DynamicValue key = ReadValue();

@@ -6,6 +6,7 @@
 #include "utils/encoding/BinMsg.h"
 #include "utils/encoding/Detail/BinMsgTags.h"
 #include "utils/encoding/Detail/BinMsgWriter.h"
+#include "utils/encoding/Detail/ReadContainers.h"
 #include "utils/encoding/Detail/Seconds.h"
 #include "utils/encoding/Detail/Utf.h"
 #include "utils/encoding/Record.h"
@@ -17,9 +18,6 @@ namespace Tags = BinMsgTags;
 namespace {
 
 constexpr std::size_t HeaderSize = 6;
-// Items reserved ahead of reading; larger containers grow as their items arrive, so memory
-// follows the bytes actually read.
-constexpr std::size_t MaxReserve = 4096;
 
 // Fixed-payload kinds by tag (the inverse of FixedTag), Null for other tags.
 ValueKind FixedKind(std::uint8_t tag) {
@@ -61,23 +59,8 @@ DynamicValue BinMsgReader::ReadValue() {
     switch (first & 0xE0) {
         case Tags::AsciiText: case Tags::Text: return ReadText(first & 0xE0, count);
         case Tags::ArrayLike: return ReadArrayLike(count);
-        case Tags::List: {
-            _in.Require(count, 1);
-            DynamicList items;
-            items.reserve(std::min<std::size_t>(count, MaxReserve));
-            for (std::uint32_t i = 0; i < count; ++i) items.push_back(ReadValue());
-            return items;
-        }
-        case Tags::Map: {
-            _in.Require(count, 2);
-            DynamicMap map;
-            map.Reserve(std::min<std::size_t>(count, MaxReserve));
-            for (std::uint32_t i = 0; i < count; ++i) {
-                DynamicValue key = ReadValue();
-                map.Append(std::move(key), ReadValue());
-            }
-            return map;
-        }
+        case Tags::List: return ReadItems(_in, count, [&] { return ReadValue(); });
+        case Tags::Map: return ReadEntries(_in, count, [&] { return ReadValue(); });
         default: return {};  // codes 0xA0 and 0xE0 are not written; their prefix reads as null
     }
 }
@@ -237,15 +220,11 @@ DynamicValue BinMsgReader::RecordReference(std::int32_t number) const {
 }
 
 DynamicList BinMsgReader::ReadElements(std::uint64_t count, const ElementType& type) {
-    _in.Require(count, 1);
-    DynamicList items;
-    items.reserve(std::min<std::uint64_t>(count, MaxReserve));
-    for (std::uint64_t i = 0; i < count; ++i) {
-        items.push_back(ReadValue());
-        if (!type.Accepts(items.back()))
-            throw DecodeError("BinMsg: array item " + items.back().ToString() + " does not fit the element type");
-    }
-    return items;
+    return ReadItems(_in, count, [&] {
+        DynamicValue item = ReadValue();
+        if (!type.Accepts(item)) throw DecodeError("BinMsg: array item " + item.ToString() + " does not fit the element type");
+        return item;
+    });
 }
 
 DynamicValue BinMsgReader::ReadArrayLike(std::uint32_t count) {

@@ -7,6 +7,7 @@
 #include "utils/encoding/Detail/BinMsgTags.h"
 #include "utils/encoding/Detail/Seconds.h"
 #include "utils/encoding/Detail/Utf.h"
+#include "utils/encoding/Detail/WriteContainers.h"
 #include "utils/encoding/Record.h"
 #include "utils/encoding/RecordType.h"
 
@@ -351,15 +352,9 @@ void BinMsgWriter::WriteValue(const DynamicValue& value) {
             return;
         }
         case ValueKind::Text: WriteText(value.As<std::u16string>()); return;
-        case ValueKind::Map: {
-            const DynamicMap& map = value.As<DynamicMap>();
-            WriteCount(Tags::Map, map.size());
-            for (const auto& [key, item] : map) {
-                WriteValue(key);
-                WriteValue(item);
-            }
+        case ValueKind::Map:
+            WriteMap(value.As<DynamicMap>(), [&](std::size_t n) { WriteCount(Tags::Map, n); }, [&](const DynamicValue& v) { WriteValue(v); });
             return;
-        }
         case ValueKind::List: case ValueKind::Queue: case ValueKind::Stack: {
             const DynamicList& items = *value.TryItems();
             if (value.kind() == ValueKind::List) {

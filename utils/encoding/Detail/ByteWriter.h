@@ -31,6 +31,27 @@ public:
     template <class T>
     void BigEndian(T value) { Put(value, std::endian::big); }
 
+    // An item head of the CBOR family: arguments below inlineLimit are the low bits of the one
+    // head byte (type | argument); larger ones follow in 1, 2, 4 or 8 bytes in the given order,
+    // the head byte then being type | inlineLimit, + 1, + 2 or + 3.
+    void Head(std::uint8_t type, std::uint64_t argument, std::uint8_t inlineLimit, std::endian order) {
+        if (argument < inlineLimit) {
+            Byte(std::uint8_t(type | argument));
+        } else if (argument <= 0xFF) {
+            Byte(type | inlineLimit);
+            Byte(std::uint8_t(argument));
+        } else if (argument <= 0xFFFF) {
+            Byte(std::uint8_t(type | (inlineLimit + 1)));
+            Put(std::uint16_t(argument), order);
+        } else if (argument <= 0xFFFFFFFF) {
+            Byte(std::uint8_t(type | (inlineLimit + 2)));
+            Put(std::uint32_t(argument), order);
+        } else {
+            Byte(std::uint8_t(type | (inlineLimit + 3)));
+            Put(argument, order);
+        }
+    }
+
     std::size_t position() const { return _position; }
     std::uint8_t& At(std::size_t offset) { return _buffer[offset]; }
     // Moves the write position back (never forward) to drop bytes written since.
