@@ -18,14 +18,16 @@ DynamicValue ByteArray(std::vector<std::uint8_t> bytes) {
     return DynamicArray(ElementType::Of(ValueKind::UInt8), DynamicList(bytes.begin(), bytes.end()));
 }
 
-// "bplist00", the objects and offset table given, and a trailer for them.
-std::vector<std::uint8_t> File(std::vector<std::uint8_t> objects, std::vector<std::uint8_t> offsets, int root, int refSize = 1) {
+// "bplist00", the objects and the offset table bytes given, and a trailer for them.
+std::vector<std::uint8_t> File(std::vector<std::uint8_t> objects, std::vector<std::uint8_t> offsets, int root,
+                               int refSize = 1, int offsetSize = 1) {
     std::vector<std::uint8_t> file = Bytes({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
     file.insert(file.end(), objects.begin(), objects.end());
     std::size_t table = file.size();
     file.insert(file.end(), offsets.begin(), offsets.end());
-    auto trailer = Bytes({0, 0, 0, 0, 0, 0, 1, refSize, 0, 0, 0, 0, 0, 0, 0, int(offsets.size()), 0, 0, 0, 0, 0, 0, 0, root,
-                          0, 0, 0, 0, 0, 0, 0, int(table)});
+    int count = int(offsets.size()) / offsetSize;
+    auto trailer = Bytes({0, 0, 0, 0, 0, 0, offsetSize, refSize, 0, 0, 0, 0, 0, 0, 0, count, 0, 0, 0, 0, 0, 0, 0, root,
+                          0, 0, 0, 0, 0, 0, int(table >> 8), int(table & 0xFF)});
     file.insert(file.end(), trailer.begin(), trailer.end());
     return file;
 }
@@ -178,6 +180,13 @@ TEST(Plist, DamagedFilesAreDecodeErrors) {
         {"dictionary key not a text", File(Bytes({0xD1, 0x01, 0x01, 0x10, 0x01}), Bytes({8, 11}), 0)},
         {"zero reference size", File(Bytes({0x09}), Bytes({8}), 0, 0)},
         {"a graph that expands without bound", File(objects, offsets, 40)},
+        {"a long text referred to too often", [] {
+             std::vector<std::uint8_t> objects = {0x5F, 0x11, 0x13, 0x88};  // 5000 characters
+             objects.resize(objects.size() + 5000, 'x');
+             objects.insert(objects.end(), {0xAF, 0x11, 0x0F, 0xA0});  // an array of 4000 references to it
+             objects.resize(objects.size() + 4000, 0x00);
+             return File(objects, {0x00, 0x08, 0x13, 0x94}, 1, 1, 2);
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

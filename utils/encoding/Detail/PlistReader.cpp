@@ -10,9 +10,11 @@ namespace Utils::Encoding::Detail {
 namespace {
 
 constexpr std::size_t TrailerSize = 32;
-// Objects decoded per byte of the file before the graph counts as a decompression bomb: shared
-// sub-trees legitimately repeat, but not without bound.
-constexpr std::uint64_t VisitsPerByte = 32;
+// What one decode may produce before the graph counts as a decompression bomb: objects, and text
+// units plus data bytes, each a fixed allowance plus an amount per byte of the file. Shared objects
+// legitimately repeat (writers store a text once and refer to it), but not without bound.
+constexpr std::uint64_t ObjectAllowance = 4096, ObjectsPerByte = 16;
+constexpr std::uint64_t UnitAllowance = std::uint64_t(1) << 24, UnitsPerByte = 16;
 
 [[noreturn]] void Fail(const std::string& what) { throw DecodeError("Plist: " + what); }
 
@@ -143,14 +145,21 @@ std::vector<std::uint8_t> PlistReader::Data(std::int64_t index) const {
 
 DynamicValue PlistReader::Value(std::int64_t index) const {
     int depth = 0;
-    std::uint64_t visits = 0;
+    Budget budget;
     std::vector<bool> open(_offsets.size());
-    return ValueAt(Resolve(index), depth, visits, open);
+    return ValueAt(Resolve(index), depth, budget, open);
 }
 
-DynamicValue PlistReader::ValueAt(std::int64_t index, int& depth, std::uint64_t& visits, std::vector<bool>& open) const {
+DynamicValue PlistReader::ValueAt(std::int64_t index, int& depth, Budget& budget, std::vector<bool>& open) const {
     DepthGuard guard(depth);
-    if (++visits > VisitsPerByte * _objects.size()) Fail("the object graph expands far beyond the file");
+    auto spend = [&](std::uint64_t objects, std::uint64_t units) {
+        budget.objects += objects;
+        budget.units += units;
+        if (budget.objects > ObjectAllowance + ObjectsPerByte * _objects.size()
+            || budget.units > UnitAllowance + UnitsPerByte * _objects.size())
+            Fail("the object graph expands far beyond the file");
+    };
+    spend(1, 0);
     std::uint8_t marker = Marker(index);
     switch (marker >> 4) {
         case 0x0: return marker == 0x00 ? DynamicValue() : DynamicValue(marker == 0x09);
@@ -161,24 +170,29 @@ DynamicValue PlistReader::ValueAt(std::int64_t index, int& depth, std::uint64_t&
         case 0x3: return FromSecondsSince(Epoch2001, Payload(index, nullptr).BigEndian<double>());
         case 0x4: {
             std::vector<std::uint8_t> bytes = Data(index);
+            spend(0, bytes.size());
             return DynamicArray(ElementType::Of(ValueKind::UInt8), DynamicList(bytes.begin(), bytes.end()));
         }
-        case 0x5: case 0x6: return *Text(index);
+        case 0x5: case 0x6: {
+            std::u16string text = *Text(index);
+            spend(0, text.size());
+            return text;
+        }
         case 0xA: case 0xD: {
             if (open[std::size_t(index)]) Fail("reference cycle at object " + std::to_string(index));
             open[std::size_t(index)] = true;
             DynamicValue result;
             if ((marker >> 4) == 0xA) {
                 DynamicList items;
-                for (std::int64_t reference : References(index)) items.push_back(ValueAt(reference, depth, visits, open));
+                for (std::int64_t reference : References(index)) items.push_back(ValueAt(reference, depth, budget, open));
                 result = std::move(items);
             } else {
                 DynamicMap map;
                 std::vector<PlistKeyValue> pairs = Dictionary(index);
                 map.Reserve(pairs.size());
                 for (PlistKeyValue& pair : pairs) {
-                    ++visits;
-                    map.Append(std::move(pair.key), ValueAt(pair.value, depth, visits, open));
+                    spend(1, pair.key.size());
+                    map.Append(std::move(pair.key), ValueAt(pair.value, depth, budget, open));
                 }
                 result = std::move(map);
             }

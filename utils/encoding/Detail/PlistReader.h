@@ -41,7 +41,11 @@ public:
 private:
     // A reader over the object's payload, past its marker and count.
     ByteReader Payload(std::int64_t index, std::uint64_t* count) const;
-    DynamicValue ValueAt(std::int64_t index, int& depth, std::uint64_t& visits, std::vector<bool>& open) const;
+    struct Budget {
+        std::uint64_t objects = 0;
+        std::uint64_t units = 0;  // text units and data bytes
+    };
+    DynamicValue ValueAt(std::int64_t index, int& depth, Budget& budget, std::vector<bool>& open) const;
     std::uint64_t ReadCount(ByteReader& reader, std::uint8_t marker) const;
 
     std::span<const std::uint8_t> _objects;  // the data before the trailer
