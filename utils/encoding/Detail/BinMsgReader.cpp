@@ -118,7 +118,7 @@ DynamicValue BinMsgReader::ReadTagged(std::uint8_t tag) {
             if (sub != Tags::BoundsSubKind) return {};
             Vector3 center{Float(), Float(), Float()};
             Vector3 size{Float(), Float(), Float()};
-            return Bounds{center, {size.x * 0.5f, size.y * 0.5f, size.z * 0.5f}};
+            return Bounds(center, size);  // extents = size x 0.5
         }
         case Tags::RecordReference: return RecordReference(ReadInteger());
         case Tags::Record: return ReadRecord();
