@@ -1,6 +1,7 @@
 // Encode and decode of the same documents by our codecs and by peers, with the ratio of our time
 // to each peer's: BinMsg and BOR against nlohmann's MessagePack, CBOR against libcbor and
 // nlohmann's CBOR, binary property lists against libplist.
+//   bench_codecs --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <cbor.h>
 #include <plist/plist.h>
@@ -235,11 +236,15 @@ const std::pair<const char*, const char*> Peers[] = {
     {"Plist", "libplist"},
 };
 
-// Keeps every run's time beside the usual console output.
+// Keeps every benchmark's time beside the usual console output: the median when repeated
+// (--benchmark_repetitions=N, recommended on a busy machine), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median) times[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <cstring>
 #include <utility>
 #include <string_view>
@@ -31,7 +32,7 @@ public:
         return hash ^ (hash >> 29);
     }
 
-    std::size_t size() const { return _count; }
+    std::size_t size() const { return _entries.size(); }
 
     // The number stored for text, or nullptr.
     const std::uint32_t* Find(std::u16string_view text, std::uint64_t hash) const {
@@ -39,50 +40,56 @@ public:
         std::uint32_t key = std::uint32_t(hash);
         for (std::size_t i = key & _mask;; i = (i + 1) & _mask) {
             const Slot& slot = _slots[i];
-            if (slot.data == nullptr) return nullptr;
-            if (slot.hash == key && slot.Text() == text) return &slot.value;
+            if (slot.entry == Empty) return nullptr;
+            if (slot.hash == key && _entries[slot.entry].text == text) return &_entries[slot.entry].value;
         }
     }
 
     // Stores value for text unless it is present. Returns the stored number (valid until the next
     // insertion) and whether it was inserted now; one probe either way.
     std::pair<std::uint32_t*, bool> Insert(std::u16string_view text, std::uint64_t hash, std::uint32_t value) {
-        if (2 * (_count + 1) > _slots.size()) Grow();
+        if (2 * (_entries.size() + 1) > _slots.size()) Grow();
         std::uint32_t key = std::uint32_t(hash);
         for (std::size_t i = key & _mask;; i = (i + 1) & _mask) {
             Slot& slot = _slots[i];
-            if (slot.data == nullptr) {
-                slot = {text.data(), std::uint32_t(text.size()), key, value};
-                ++_count;
-                return {&slot.value, true};
+            if (slot.entry == Empty) {
+                slot = {key, std::uint32_t(_entries.size())};
+                _entries.push_back({text, value});
+                return {&_entries.back().value, true};
             }
-            if (slot.hash == key && slot.Text() == text) return {&slot.value, false};
+            if (slot.hash == key && _entries[slot.entry].text == text) return {&_entries[slot.entry].value, false};
         }
     }
 
 private:
-    // 24 bytes, so that large tables miss the cache less.
+    static constexpr std::uint32_t Empty = UINT32_MAX;
+
+    // Slots are 8 bytes, so that large tables stay in cache; the texts sit in insertion order beside.
     struct Slot {
-        const char16_t* data = nullptr;  // null: an empty slot
-        std::uint32_t size = 0;
         std::uint32_t hash = 0;  // low half of the text's hash: its home slot and a quick mismatch
-        std::uint32_t value = 0;
-        std::u16string_view Text() const { return {data, size}; }
+        std::uint32_t entry = Empty;
+    };
+    struct Entry {
+        std::u16string_view text;
+        std::uint32_t value;
     };
 
-    // Four times larger once big, so that rehashing touches each entry fewer times.
+    // Four times larger once big, so that rehashing touches each slot fewer times.
     void Grow() {
         std::vector<Slot> old = std::move(_slots);
         _slots.assign(old.empty() ? 64 : old.size() < 4096 ? 2 * old.size() : 4 * old.size(), Slot{});
         _mask = _slots.size() - 1;
-        _count = 0;
-        for (const Slot& slot : old)
-            if (slot.data != nullptr) Insert(slot.Text(), slot.hash, slot.value);
+        for (const Slot& slot : old) {
+            if (slot.entry == Empty) continue;
+            std::size_t i = slot.hash & _mask;
+            while (_slots[i].entry != Empty) i = (i + 1) & _mask;
+            _slots[i] = slot;
+        }
     }
 
     std::vector<Slot> _slots;
+    std::vector<Entry> _entries;
     std::size_t _mask = 0;
-    std::size_t _count = 0;
 };
 
 }  // namespace Utils::Encoding::Detail
