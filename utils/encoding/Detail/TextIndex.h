@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -33,6 +34,11 @@ public:
     }
 
     std::size_t size() const { return _entries.size(); }
+    // Forgets every text and keeps the memory for the next ones.
+    void Clear() {
+        std::fill(_slots.begin(), _slots.end(), Slot{});
+        _entries.clear();
+    }
 
     // The number stored for text, or nullptr.
     const std::uint32_t* Find(std::u16string_view text, std::uint64_t hash) const {

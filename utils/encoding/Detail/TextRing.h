@@ -35,7 +35,7 @@ public:
 private:
     // Keeps the index small (and in cache): only the entries still in the ring can be found.
     void Reindex() {
-        _latest = TextIndex();
+        _latest.Clear();
         for (std::uint32_t sequence = _added - TextRingSize; sequence != _added; ++sequence) {
             std::u16string_view text = _slots[sequence % TextRingSize];
             *_latest.Insert(text, TextIndex::Hash(text), sequence).first = sequence;
