@@ -1,7 +1,10 @@
 # Helpers that keep each library's CMakeLists.txt to a line or two.
 
-# -Wno-restrict: GCC 12 reports false positives on std::string concatenation at -O2 and above.
-set(CUROVA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+set(CUROVA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false positives on std::string concatenation at -O2 and above.
+  list(APPEND CUROVA_WARNINGS -Wno-restrict)
+endif()
 
 # Adds every folder under LAYER that holds a CMakeLists.txt, shallowest first.
 function(curova_add_layer layer)
