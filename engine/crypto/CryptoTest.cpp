@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/crypto/Aes256Cbc.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/CryptoError.h"
+#include "engine/crypto/Guid.h"
+#include "engine/crypto/PercentEncoding.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/crypto/Sha1.h"
+
+namespace Engine::Crypto {
+namespace {
+
+std::vector<std::uint8_t> FromHex(std::string_view hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+template <class Bytes>
+std::string ToHex(const Bytes& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (std::uint8_t b : bytes) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+TEST(Sha1, MatchesPublishedVectors) {
+    struct Case {
+        std::string input;
+        const char* digest;
+    } cases[] = {
+        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        {std::string(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 20));
+        EXPECT_EQ(ToHex(Sha1::Hash(c.input)), c.digest);
+    }
+}
+
+// NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt): four blocks; PKCS#7 then adds one block of 0x10.
+constexpr const char* kNistKey = "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4";
+constexpr const char* kNistIv = "000102030405060708090a0b0c0d0e0f";
+constexpr const char* kNistPlain =
+    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e5130c81c46a35ce411e5fbc1191a0a52ef"
+    "f69f2445df4f9b17ad2b417be66c3710";
+constexpr const char* kNistCipher =
+    "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d39f23369a9d9bacfa530e26304231461"
+    "b2eb05e2c39be9fcda6c19078c6a9d1b";
+
+TEST(Aes256Cbc, MatchesNistVectorAndRoundTrips) {
+    const auto key = FromHex(kNistKey);
+    const auto iv = FromHex(kNistIv);
+    const auto cipher = Aes256Cbc::Encrypt(FromHex(kNistPlain), key, iv);
+    ASSERT_EQ(cipher.size(), 80u);
+    EXPECT_EQ(ToHex(std::vector(cipher.begin(), cipher.begin() + 64)), kNistCipher);
+    EXPECT_EQ(ToHex(Aes256Cbc::Decrypt(cipher, key, iv)), kNistPlain);
+}
+
+TEST(Aes256Cbc, PadsEveryLengthAndRejectsBadInput) {
+    const auto key = FromHex(kNistKey);
+    const auto iv = FromHex(kNistIv);
+    for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 100u}) {
+        SCOPED_TRACE(length);
+        const std::vector<std::uint8_t> plain(length, 0x5a);
+        const auto cipher = Aes256Cbc::Encrypt(plain, key, iv);
+        EXPECT_EQ(cipher.size(), (length / 16 + 1) * 16);
+        EXPECT_EQ(Aes256Cbc::Decrypt(cipher, key, iv), plain);
+    }
+    auto cipher = Aes256Cbc::Encrypt(std::vector<std::uint8_t>(20, 1), key, iv);
+    auto otherKey = key;
+    otherKey[0] ^= 1;
+    EXPECT_THROW(Aes256Cbc::Decrypt(cipher, otherKey, iv), CryptoError);   // bad padding
+    EXPECT_THROW(Aes256Cbc::Decrypt(std::vector<std::uint8_t>(17), key, iv), CryptoError);
+    EXPECT_THROW(Aes256Cbc::Decrypt({}, key, iv), CryptoError);
+    EXPECT_THROW(Aes256Cbc::Encrypt(cipher, std::vector<std::uint8_t>(16), iv), CryptoError);
+    EXPECT_THROW(Aes256Cbc::Encrypt(cipher, key, std::vector<std::uint8_t>(8)), CryptoError);
+}
+
+TEST(SecureRandom, FillsDistinctBuffers) {
+    const auto a = SecureRandom::Bytes(32);
+    const auto b = SecureRandom::Bytes(32);
+    EXPECT_EQ(a.size(), 32u);
+    EXPECT_NE(a, b);
+}
+
+TEST(Guid, IsVersionFourInLowerCase) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        const std::string guid = Guid::NewGuid();
+        ASSERT_TRUE(Guid::IsWellFormed(guid)) << guid;
+        EXPECT_EQ(guid[14], '4') << guid;
+        EXPECT_NE(std::string("89ab").find(guid[19]), std::string::npos) << guid;
+        for (char c : guid) EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << guid;
+        seen.insert(guid);
+    }
+    EXPECT_EQ(seen.size(), 200u);
+    EXPECT_FALSE(Guid::IsWellFormed("0123456789abcdef0123456789abcdef"));
+    EXPECT_FALSE(Guid::IsWellFormed("01234567-89ab-cdef-0123-456789abcdeg"));
+}
+
+TEST(Base64, EncodesAndDecodesRfc4648Vectors) {
+    struct Case {
+        const char* plain;
+        const char* encoded;
+    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoded);
+        EXPECT_EQ(Base64::Encode(std::string_view(c.plain)), c.encoded);
+        const auto decoded = Base64::Decode(c.encoded);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(std::string(decoded->begin(), decoded->end()), c.plain);
+    }
+    for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v!A==", "Zm 9v", "=Zm9"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Base64::Decode(bad));
+    }
+}
+
+TEST(PercentEncoding, EscapesDataComponents) {
+    struct Case {
+        const char* plain;
+        const char* escaped;
+    } cases[] = {
+        {"Az09-._~", "Az09-._~"},
+        {"a b\nc", "a%20b%0Ac"},
+        {"Game: Clinic", "Game%3A%20Clinic"},
+        {"?&=/+#%", "%3F%26%3D%2F%2B%23%25"},
+        {"\xc3\xa9", "%C3%A9"},  // é in UTF-8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(PercentEncoding::Escape(c.plain), c.escaped);
+        EXPECT_EQ(PercentEncoding::Unescape(c.escaped), c.plain);
+    }
+    EXPECT_EQ(PercentEncoding::Unescape("%c3%a9"), "\xc3\xa9");
+    for (const char* bad : {"%", "%4", "%zz", "a%2"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(PercentEncoding::Unescape(bad));
+    }
+}
+
+}  // namespace
+}  // namespace Engine::Crypto
