@@ -12,6 +12,7 @@ TestWorld::TestWorld() {
     RegisterEngineDataTypes(TypeRegistry::Instance());
     Random::InitState(12345);
     Screen::SetSize(1920, 1080);
+    Screen::ResetOrientationForTesting();
 }
 
 TestWorld::~TestWorld() = default;
