@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+#include "engine/testing/RecordingUrlOpener.h"
+
+#include "engine/platform/Application.h"
+
+namespace Engine::Testing {
+
+RecordingUrlOpener& RecordingUrlOpener::Install() {
+    auto opener = std::make_unique<RecordingUrlOpener>();
+    RecordingUrlOpener& recorder = *opener;
+    Application::SetUrlOpener(std::move(opener));
+    return recorder;
+}
+
+}  // namespace Engine::Testing
