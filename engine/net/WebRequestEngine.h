@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::Net {
+
+class WebRequest;
+
+// The world's transfers over one libcurl multi handle, advanced without blocking at the start of
+// every frame (FramePhase::Input); completion callbacks run there.
+class WebRequestEngine {
+public:
+    explicit WebRequestEngine(World& world);
+    ~WebRequestEngine();  // aborts what is still in flight
+    WebRequestEngine(const WebRequestEngine&) = delete;
+    WebRequestEngine& operator=(const WebRequestEngine&) = delete;
+
+    static WebRequestEngine& Current();
+
+    // Advances every transfer and finishes those that ended.
+    void Poll();
+    // Blocks until a transfer's socket is ready or `milliseconds` pass; for headless loops and
+    // tests that have nothing else to do between frames.
+    void WaitForActivity(int milliseconds);
+    std::size_t inFlight() const { return _requests.size(); }
+
+private:
+    friend class WebRequest;
+    void Start(WebRequest& request);
+    void Remove(WebRequest& request);
+    void Complete(WebRequest& request, int code);
+
+    World& _world;
+    FrameLoop::HookId _hook = 0;
+    void* _multi = nullptr;
+    std::vector<WebRequest*> _requests;
+};
+
+}  // namespace Engine::Net

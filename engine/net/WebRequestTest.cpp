@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/net/Reachability.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestEngine.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/LoopbackServer.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/testing/TestCertificates.h"
+#include "engine/testing/TestWorld.h"
+
+namespace Engine::Net {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::ScriptedAnswer;
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    // Steps frames until every request is done, waiting on the sockets in between; bounded.
+    void RunUntilDone(std::initializer_list<const WebRequest*> requests) {
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        auto allDone = [&] { return std::all_of(requests.begin(), requests.end(), [](const WebRequest* r) { return r->isDone(); }); };
+        while (!allDone() && std::chrono::steady_clock::now() < deadline) {
+            _world.Step();
+            WebRequestEngine::Current().WaitForActivity(20);
+        }
+        ASSERT_TRUE(allDone()) << "transfers did not end in time";
+    }
+
+    std::filesystem::path CaFile(const Testing::TestCertificates& certificates, const char* name) {
+        const auto file = _folder / name;
+        certificates.WriteCaFile(file);
+        return file;
+    }
+
+    Testing::TestWorld _world;
+    Testing::TempFolder _folder;
+};
+
+TEST_F(WebRequestTest, OutcomesAgainstThePlainServer) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/ok", ScriptedAnswer{200, {{"X-Test", "yes"}}, "{\"X\":1}", "application/json"});
+    server->Answer("/missing", ScriptedAnswer{404, {}, "<html>gone</html>", "text/html"});
+    server->Answer("/error", ScriptedAnswer{500, {}, "boom"});
+    server->Answer("/slow", ScriptedAnswer{200, {}, "late", "text/plain", 3000ms});
+    server->Answer("/dropped", ScriptedAnswer{200, {}, "never", "text/plain", 0ms, true});
+
+    struct Case {
+        const char* name;
+        std::string url;
+        int timeoutMs;
+        WebRequestResult result;
+        WebFailure failure;
+        long code;
+        const char* body;
+        const char* error;
+    } cases[] = {
+        {"success", server->Url("/ok"), 0, WebRequestResult::Success, WebFailure::None, 200, "{\"X\":1}", ""},
+        {"not found", server->Url("/missing"), 0, WebRequestResult::ProtocolError, WebFailure::None, 404, "<html>gone</html>", "HTTP/1.1 404 Not Found"},
+        {"server error", server->Url("/error"), 0, WebRequestResult::ProtocolError, WebFailure::None, 500, "boom", "HTTP/1.1 500 Internal Server Error"},
+        {"time-out", server->Url("/slow"), 200, WebRequestResult::ConnectionError, WebFailure::Timeout, 0, "", nullptr},
+        {"refused port", "http://127.0.0.1:" + std::to_string(Testing::UnusedLoopbackPort()) + "/", 0,
+         WebRequestResult::ConnectionError, WebFailure::ConnectFailure, 0, "", nullptr},
+        {"dropped connection", server->Url("/dropped"), 0, WebRequestResult::ConnectionError, WebFailure::ReceiveFailure, 200, nullptr, nullptr},
+        {"other scheme", "file:///etc/passwd", 0, WebRequestResult::ConnectionError, WebFailure::BadAddress, 0, "", nullptr},
+        {"malformed", "http://[::1", 0, WebRequestResult::ConnectionError, WebFailure::BadAddress, 0, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = WebRequest::Get(c.url);
+        request->SetTimeoutMilliseconds(c.timeoutMs);
+        int completions = 0;
+        request->SetCompleted([&](WebRequest&) { ++completions; });
+        request->Send();
+        EXPECT_FALSE(request->isDone());
+        RunUntilDone({request.get()});
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(request->result(), c.result) << ToString(request->result()) << " " << request->error();
+        EXPECT_EQ(request->failure(), c.failure) << ToString(request->failure()) << " " << request->error();
+        EXPECT_EQ(request->responseCode(), c.code);
+        if (c.body != nullptr) { EXPECT_EQ(request->text(), c.body); }
+        if (c.error != nullptr) { EXPECT_EQ(request->error(), c.error); }
+        if (c.result != WebRequestResult::Success) { EXPECT_FALSE(request->error().empty()); }
+    }
+}
+
+TEST_F(WebRequestTest, SendsMethodsHeadersAndBodiesAndSeesEveryResponseHeader) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/login", ScriptedAnswer{200, {{"Set-Cookie", "session=abc; Path=/"}, {"Set-Cookie", "theme=dark"}}, "{}"});
+    auto post = WebRequest::Post(server->Url("/login"), "{\"name\":\"é\"}", "application/json");
+    ASSERT_TRUE(post->SetRequestHeader("Cookie", "service=1"));
+    auto put = WebRequest::Put(server->Url("/item"), "data", "text/plain");
+    auto remove = WebRequest::Delete(server->Url("/item"));
+    post->Send();
+    put->Send();
+    remove->Send();
+    RunUntilDone({post.get(), put.get(), remove.get()});
+
+    EXPECT_EQ(post->result(), WebRequestResult::Success);
+    EXPECT_EQ(post->GetResponseHeaders("set-cookie"), (std::vector<std::string>{"session=abc; Path=/", "theme=dark"}));
+    EXPECT_EQ(post->GetResponseHeader("SET-COOKIE"), "session=abc; Path=/");
+    EXPECT_EQ(post->GetResponseHeader("X-Absent"), std::nullopt);
+
+    auto journal = server->journal();
+    ASSERT_EQ(journal.size(), 3u);
+    std::sort(journal.begin(), journal.end(), [](const auto& a, const auto& b) { return a.method > b.method; });
+    EXPECT_EQ(journal[0].method, "PUT");
+    EXPECT_EQ(journal[0].body, "data");
+    EXPECT_EQ(journal[1].method, "POST");
+    EXPECT_EQ(journal[1].body, "{\"name\":\"é\"}");
+    EXPECT_EQ(journal[1].Header("Content-Type"), "application/json");
+    EXPECT_EQ(journal[1].Header("Cookie"), "service=1");
+    EXPECT_EQ(journal[2].method, "DELETE");
+    EXPECT_EQ(journal[2].body, "");
+}
+
+TEST_F(WebRequestTest, RefusesHeadersThatWouldSplitTheRequest) {
+    auto request = WebRequest::Get("http://127.0.0.1/");
+    Testing::LogCapture log;
+    EXPECT_FALSE(request->SetRequestHeader("X-Evil", "a\r\nInjected: 1"));
+    EXPECT_FALSE(request->SetRequestHeader("Bad Name", "x"));
+    EXPECT_FALSE(request->SetRequestHeader("", "x"));
+    EXPECT_TRUE(request->SetRequestHeader("X-Fine", "a b"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
+TEST_F(WebRequestTest, ThreeTransfersInFlightCompleteInAnyOrder) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/a", ScriptedAnswer{200, {}, "a", "text/plain", 400ms});
+    server->Answer("/b", ScriptedAnswer{200, {}, "b"});
+    server->Answer("/c", ScriptedAnswer{200, {}, "c", "text/plain", 150ms});
+    std::vector<std::string> order;
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    for (const char* path : {"/a", "/b", "/c"}) {
+        requests.push_back(WebRequest::Get(server->Url(path)));
+        requests.back()->SetCompleted([&](WebRequest& done) { order.push_back(done.text()); });
+        requests.back()->Send();
+    }
+    EXPECT_EQ(WebRequestEngine::Current().inFlight(), 3u);
+    RunUntilDone({requests[0].get(), requests[1].get(), requests[2].get()});
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(WebRequestEngine::Current().inFlight(), 0u);
+}
+
+TEST_F(WebRequestTest, AbortEndsATransferInFlight) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/slow", ScriptedAnswer{200, {}, "late", "text/plain", 5000ms});
+    auto request = WebRequest::Get(server->Url("/slow"));
+    int completions = 0;
+    request->SetCompleted([&](WebRequest&) { ++completions; });
+    request->Send();
+    for (int i = 0; i < 5; ++i) _world.Step();
+    request->Abort();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request->failure(), WebFailure::Aborted);
+    request->Abort();
+    EXPECT_EQ(completions, 1);
+
+    auto dropped = WebRequest::Get(server->Url("/slow"));
+    dropped->Send();
+    dropped.reset();  // destroyed in flight
+    EXPECT_EQ(WebRequestEngine::Current().inFlight(), 0u);
+}
+
+TEST_F(WebRequestTest, TlsPeersAreVerified) {
+    const auto& certificates = Testing::TestCertificates::Shared();
+    const auto other = Testing::TestCertificates::Generate("Another CA");
+    auto server = Testing::LoopbackServer::StartHttps(certificates);
+    server->Answer("/secure", ScriptedAnswer{200, {}, "secret"});
+    const auto trusted = CaFile(certificates, "ca.pem");
+    const auto foreign = CaFile(other, "other-ca.pem");
+
+    struct Case {
+        const char* name;
+        std::string url;
+        std::filesystem::path caFile;
+        WebRequestResult result;
+        WebFailure failure;
+    } cases[] = {
+        {"trusted authority", server->Url("/secure"), trusted, WebRequestResult::Success, WebFailure::None},
+        {"host name localhost", "https://localhost:" + std::to_string(server->port()) + "/secure", trusted, WebRequestResult::Success, WebFailure::None},
+        {"unknown authority", server->Url("/secure"), foreign, WebRequestResult::ConnectionError, WebFailure::TrustFailure},
+        {"system trust store", server->Url("/secure"), {}, WebRequestResult::ConnectionError, WebFailure::TrustFailure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = WebRequest::Get(c.url);
+        if (!c.caFile.empty()) request->SetCaFile(c.caFile);
+        request->Send();
+        RunUntilDone({request.get()});
+        EXPECT_EQ(request->result(), c.result) << request->error();
+        EXPECT_EQ(request->failure(), c.failure) << ToString(request->failure()) << " " << request->error();
+        if (c.result == WebRequestResult::Success) { EXPECT_EQ(request->text(), "secret"); }
+    }
+}
+
+TEST_F(WebRequestTest, ClientCertificateFromMemory) {
+    const auto& certificates = Testing::TestCertificates::Shared();
+    auto server = Testing::LoopbackServer::StartHttps(certificates, true);
+    server->Answer("/api", ScriptedAnswer{200, {}, "welcome"});
+    const auto trusted = CaFile(certificates, "ca.pem");
+
+    struct Case {
+        const char* name;
+        std::optional<ClientCertificate> certificate;
+        WebRequestResult result;
+    } cases[] = {
+        {"none", std::nullopt, WebRequestResult::ConnectionError},
+        {"PEM", ClientCertificate::FromPem(certificates.clientCertificatePem, certificates.clientKeyPem), WebRequestResult::Success},
+        {"PKCS#12", ClientCertificate::FromPkcs12(certificates.ClientPkcs12("pass phrase"), "pass phrase"), WebRequestResult::Success},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = WebRequest::Get(server->Url("/api"));
+        request->SetCaFile(trusted);
+        if (c.certificate) request->SetClientCertificate(*c.certificate);
+        request->Send();
+        RunUntilDone({request.get()});
+        EXPECT_EQ(request->result(), c.result) << request->error();
+        if (c.result == WebRequestResult::Success) {
+            EXPECT_EQ(request->text(), "welcome");
+        } else {
+            EXPECT_EQ(request->failure(), WebFailure::SecureChannelFailure) << ToString(request->failure()) << " " << request->error();
+        }
+    }
+    const auto journal = server->journal();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_TRUE(journal[0].clientCertificatePresented);
+    EXPECT_TRUE(journal[1].clientCertificatePresented);
+}
+
+TEST(Reachability, DesktopReportsALocalNetworkAndTestsMayChangeIt) {
+    Testing::TestWorld world;
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    Reachability::SetForTesting(NetworkReachability::NotReachable);
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::NotReachable);
+    Testing::TestWorld fresh;
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+}  // namespace
+}  // namespace Engine::Net
