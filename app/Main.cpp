@@ -12,8 +12,10 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputTypes.h"
 #include "engine/di/DITypes.h"
+#include "engine/platform/PlatformTypes.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextTypes.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineDataTypes(registry);
     Engine::EventSystems::RegisterInputTypes(registry);
     Engine::DI::RegisterDITypes(registry);
+    Engine::RegisterPlatformTypes(registry);
+    Engine::Text::RegisterTextTypes(registry);
 }
 
 }  // namespace
