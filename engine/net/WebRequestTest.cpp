@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -224,7 +225,12 @@ TEST_F(WebRequestTest, ClientCertificateFromMemory) {
         if (c.result == WebRequestResult::Success) {
             EXPECT_EQ(request->text(), "welcome");
         } else {
-            EXPECT_EQ(request->failure(), WebFailure::SecureChannelFailure) << ToString(request->failure()) << " " << request->error();
+            // With TLS 1.3 the server checks the certificate after the client's handshake is done,
+            // so its refusal reaches the client as an alert, or as a broken send or receive.
+            EXPECT_THAT(request->failure(), ::testing::AnyOf(WebFailure::SecureChannelFailure, WebFailure::SendFailure,
+                                                             WebFailure::ReceiveFailure))
+                << ToString(request->failure()) << " " << request->error();
+            EXPECT_EQ(request->responseCode(), 0);
         }
     }
     const auto journal = server->journal();

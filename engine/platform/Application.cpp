@@ -147,20 +147,25 @@ std::optional<std::int64_t> Application::FreeDiskSpaceMegabytes() {
 bool Application::isFocused() { return WorldState().focused; }
 bool Application::isPaused() { return WorldState().paused; }
 
-void Application::NotifyFocusChanged(bool focused) {
+namespace {
+
+// Records a new focus or pause state, then tells the behaviours and the listeners.
+void Notify(bool ApplicationState::*flag, void (World::*broadcast)(bool), Delegate<bool> ApplicationState::*changed, bool value) {
     ApplicationState& state = WorldState();
-    if (state.focused == focused) return;
-    state.focused = focused;
-    World::Current().BroadcastApplicationFocus(focused);
-    state.focusChanged.Invoke(focused);
+    if (state.*flag == value) return;
+    state.*flag = value;
+    (World::Current().*broadcast)(value);
+    (state.*changed).Invoke(value);
+}
+
+}  // namespace
+
+void Application::NotifyFocusChanged(bool focused) {
+    Notify(&ApplicationState::focused, &World::BroadcastApplicationFocus, &ApplicationState::focusChanged, focused);
 }
 
 void Application::NotifyPauseChanged(bool paused) {
-    ApplicationState& state = WorldState();
-    if (state.paused == paused) return;
-    state.paused = paused;
-    World::Current().BroadcastApplicationPause(paused);
-    state.pauseChanged.Invoke(paused);
+    Notify(&ApplicationState::paused, &World::BroadcastApplicationPause, &ApplicationState::pauseChanged, paused);
 }
 
 Delegate<bool>& Application::focusChanged() { return WorldState().focusChanged; }

@@ -255,37 +255,29 @@ JsonNode WritePointer(const B* value) {
 }
 }  // namespace Detail
 
-template <JsonDescribed B>
-struct JsonTraits<std::unique_ptr<B>> {
+namespace Detail {
+// Owning pointers to described records: null, or an object read as the class its "$type" names.
+template <class Pointer, class B>
+struct JsonPointerTraits {
     static constexpr bool kNullable = true;
-    static bool Read(const JsonNode& node, std::unique_ptr<B>& out, JsonReadContext& context) {
+    static bool Read(const JsonNode& node, Pointer& out, JsonReadContext& context) {
         if (node.is_null()) {
             out.reset();
             return true;
         }
-        B* value = Detail::ReadPointer<B>(node, context);
+        B* value = ReadPointer<B>(node, context);
         if (value == nullptr) return false;
         out.reset(value);
         return true;
     }
-    static JsonNode Write(const std::unique_ptr<B>& value) { return Detail::WritePointer<B>(value.get()); }
+    static JsonNode Write(const Pointer& value) { return WritePointer<B>(value.get()); }
 };
+}  // namespace Detail
 
 template <JsonDescribed B>
-struct JsonTraits<std::shared_ptr<B>> {
-    static constexpr bool kNullable = true;
-    static bool Read(const JsonNode& node, std::shared_ptr<B>& out, JsonReadContext& context) {
-        if (node.is_null()) {
-            out.reset();
-            return true;
-        }
-        B* value = Detail::ReadPointer<B>(node, context);
-        if (value == nullptr) return false;
-        out.reset(value);
-        return true;
-    }
-    static JsonNode Write(const std::shared_ptr<B>& value) { return Detail::WritePointer<B>(value.get()); }
-};
+struct JsonTraits<std::unique_ptr<B>> : Detail::JsonPointerTraits<std::unique_ptr<B>, B> {};
+template <JsonDescribed B>
+struct JsonTraits<std::shared_ptr<B>> : Detail::JsonPointerTraits<std::shared_ptr<B>, B> {};
 
 template <class Derived, class... Bases>
 void JsonTypes::Register(std::string name) {

@@ -28,22 +28,20 @@ void JsonTypes::Add(Entry entry) {
     registry.entries.push_back(std::move(entry));
 }
 
-const JsonTypes::Entry* JsonTypes::Find(std::string_view name) {
+template <class Matches>
+const JsonTypes::Entry* FindEntry(const Matches& matches) {
     Registry& registry = Instance();
     std::lock_guard lock(registry.mutex);
-    for (const Entry& entry : registry.entries) {
-        if (entry.name == name) return &entry;
-    }
-    return nullptr;
+    const auto it = std::find_if(registry.entries.begin(), registry.entries.end(), matches);
+    return it != registry.entries.end() ? &*it : nullptr;
+}
+
+const JsonTypes::Entry* JsonTypes::Find(std::string_view name) {
+    return FindEntry([&](const Entry& entry) { return entry.name == name; });
 }
 
 const JsonTypes::Entry* JsonTypes::Find(std::type_index type) {
-    Registry& registry = Instance();
-    std::lock_guard lock(registry.mutex);
-    for (const Entry& entry : registry.entries) {
-        if (entry.type == type) return &entry;
-    }
-    return nullptr;
+    return FindEntry([&](const Entry& entry) { return entry.type == type; });
 }
 
 bool JsonTypes::IsA(const Entry& entry, std::type_index base) {
