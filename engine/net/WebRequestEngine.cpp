@@ -85,7 +85,12 @@ WebRequestEngine::WebRequestEngine(World& world) : _world(world) {
 
 WebRequestEngine::~WebRequestEngine() {
     _world.loop().RemoveHook(_hook);
-    while (!_requests.empty()) _requests.back()->Abort();
+    // The world's objects are gone: end what is in flight without running completion callbacks.
+    while (!_requests.empty()) {
+        WebRequest& request = *_requests.back();
+        request._completed = nullptr;
+        request.Abort();
+    }
     curl_multi_cleanup(Multi(_multi));
 }
 

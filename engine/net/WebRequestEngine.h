@@ -18,7 +18,7 @@ class WebRequest;
 class WebRequestEngine {
 public:
     explicit WebRequestEngine(World& world);
-    ~WebRequestEngine();  // aborts what is still in flight
+    ~WebRequestEngine();  // aborts what is still in flight, without completion callbacks
     WebRequestEngine(const WebRequestEngine&) = delete;
     WebRequestEngine& operator=(const WebRequestEngine&) = delete;
 

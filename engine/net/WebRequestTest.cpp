@@ -167,6 +167,23 @@ TEST_F(WebRequestTest, AbortEndsATransferInFlight) {
     EXPECT_EQ(WebRequestEngine::Current().inFlight(), 0u);
 }
 
+TEST_F(WebRequestTest, AWorldThatEndsAbortsItsTransfersQuietly) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/slow", ScriptedAnswer{200, {}, "late", "text/plain", 5000ms});
+    std::unique_ptr<WebRequest> request;
+    bool called = false;
+    {
+        Testing::TestWorld world;
+        request = WebRequest::Get(server->Url("/slow"));
+        request->SetCompleted([&](WebRequest&) { called = true; });
+        request->Send();
+        world.Step();
+    }
+    EXPECT_FALSE(called);
+    EXPECT_EQ(request->failure(), WebFailure::Aborted);
+    request.reset();  // after its engine is gone
+}
+
 TEST_F(WebRequestTest, TlsPeersAreVerified) {
     const auto& certificates = Testing::TestCertificates::Shared();
     const auto other = Testing::TestCertificates::Generate("Another CA");
