@@ -53,7 +53,8 @@ std::vector<Event> HandRead(const JsonNode& array) {
         e.Name = node.at("Name").get<std::string>();
         e.Time = node.at("Time").get<long long>();
         e.Index = node.at("Index").get<int>();
-        for (const auto& [k, v] : node.at("Properties").items()) e.Properties.emplace(k, v.get<std::string>());
+        const JsonNode& properties = node.at("Properties");
+        for (auto it = properties.begin(); it != properties.end(); ++it) e.Properties.emplace(it.key(), it->get<std::string>());
         batch.push_back(std::move(e));
     }
     return batch;

@@ -63,11 +63,11 @@ private:
             if (!section->is_object()) {
                 _catalogueError = "build.json: \"addressables\" must map keys to content paths";
             } else {
-                for (const auto& [key, path] : section->items()) {
-                    if (path.is_string()) {
-                        _catalogue.emplace(key, path.get<std::string>());
+                for (auto it = section->begin(); it != section->end(); ++it) {
+                    if (it->is_string()) {
+                        _catalogue.emplace(it.key(), it->get<std::string>());
                     } else {
-                        _catalogueError = "build.json: addressables." + key + " must be a content path";
+                        _catalogueError = "build.json: addressables." + it.key() + " must be a content path";
                     }
                 }
             }

@@ -16,7 +16,9 @@ constexpr const char* kKindNames[] = {"int", "float", "string"};
 template <class Value>
 std::optional<Value> ReadEntry(const Json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto& [kind, value] = *entry.items().begin();
+    const auto first = entry.begin();
+    const std::string& kind = first.key();
+    const Json& value = first.value();
     if (kind == "int" && value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
         if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
@@ -53,13 +55,13 @@ void PlayerPrefsStore::Load() {
     std::map<std::string, Value, std::less<>> values;
     bool damaged = !document.is_object();
     if (!damaged) {
-        for (const auto& [key, entry] : document.items()) {
-            auto value = ReadEntry<Value>(entry);
+        for (auto it = document.begin(); it != document.end(); ++it) {
+            auto value = ReadEntry<Value>(it.value());
             if (!value) {
                 damaged = true;
                 break;
             }
-            values.emplace(key, std::move(*value));
+            values.emplace(it.key(), std::move(*value));
         }
     }
     if (damaged) {
