@@ -5,8 +5,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequestEngine.h"
+#include "engine/net/WebRequestException.h"
 
 namespace Engine::Net {
 namespace {
@@ -32,6 +34,12 @@ std::string_view Trim(std::string_view text) {
     }
     return text;
 }
+
+// Keeps a token registration for as long as the completion that owns it.
+struct ScopedRegistration {
+    Async::CancellationTokenRegistration registration;
+    ~ScopedRegistration() { registration.Dispose(); }
+};
 
 std::unique_ptr<WebRequest> WithBody(std::string url, std::string method, std::string_view body, std::string contentType) {
     auto request = std::make_unique<WebRequest>(std::move(url), std::move(method));
@@ -86,6 +94,26 @@ void WebRequest::Send() {
     if (_sent) return;
     _sent = true;
     WebRequestEngine::Current().Start(*this);
+}
+
+Async::Task<> WebRequest::SendAsync(Async::CancellationToken token) {
+    if (token.IsCancellationRequested()) return Async::Task<>::FromCanceled();
+    Async::TaskCompletionSource<> source;
+    auto scope = std::make_shared<ScopedRegistration>();
+    SetCompleted([source, scope, token](WebRequest& done) mutable {
+        scope->registration.Dispose();
+        if (done.result() == WebRequestResult::Success) {
+            source.TrySetResult();
+        } else if (done.failure() == WebFailure::Aborted && token.IsCancellationRequested()) {
+            source.TrySetCanceled();
+        } else {
+            source.TrySetException(std::make_exception_ptr(WebRequestException(done)));
+        }
+    });
+    Async::Task<> task = source.task();
+    Send();
+    scope->registration = token.Register([this] { Abort(); });
+    return task;
 }
 
 void WebRequest::Abort() {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/net/ClientCertificate.h"
 #include "engine/net/WebRequestResult.h"
 
@@ -51,6 +53,11 @@ public:
 
     // Starts the transfer on the current world's engine. Sending twice is a programmer error.
     void Send();
+    // Sends and completes when the transfer ends: normally on success; with a WebRequestException
+    // for a connection, protocol or data processing error; cancelled (the transfer aborted) when
+    // `token` is cancelled first, or when the request or its world goes away before the end. Uses
+    // the completion callback: do not set one of your own.
+    Async::Task<> SendAsync(Async::CancellationToken token = {});
     // Ends a transfer in flight as ConnectionError / Aborted; harmless when done or unsent.
     void Abort();
 
