@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -128,6 +130,42 @@ TEST_F(AddressablesTest, InitializeReadsTheCatalogue) {
     EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(Addressables::PathOf("Note"), "texts/note.txt");
     EXPECT_EQ(Addressables::PathOf("Other"), std::nullopt);
+}
+
+// What the awaiting caller saw: "ok:<text>", "error:<message>" or "canceled".
+Async::Task<std::string> Await(AsyncOperationHandle<TextAsset> handle, Async::CancellationToken token) {
+    try {
+        TextAsset* asset = co_await handle.ToTask(token);
+        co_return "ok:" + std::string(asset->text());
+    } catch (const AddressableException& error) {
+        co_return "error:" + std::string(error.what());
+    } catch (const Async::OperationCanceledException&) {
+        co_return "canceled";
+    }
+}
+
+TEST_F(AddressablesTest, AwaitingAHandle) {
+    Async::CancellationTokenSource source;
+    auto loaded = Await(Addressables::LoadAssetAsync<TextAsset>("Note"), {});
+    auto failed = Await(Addressables::LoadAssetAsync<TextAsset>("Nope"), {});
+    auto released = Addressables::LoadAssetAsync<TextAsset>("Note");
+    auto releasedTask = Await(released, {});
+    auto cancelled = Await(Addressables::LoadAssetAsync<TextAsset>("Note"), source.token());
+    EXPECT_FALSE(loaded.IsCompleted());
+    Addressables::Release(released);
+    source.Cancel();
+    EXPECT_EQ(releasedTask.GetResult(), "canceled");
+    EXPECT_EQ(cancelled.GetResult(), "canceled");
+
+    Testing::LogCapture log;
+    _world.Step();
+    EXPECT_EQ(loaded.GetResult(), "ok:hello");
+    EXPECT_EQ(failed.GetResult(), "error:Unknown key 'Nope'");
+    EXPECT_EQ(Await(released, {}).GetResult(), "error:The handle is not valid");
+
+    auto done = Addressables::LoadAssetAsync<TextAsset>("Note");
+    _world.Step();
+    EXPECT_EQ(Await(done, {}).GetResult(), "ok:hello");  // already complete: at once
 }
 
 TEST_F(ResourcesTest, LoadsByPathWithOrWithoutExtension) {

@@ -7,8 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/AddressableException.h"
 
 namespace Engine {
 
@@ -17,6 +21,12 @@ class Transform;
 enum class AsyncOperationStatus { InProgress, Succeeded, Failed };
 
 namespace Detail {
+// Keeps a token registration for as long as the callback that owns it.
+struct ScopedRegistration {
+    Async::CancellationTokenRegistration registration;
+    ~ScopedRegistration() { registration.Dispose(); }
+};
+
 // One addressable load or instantiation, shared by every copy of its handle.
 struct AddressableOperation {
     std::string key;
@@ -74,6 +84,27 @@ public:
         } else {
             _operation->completed.push_back(std::move(run));
         }
+    }
+
+    // Completes with Result() when the operation succeeds; fails with AddressableException when it
+    // fails or the handle is invalid; ends cancelled when the operation is released first or
+    // `token` is cancelled (which leaves the operation running: release the handle to end it).
+    Async::Task<T*> ToTask(Async::CancellationToken token = {}) const {
+        if (!IsValid()) return Async::Task<T*>::FromException(std::make_exception_ptr(AddressableException("The handle is not valid")));
+        if (token.IsCancellationRequested()) return Async::Task<T*>::FromCanceled();
+        Async::TaskCompletionSource<T*> source;
+        Async::Task<T*> task = source.task();
+        auto registration = std::make_shared<Detail::ScopedRegistration>();
+        registration->registration = token.Register([source]() mutable { source.TrySetCanceled(); });
+        Completed([source, registration](const AsyncOperationHandle<T>& done) mutable {
+            registration->registration.Dispose();
+            if (done.Status() == AsyncOperationStatus::Succeeded) {
+                source.TrySetResult(done.Result());
+            } else {
+                source.TrySetException(std::make_exception_ptr(AddressableException(done.OperationException())));
+            }
+        });
+        return task;
     }
 
     const std::shared_ptr<Detail::AddressableOperation>& operation() const { return _operation; }
