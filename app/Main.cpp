@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,8 +11,9 @@
 #include "engine/data/Assets.h"
 #include "engine/data/EngineDataTypes.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/input/InputTypes.h"
 #include "engine/di/DITypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -31,12 +33,15 @@ constexpr const char* kUsage =
     "  --headless     run without a window, as fast as possible\n"
     "  --frames N     stop after N frames (headless runs default to 120)\n"
     "  --content DIR  the content folder (default: ./content, or $CUROVA_CONTENT)\n"
-    "  --scene NAME   start in this scene instead of the first scene of build.json\n";
+    "  --scene NAME   start in this scene instead of the first scene of build.json\n"
+    "  --data-folder DIR, --cache-folder DIR\n"
+    "                 where preferences and saves, and caches go (default: the XDG folders)\n";
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+bool ParseOptions(const std::vector<std::string>& args, Options& options) {
+    const std::size_t count = args.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const char* { return i + 1 < count ? args[++i].c_str() : nullptr; };
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
@@ -78,7 +83,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (!ParseOptions(argc, argv, options)) {
+    const auto rest = Engine::Application::TakeCommandLineOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!rest || !ParseOptions(*rest, options)) {
         std::fputs(kUsage, stderr);
         return 2;
     }
