@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/async/Detail/CancelState.h"
 
@@ -22,6 +23,22 @@ private:
 
     Detail::CancelStateRef _state;
     std::uint64_t _id = 0;
+};
+
+// A registration shared by the callbacks that outlive the call that made it: disposed by
+// Dispose or when the last copy goes.
+class SharedCancellationRegistration {
+public:
+    SharedCancellationRegistration() : _holder(std::make_shared<Holder>()) {}
+    void Set(CancellationTokenRegistration registration) { _holder->registration = std::move(registration); }
+    void Dispose() { _holder->registration.Dispose(); }
+
+private:
+    struct Holder {
+        CancellationTokenRegistration registration;
+        ~Holder() { registration.Dispose(); }
+    };
+    std::shared_ptr<Holder> _holder;
 };
 
 // Tells an operation that it should stop. Copy it freely; None() never cancels. Reading

@@ -35,12 +35,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// Keeps a token registration for as long as the completion that owns it.
-struct ScopedRegistration {
-    Async::CancellationTokenRegistration registration;
-    ~ScopedRegistration() { registration.Dispose(); }
-};
-
 std::unique_ptr<WebRequest> WithBody(std::string url, std::string method, std::string_view body, std::string contentType) {
     auto request = std::make_unique<WebRequest>(std::move(url), std::move(method));
     request->SetBody(body);
@@ -99,9 +93,9 @@ void WebRequest::Send() {
 Async::Task<> WebRequest::SendAsync(Async::CancellationToken token) {
     if (token.IsCancellationRequested()) return Async::Task<>::FromCanceled();
     Async::TaskCompletionSource<> source;
-    auto scope = std::make_shared<ScopedRegistration>();
-    SetCompleted([source, scope, token](WebRequest& done) mutable {
-        scope->registration.Dispose();
+    Async::SharedCancellationRegistration registration;
+    SetCompleted([source, registration, token](WebRequest& done) mutable {
+        registration.Dispose();
         if (done.result() == WebRequestResult::Success) {
             source.TrySetResult();
         } else if (done.failure() == WebFailure::Aborted && token.IsCancellationRequested()) {
@@ -112,7 +106,7 @@ Async::Task<> WebRequest::SendAsync(Async::CancellationToken token) {
     });
     Async::Task<> task = source.task();
     Send();
-    scope->registration = token.Register([this] { Abort(); });
+    registration.Set(token.Register([this] { Abort(); }));
     return task;
 }
 

@@ -21,12 +21,6 @@ class Transform;
 enum class AsyncOperationStatus { InProgress, Succeeded, Failed };
 
 namespace Detail {
-// Keeps a token registration for as long as the callback that owns it.
-struct ScopedRegistration {
-    Async::CancellationTokenRegistration registration;
-    ~ScopedRegistration() { registration.Dispose(); }
-};
-
 // One addressable load or instantiation, shared by every copy of its handle.
 struct AddressableOperation {
     std::string key;
@@ -94,10 +88,10 @@ public:
         if (token.IsCancellationRequested()) return Async::Task<T*>::FromCanceled();
         Async::TaskCompletionSource<T*> source;
         Async::Task<T*> task = source.task();
-        auto registration = std::make_shared<Detail::ScopedRegistration>();
-        registration->registration = token.Register([source]() mutable { source.TrySetCanceled(); });
+        Async::SharedCancellationRegistration registration;
+        registration.Set(token.Register([source]() mutable { source.TrySetCanceled(); }));
         Completed([source, registration](const AsyncOperationHandle<T>& done) mutable {
-            registration->registration.Dispose();
+            registration.Dispose();
             if (done.Status() == AsyncOperationStatus::Succeeded) {
                 source.TrySetResult(done.Result());
             } else {
