@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/tween/Detail/StablePool.h"
+#include "engine/tween/Detail/TweenSlot.h"
+
+namespace Engine {
+class Object;
+class World;
+}  // namespace Engine
+
+namespace Engine::Tween {
+
+// The tweens of one world, advanced once per frame in the frame loop's Tweens phase (after
+// Update, before LateUpdate). A per-world service: World::Current().Service<TweenEngine>().
+//
+// Time: a tween's clock starts when it is made. The pass of the frame that made it adds no
+// time, later passes add the frame's scaled (or unscaled) delta, so a tween of d seconds made
+// at time t ends in the first frame at or after t + d; a zero-duration tween ends in the next
+// pass. Tweens made during a pass join the next one; a kill takes effect at once (the tween
+// is not touched again) and its slot is reused from the next pass on.
+//
+// Updating live tweens allocates nothing. Callbacks and getters live in side pools, so a tween
+// without them costs one slot; callables larger than std::function's small buffer allocate
+// once when they are set.
+class TweenEngine {
+public:
+    explicit TweenEngine(World& world);
+    ~TweenEngine();
+    TweenEngine(const TweenEngine&) = delete;
+    TweenEngine& operator=(const TweenEngine&) = delete;
+
+    // The current world's engine.
+    static TweenEngine& Current();
+
+    // The ease of tweens that set none (Ease::Unset). OutQuad unless changed.
+    Ease defaultEase() const { return _defaultEase; }
+    // Unset is refused (the default stays).
+    void SetDefaultEase(Ease ease);
+
+    // Kills every live tween whose target is `target`, nested ones included; with `complete`
+    // they first jump to their end. Returns how many were killed.
+    int Kill(const Object& target, bool complete = false);
+    // Kills every live tween. Returns how many top-level tweens were killed.
+    int KillAll(bool complete = false);
+    // Live tweens and sequences, nested ones included.
+    int aliveCount() const { return _aliveCount; }
+
+    // One pass over the top-level tweens. The frame loop runs it; tests need not.
+    void Step();
+
+    // ---- For the handles and shortcut builders (Tweener, Sequence, Tween.h).
+
+    // The live or ended-but-not-reused slot of `id`, or null.
+    Detail::TweenSlot* Find(Detail::TweenId id);
+    // A new top-level tween with no property, joining the next pass.
+    Detail::TweenId Create(Detail::Shape shape, float duration);
+    Detail::TweenCallbacks& CallbacksOf(Detail::TweenSlot& slot);
+    Detail::TweenAccessors& AccessorsOf(Detail::TweenSlot& slot);
+    Detail::PathData& PathOf(Detail::TweenSlot& slot);
+    Detail::SequenceData& SequenceOf(Detail::TweenSlot& slot);
+    // Hands `child` to the sequence. The child must be top-level and not yet started; it is
+    // then driven only by the sequence.
+    void AddItem(Detail::TweenId sequence, Detail::SequenceItem item);
+    void Kill(Detail::TweenId id, bool complete);
+    // `waiter.ended` runs when the tween ends, or at once when it has already ended.
+    void AddWaiter(Detail::TweenId id, Detail::TweenWaiter& waiter);
+    static void RemoveWaiter(Detail::TweenWaiter& waiter);
+
+private:
+    enum class EndMode { Completed, Killed, Silent };
+
+    Detail::TweenSlot& SlotAt(std::uint32_t index) { return _slots[index]; }
+    void Advance(std::uint32_t index, double delta);
+    bool StartSlot(std::uint32_t index);
+    void LayOut(std::uint32_t sequence);
+    void Render(std::uint32_t index, double position, int shiftLoops);
+    void RenderValue(std::uint32_t index, double position, int shiftLoops);
+    void RenderSequence(std::uint32_t index, double position, int shiftLoops);
+    void DriveItems(std::uint32_t index, double time, int shiftLoops, bool fireCallbacks);
+    void RenderChild(std::uint32_t child, double time, int shiftLoops);
+    void TakeIncrementalShift(std::uint32_t sequence);
+    template <class Visit>
+    void ForEachNestedTween(std::uint32_t sequence, const Visit& visit);
+    void EvaluateShape(const Detail::TweenSlot& slot, float progress, float* out);
+    bool TargetAlive(const Detail::TweenSlot& slot) const;
+    void Complete(std::uint32_t index);
+    void End(std::uint32_t index, EndMode mode);
+    void Release(std::uint32_t index);
+    void RunCallback(std::uint32_t index, std::function<void()> Detail::TweenCallbacks::*which);
+    double TotalTime(const Detail::TweenSlot& slot) const;
+    double LoopLength(const Detail::TweenSlot& slot) const;
+    int FiniteLoops(const Detail::TweenSlot& slot) const;
+
+    World& _world;
+    FrameLoop::HookId _hook = 0;
+    Ease _defaultEase = Ease::OutQuad;
+    Detail::StablePool<Detail::TweenSlot> _slots;
+    Detail::StablePool<Detail::TweenCallbacks> _callbacks;
+    Detail::StablePool<Detail::TweenAccessors> _accessors;
+    Detail::StablePool<Detail::PathData> _paths;
+    Detail::StablePool<Detail::SequenceData> _sequences;
+    std::vector<std::uint32_t> _active;   // top-level tweens of the running pass
+    std::vector<std::uint32_t> _pending;  // made since the last pass began
+    int _aliveCount = 0;
+    bool _stepping = false;
+};
+
+}  // namespace Engine::Tween
