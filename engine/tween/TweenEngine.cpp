@@ -54,7 +54,10 @@ TweenId TweenEngine::Create(Detail::Shape shape, float duration) {
     slot.shape = shape;
     slot.duration = duration > 0.f ? duration : 0.f;
     slot.createdFrame = _world.loop().time().frameCount;
-    if (shape == Detail::Shape::Sequence) SequenceOf(slot);
+    if (shape == Detail::Shape::Sequence) {
+        SequenceOf(slot);
+        slot.ease = Ease::Linear;  // items keep their own timing unless the sequence is eased
+    }
     ++_aliveCount;
     _pending.push_back(index);
     return {index, slot.generation};
