@@ -18,6 +18,7 @@
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextTypes.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::DI::RegisterDITypes(registry);
     Engine::RegisterPlatformTypes(registry);
     Engine::Text::RegisterTextTypes(registry);
+    Engine::Tween::RegisterTweenTypes(registry);
 }
 
 }  // namespace
