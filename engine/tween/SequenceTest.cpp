@@ -108,6 +108,20 @@ TEST_F(SequenceTest, LoopsOfTheWholeSequence) {
     }
 }
 
+TEST_F(SequenceTest, ANestedSequencePlaysAsOneItemOfItsParent) {
+    Sequence inner = NewSequence().Append(LinearMove({1.f, 0.f, 0.f}, 0.25f)).Append(LinearMove({1.f, 1.f, 0.f}, 0.25f));
+    Sequence outer = NewSequence().Append(inner).Append(LinearMove({0.f, 1.f, 0.f}, 0.25f));
+    outer.SetLoops(2, LoopType::Restart);
+    EXPECT_EQ(PlayPositions(6), (std::vector<Vector3>{{1.f, 0.f, 0.f},
+                                                      {1.f, 1.f, 0.f},
+                                                      {0.f, 1.f, 0.f},
+                                                      {1.f, 0.f, 0.f},
+                                                      {1.f, 1.f, 0.f},
+                                                      {0.f, 1.f, 0.f}}));
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(SequenceTest, TheSequenceEaseShapesTheWholeTimeline) {
     Sequence sequence = NewSequence().Append(LinearMove({4.f, 0.f, 0.f}, 0.5f)).Append(LinearMove({4.f, 4.f, 0.f}, 0.5f));
     sequence.SetEase(Ease::InQuad);
