@@ -151,6 +151,10 @@ void TweenEngine::Kill(TweenId id, bool complete) {
     Complete(id.index);
 }
 
+void TweenEngine::KillAtNextUpdate(TweenId id) {
+    if (TweenSlot* slot = Find(id)) slot->killAtNextUpdate = true;
+}
+
 int TweenEngine::Kill(const Object& target, bool complete) {
     int killed = 0;
     for (std::uint32_t i = 0; i < _slots.size(); ++i) {

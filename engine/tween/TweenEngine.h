@@ -66,6 +66,8 @@ public:
     // then driven only by the sequence.
     void AddItem(Detail::TweenId sequence, Detail::SequenceItem item);
     void Kill(Detail::TweenId id, bool complete);
+    // Kills the tween, where it stands, when its next update comes (not now).
+    void KillAtNextUpdate(Detail::TweenId id);
     // `waiter.ended` runs when the tween ends, or at once when it has already ended.
     void AddWaiter(Detail::TweenId id, Detail::TweenWaiter& waiter);
     static void RemoveWaiter(Detail::TweenWaiter& waiter);

@@ -60,8 +60,8 @@ double TweenEngine::TotalTime(const TweenSlot& slot) const {
 
 void TweenEngine::Advance(std::uint32_t index, double delta) {
     TweenSlot& slot = _slots[index];
-    if (!TargetAlive(slot)) {
-        End(index, EndMode::Silent);
+    if (!TargetAlive(slot) || slot.killAtNextUpdate) {
+        End(index, TargetAlive(slot) ? EndMode::Killed : EndMode::Silent);
         return;
     }
     slot.elapsed += delta;
@@ -265,6 +265,10 @@ void TweenEngine::DriveItems(std::uint32_t index, double time, int shiftLoops, b
 
 void TweenEngine::RenderChild(std::uint32_t index, double time, int shiftLoops) {
     TweenSlot& child = _slots[index];
+    if (child.killAtNextUpdate) {
+        End(index, EndMode::Killed);
+        return;
+    }
     if (!child.started) {
         if (time + kTimeSlack < child.delay) return;
         if (!StartSlot(index)) return;

@@ -94,6 +94,7 @@ struct TweenSlot {
     bool snapping = false;
     bool unscaled = false;
     bool completing = false;  // OnComplete is running
+    bool killAtNextUpdate = false;
     Shape shape = Shape::Lerp;
     Ease ease = Ease::Unset;
     LoopType loopType = LoopType::Restart;
