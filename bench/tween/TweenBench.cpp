@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
     if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -51,8 +55,8 @@ void RunFrames(benchmark::State& state, int items, const Frame& frame) {
     for (auto _ : state) frame();
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
-    state.counters["ns_per_item"] = benchmark::Counter(frames * items, benchmark::Counter::kIsRate |
-                                                                          benchmark::Counter::kInvert);
+    state.counters["ns_per_item"] =
+        benchmark::Counter(frames * items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // 1,000 endless yoyo moves, each frame.
@@ -83,7 +87,8 @@ void DirectWrites(benchmark::State& state) {
             float t = static_cast<float>(loops - loop);
             if (loop % 2 == 1) t = 1.f - t;
             const float eased = EvaluateEase(Ease::InOutSine, t);
-            transforms[i]->SetLocalPosition(Vector3::LerpUnclamped(Vector3::zero, {static_cast<float>(i), 5.f, 0.f}, eased));
+            transforms[i]->SetLocalPosition(
+                Vector3::LerpUnclamped(Vector3::zero, {static_cast<float>(i), 5.f, 0.f}, eased));
         }
     });
 }

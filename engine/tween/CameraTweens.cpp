@@ -6,7 +6,8 @@
 namespace Engine::Tween {
 
 Tweener OrthoSize(Camera& camera, float end, float duration) {
-    constexpr const TweenProperty& kSize = kMemberProperty<&Camera::orthographicSize, &Camera::SetOrthographicSize>;
+    constexpr const TweenProperty& kSize =
+        kMemberProperty<&Camera::orthographicSize, &Camera::SetOrthographicSize>;
     return Detail::PropertyTween(camera, static_cast<Camera*>(&camera), kSize, end, duration);
 }
 

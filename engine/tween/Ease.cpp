@@ -29,10 +29,18 @@ float Out(float t, const In& in) {
     return 1.f - in(1.f - t);
 }
 
-float InSine(float t) { return 1.f - std::cos(t * kPi * 0.5f); }
-float InExpo(float t) { return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f)); }
-float InCirc(float t) { return 1.f - std::sqrt(std::fmax(0.f, 1.f - t * t)); }
-float InBack(float t) { return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot); }
+float InSine(float t) {
+    return 1.f - std::cos(t * kPi * 0.5f);
+}
+float InExpo(float t) {
+    return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
+}
+float InCirc(float t) {
+    return 1.f - std::sqrt(std::fmax(0.f, 1.f - t * t));
+}
+float InBack(float t) {
+    return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot);
+}
 float InElastic(float t) {
     if (t <= 0.f || t >= 1.f) return t <= 0.f ? 0.f : 1.f;
     const float s = kElasticPeriod / 4.f;
@@ -53,53 +61,96 @@ float OutBounce(float t) {
     t -= 2.625f / 2.75f;
     return k * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1.f - OutBounce(1.f - t); }
+float InBounce(float t) {
+    return 1.f - OutBounce(1.f - t);
+}
 
 // 0 to 1 and back, ending on 1 after kFlashCount peaks.
-float FlashWave(float t) { return 0.5f * (1.f - std::cos(kPi * (2.f * kFlashCount - 1.f) * t)); }
-float InFlash(float t) { return FlashWave(t) * t; }
-float OutFlash(float t) { return 1.f - (1.f - FlashWave(t)) * (1.f - t); }
+float FlashWave(float t) {
+    return 0.5f * (1.f - std::cos(kPi * (2.f * kFlashCount - 1.f) * t));
+}
+float InFlash(float t) {
+    return FlashWave(t) * t;
+}
+float OutFlash(float t) {
+    return 1.f - (1.f - FlashWave(t)) * (1.f - t);
+}
 
 }  // namespace
 
 float EvaluateEase(Ease ease, float t) {
     switch (ease) {
         case Ease::Unset:
-        case Ease::Linear: return t;
-        case Ease::InSine: return InSine(t);
-        case Ease::OutSine: return Out(t, InSine);
-        case Ease::InOutSine: return InOut(t, InSine);
-        case Ease::InQuad: return InPower<2>(t);
-        case Ease::OutQuad: return Out(t, InPower<2>);
-        case Ease::InOutQuad: return InOut(t, InPower<2>);
-        case Ease::InCubic: return InPower<3>(t);
-        case Ease::OutCubic: return Out(t, InPower<3>);
-        case Ease::InOutCubic: return InOut(t, InPower<3>);
-        case Ease::InQuart: return InPower<4>(t);
-        case Ease::OutQuart: return Out(t, InPower<4>);
-        case Ease::InOutQuart: return InOut(t, InPower<4>);
-        case Ease::InQuint: return InPower<5>(t);
-        case Ease::OutQuint: return Out(t, InPower<5>);
-        case Ease::InOutQuint: return InOut(t, InPower<5>);
-        case Ease::InExpo: return InExpo(t);
-        case Ease::OutExpo: return Out(t, InExpo);
-        case Ease::InOutExpo: return InOut(t, InExpo);
-        case Ease::InCirc: return InCirc(t);
-        case Ease::OutCirc: return Out(t, InCirc);
-        case Ease::InOutCirc: return InOut(t, InCirc);
-        case Ease::InElastic: return InElastic(t);
-        case Ease::OutElastic: return Out(t, InElastic);
-        case Ease::InOutElastic: return InOut(t, InElastic);
-        case Ease::InBack: return InBack(t);
-        case Ease::OutBack: return Out(t, InBack);
-        case Ease::InOutBack: return InOut(t, InBack);
-        case Ease::InBounce: return InBounce(t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return InOut(t, InBounce);
-        case Ease::Flash: return FlashWave(t);
-        case Ease::InFlash: return InFlash(t);
-        case Ease::OutFlash: return OutFlash(t);
-        case Ease::InOutFlash: return t < 0.5f ? 0.5f * InFlash(2.f * t) : 0.5f + 0.5f * OutFlash(2.f * t - 1.f);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return InSine(t);
+        case Ease::OutSine:
+            return Out(t, InSine);
+        case Ease::InOutSine:
+            return InOut(t, InSine);
+        case Ease::InQuad:
+            return InPower<2>(t);
+        case Ease::OutQuad:
+            return Out(t, InPower<2>);
+        case Ease::InOutQuad:
+            return InOut(t, InPower<2>);
+        case Ease::InCubic:
+            return InPower<3>(t);
+        case Ease::OutCubic:
+            return Out(t, InPower<3>);
+        case Ease::InOutCubic:
+            return InOut(t, InPower<3>);
+        case Ease::InQuart:
+            return InPower<4>(t);
+        case Ease::OutQuart:
+            return Out(t, InPower<4>);
+        case Ease::InOutQuart:
+            return InOut(t, InPower<4>);
+        case Ease::InQuint:
+            return InPower<5>(t);
+        case Ease::OutQuint:
+            return Out(t, InPower<5>);
+        case Ease::InOutQuint:
+            return InOut(t, InPower<5>);
+        case Ease::InExpo:
+            return InExpo(t);
+        case Ease::OutExpo:
+            return Out(t, InExpo);
+        case Ease::InOutExpo:
+            return InOut(t, InExpo);
+        case Ease::InCirc:
+            return InCirc(t);
+        case Ease::OutCirc:
+            return Out(t, InCirc);
+        case Ease::InOutCirc:
+            return InOut(t, InCirc);
+        case Ease::InElastic:
+            return InElastic(t);
+        case Ease::OutElastic:
+            return Out(t, InElastic);
+        case Ease::InOutElastic:
+            return InOut(t, InElastic);
+        case Ease::InBack:
+            return InBack(t);
+        case Ease::OutBack:
+            return Out(t, InBack);
+        case Ease::InOutBack:
+            return InOut(t, InBack);
+        case Ease::InBounce:
+            return InBounce(t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return InOut(t, InBounce);
+        case Ease::Flash:
+            return FlashWave(t);
+        case Ease::InFlash:
+            return InFlash(t);
+        case Ease::OutFlash:
+            return OutFlash(t);
+        case Ease::InOutFlash:
+            return t < 0.5f ? 0.5f * InFlash(2.f * t) : 0.5f + 0.5f * OutFlash(2.f * t - 1.f);
     }
     return t;
 }

@@ -26,11 +26,21 @@ Item TimeItem(Item::Kind kind, float seconds) {
 }
 }  // namespace
 
-Sequence& Sequence::Append(const Tweener& tween) { return AddTween(tween, Item::Place::Append, 0); }
-Sequence& Sequence::Join(const Tweener& tween) { return AddTween(tween, Item::Place::Join, 0); }
-Sequence& Sequence::Insert(float seconds, const Tweener& tween) { return AddTween(tween, Item::Place::At, seconds); }
-Sequence& Sequence::AppendInterval(float seconds) { return Add(TimeItem(Item::Kind::Interval, seconds)); }
-Sequence& Sequence::PrependInterval(float seconds) { return Add(TimeItem(Item::Kind::PrependInterval, seconds)); }
+Sequence& Sequence::Append(const Tweener& tween) {
+    return AddTween(tween, Item::Place::Append, 0);
+}
+Sequence& Sequence::Join(const Tweener& tween) {
+    return AddTween(tween, Item::Place::Join, 0);
+}
+Sequence& Sequence::Insert(float seconds, const Tweener& tween) {
+    return AddTween(tween, Item::Place::At, seconds);
+}
+Sequence& Sequence::AppendInterval(float seconds) {
+    return Add(TimeItem(Item::Kind::Interval, seconds));
+}
+Sequence& Sequence::PrependInterval(float seconds) {
+    return Add(TimeItem(Item::Kind::PrependInterval, seconds));
+}
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     Item item;

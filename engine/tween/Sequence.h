@@ -7,8 +7,8 @@
 namespace Engine::Tween {
 
 // A tween made of tweens, intervals and callbacks laid out on one timeline; it plays them by
-// setting their time, so its ease and loops apply to the whole (its ease is Linear unless set). Build it in the frame it is
-// made (it lays out its items when it starts, and takes none after that); a tween added to it
+// setting their time, so its ease and loops apply to the whole (its ease is Linear unless set). Build it in
+// the frame it is made (it lays out its items when it starts, and takes none after that); a tween added to it
 // must be fresh and is then played only by the sequence. Killing the sequence kills its
 // tweens; a tween in it whose target is destroyed drops out silently and the rest plays on.
 class Sequence final : public TweenHandle<Sequence> {

@@ -85,14 +85,50 @@ TEST_F(SequenceTest, LoopsOfTheWholeSequence) {
         bool relative;
         std::vector<Vector3> expected;
     } cases[] = {
-        {"restart", LoopType::Restart, false,
-         {{0.5f, 0, 0}, {1, 0, 0}, {1, 0.5f, 0}, {1, 1, 0}, {0.5f, 0, 0}, {1, 0, 0}, {1, 0.5f, 0}, {1, 1, 0}}},
-        {"yoyo", LoopType::Yoyo, false,
-         {{0.5f, 0, 0}, {1, 0, 0}, {1, 0.5f, 0}, {1, 1, 0}, {1, 0.5f, 0}, {1, 0, 0}, {0.5f, 0, 0}, {0, 0, 0}}},
-        {"incremental", LoopType::Incremental, false,
-         {{0.5f, 0, 0}, {1, 0, 0}, {1, 0.5f, 0}, {1, 1, 0}, {1.5f, 1, 0}, {2, 1, 0}, {2, 1.5f, 0}, {2, 2, 0}}},
-        {"incremental relative", LoopType::Incremental, true,
-         {{0.5f, 0, 0}, {1, 0, 0}, {1, 0.5f, 0}, {1, 1, 0}, {1.5f, 1, 0}, {2, 1, 0}, {2, 1.5f, 0}, {2, 2, 0}}},
+        {"restart",
+         LoopType::Restart,
+         false,
+         {{0.5f, 0, 0},
+          {1, 0, 0},
+          {1, 0.5f, 0},
+          {1, 1, 0},
+          {0.5f, 0, 0},
+          {1, 0, 0},
+          {1, 0.5f, 0},
+          {1, 1, 0}}},
+        {"yoyo",
+         LoopType::Yoyo,
+         false,
+         {{0.5f, 0, 0},
+          {1, 0, 0},
+          {1, 0.5f, 0},
+          {1, 1, 0},
+          {1, 0.5f, 0},
+          {1, 0, 0},
+          {0.5f, 0, 0},
+          {0, 0, 0}}},
+        {"incremental",
+         LoopType::Incremental,
+         false,
+         {{0.5f, 0, 0},
+          {1, 0, 0},
+          {1, 0.5f, 0},
+          {1, 1, 0},
+          {1.5f, 1, 0},
+          {2, 1, 0},
+          {2, 1.5f, 0},
+          {2, 2, 0}}},
+        {"incremental relative",
+         LoopType::Incremental,
+         true,
+         {{0.5f, 0, 0},
+          {1, 0, 0},
+          {1, 0.5f, 0},
+          {1, 1, 0},
+          {1.5f, 1, 0},
+          {2, 1, 0},
+          {2, 1.5f, 0},
+          {2, 2, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,15 +137,19 @@ TEST_F(SequenceTest, LoopsOfTheWholeSequence) {
         Sequence sequence = NewSequence();
         sequence.Append(LinearMove({1.f, 0.f, 0.f}, 0.5f));
         sequence.Append(LinearMove(c.relative ? Vector3(0.f, 1.f, 0.f) : Vector3(1.f, 1.f, 0.f), 0.5f));
-        sequence.SetLoops(2, c.type).SetRelative(c.relative).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+        sequence.SetLoops(2, c.type).SetRelative(c.relative).SetEase(Ease::Linear).OnComplete([&] {
+            ++completions;
+        });
         const std::vector<Vector3> positions = PlayPositions(8);
-        for (std::size_t i = 0; i < positions.size(); ++i) EXPECT_EQ(positions[i], c.expected[i]) << "frame " << i;
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            EXPECT_EQ(positions[i], c.expected[i]) << "frame " << i;
         EXPECT_EQ(completions, 1);
     }
 }
 
 TEST_F(SequenceTest, ANestedSequencePlaysAsOneItemOfItsParent) {
-    Sequence inner = NewSequence().Append(LinearMove({1.f, 0.f, 0.f}, 0.25f)).Append(LinearMove({1.f, 1.f, 0.f}, 0.25f));
+    Sequence inner =
+        NewSequence().Append(LinearMove({1.f, 0.f, 0.f}, 0.25f)).Append(LinearMove({1.f, 1.f, 0.f}, 0.25f));
     Sequence outer = NewSequence().Append(inner).Append(LinearMove({0.f, 1.f, 0.f}, 0.25f));
     outer.SetLoops(2, LoopType::Restart);
     EXPECT_EQ(PlayPositions(6), (std::vector<Vector3>{{1.f, 0.f, 0.f},
@@ -123,9 +163,11 @@ TEST_F(SequenceTest, ANestedSequencePlaysAsOneItemOfItsParent) {
 }
 
 TEST_F(SequenceTest, TheSequenceEaseShapesTheWholeTimeline) {
-    Sequence sequence = NewSequence().Append(LinearMove({4.f, 0.f, 0.f}, 0.5f)).Append(LinearMove({4.f, 4.f, 0.f}, 0.5f));
+    Sequence sequence =
+        NewSequence().Append(LinearMove({4.f, 0.f, 0.f}, 0.5f)).Append(LinearMove({4.f, 4.f, 0.f}, 0.5f));
     sequence.SetEase(Ease::InQuad);
-    EXPECT_EQ(PlayPositions(2), (std::vector<Vector3>{{0.5f, 0.f, 0.f}, {2.f, 0.f, 0.f}}));  // 1/16 and 1/4 of the way
+    EXPECT_EQ(PlayPositions(2),
+              (std::vector<Vector3>{{0.5f, 0.f, 0.f}, {2.f, 0.f, 0.f}}));  // 1/16 and 1/4 of the way
 }
 
 TEST_F(SequenceTest, KillStopsEveryItemAndKillCompletingRunsThemToTheEnd) {
@@ -172,14 +214,16 @@ TEST_F(SequenceTest, AZeroLengthSequenceRunsItsStepsInOrderOnTheNextTweenStep) {
 
 TEST_F(SequenceTest, AnItemWhoseTargetIsDestroyedDropsOutAndTheRestPlaysOn) {
     GameObject* doomed = GameObject::Create("doomed");
-    Sequence sequence = NewSequence()
-                            .Append(Move(doomed->transform(), {5.f, 0.f, 0.f}, 1.f).OnComplete(Record("doomed complete")))
-                            .Join(Timed("survivor", 1.f))
-                            .OnComplete(Record("sequence complete"));
+    Sequence sequence =
+        NewSequence()
+            .Append(Move(doomed->transform(), {5.f, 0.f, 0.f}, 1.f).OnComplete(Record("doomed complete")))
+            .Join(Timed("survivor", 1.f))
+            .OnComplete(Record("sequence complete"));
     world.Step(0.25f);
     World::Current().Destroy(doomed);
     world.StepFrames(4, 0.25f);
-    EXPECT_EQ(events, (std::vector<std::string>{"1 survivor start", "4 survivor complete", "4 sequence complete"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"1 survivor start", "4 survivor complete", "4 sequence complete"}));
     EXPECT_EQ(log.failureCount(), 0) << log.Dump();
     EXPECT_FALSE(sequence.IsActive());
 }

@@ -16,16 +16,19 @@ constexpr const TweenProperty& kLocalPosition =
 constexpr const TweenProperty& kEuler = kMemberProperty<&Transform::eulerAngles, &Transform::SetEulerAngles>;
 constexpr const TweenProperty& kLocalEuler =
     kMemberProperty<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>;
-constexpr const TweenProperty& kLocalScale = kMemberProperty<&Transform::localScale, &Transform::SetLocalScale>;
+constexpr const TweenProperty& kLocalScale =
+    kMemberProperty<&Transform::localScale, &Transform::SetLocalScale>;
 
 template <int Axis>
-constexpr const TweenProperty& kPositionAxis = kComponentProperty<&Transform::position, &Transform::SetPosition, Axis>;
+constexpr const TweenProperty& kPositionAxis =
+    kComponentProperty<&Transform::position, &Transform::SetPosition, Axis>;
 template <int Axis>
 constexpr const TweenProperty& kLocalPositionAxis =
     kComponentProperty<&Transform::localPosition, &Transform::SetLocalPosition, Axis>;
 
 template <class V>
-Tweener On(Transform& transform, const TweenProperty& property, V end, float duration, bool snapping = false) {
+Tweener On(Transform& transform, const TweenProperty& property, V end, float duration,
+           bool snapping = false) {
     return PropertyTween(transform, static_cast<Transform*>(&transform), property, end, duration, snapping);
 }
 
@@ -63,7 +66,9 @@ Tweener StartPath(Transform& transform, const TweenProperty& property, std::span
 
 }  // namespace
 
-Tweener Move(Transform& t, Vector3 end, float duration, bool snapping) { return On(t, kPosition, end, duration, snapping); }
+Tweener Move(Transform& t, Vector3 end, float duration, bool snapping) {
+    return On(t, kPosition, end, duration, snapping);
+}
 Tweener MoveX(Transform& t, float end, float duration, bool snapping) {
     return On(t, kPositionAxis<0>, end, duration, snapping);
 }
@@ -93,7 +98,9 @@ Tweener LocalRotate(Transform& t, Vector3 endDegrees, float duration, RotateMode
     return StartRotation(t, kLocalEuler, endDegrees, duration, mode);
 }
 
-Tweener Scale(Transform& t, Vector3 end, float duration) { return On(t, kLocalScale, end, duration); }
+Tweener Scale(Transform& t, Vector3 end, float duration) {
+    return On(t, kLocalScale, end, duration);
+}
 
 Tweener Jump(Transform& t, Vector3 end, float power, int jumps, float duration, bool snapping) {
     return StartJump(t, kPosition, end, power, jumps, duration, snapping);
@@ -102,10 +109,12 @@ Tweener LocalJump(Transform& t, Vector3 end, float power, int jumps, float durat
     return StartJump(t, kLocalPosition, end, power, jumps, duration, snapping);
 }
 
-Tweener Path(Transform& t, std::span<const Vector3> waypoints, float duration, PathType type, int resolution) {
+Tweener Path(Transform& t, std::span<const Vector3> waypoints, float duration, PathType type,
+             int resolution) {
     return StartPath(t, kPosition, waypoints, duration, type, resolution);
 }
-Tweener LocalPath(Transform& t, std::span<const Vector3> waypoints, float duration, PathType type, int resolution) {
+Tweener LocalPath(Transform& t, std::span<const Vector3> waypoints, float duration, PathType type,
+                  int resolution) {
     return StartPath(t, kLocalPosition, waypoints, duration, type, resolution);
 }
 

@@ -29,7 +29,8 @@ Tweener LocalMoveZ(Transform& transform, float end, float duration, bool snappin
 
 // World or local rotation to Euler angles in degrees.
 Tweener Rotate(Transform& transform, Vector3 endDegrees, float duration, RotateMode mode = RotateMode::Fast);
-Tweener LocalRotate(Transform& transform, Vector3 endDegrees, float duration, RotateMode mode = RotateMode::Fast);
+Tweener LocalRotate(Transform& transform, Vector3 endDegrees, float duration,
+                    RotateMode mode = RotateMode::Fast);
 
 // Local scale.
 Tweener Scale(Transform& transform, Vector3 end, float duration);
@@ -37,8 +38,10 @@ Tweener Scale(Transform& transform, Vector3 end, float duration);
 // `jumps` hops from the current position to `end` (world or local), each rising `power` units
 // above the straight line between them (negative: below). The tween's ease drives the whole
 // jump; with Linear the hops are parabolas.
-Tweener Jump(Transform& transform, Vector3 end, float power, int jumps, float duration, bool snapping = false);
-Tweener LocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration, bool snapping = false);
+Tweener Jump(Transform& transform, Vector3 end, float power, int jumps, float duration,
+             bool snapping = false);
+Tweener LocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration,
+                  bool snapping = false);
 
 // Through `waypoints` (world or local), starting from the current position, at constant speed.
 // `resolution` is the number of samples per segment that measure the path's length.

@@ -46,17 +46,40 @@ TEST_F(TransformTweensTest, ShortcutsAnimateTheirPropertyOnly) {
         std::function<Vector3()> read;
         Vector3 middle, end;
     } cases[] = {
-        {"world move", [&] { return Move(t, {13.f, 3.f, 5.f}, 0.5f); }, world, {12.f, 2.f, 3.f}, {13.f, 3.f, 5.f}},
-        {"local move", [&] { return LocalMove(t, {3.f, 3.f, 3.f}, 0.5f); }, local, {2.f, 2.f, 2.f}, {3.f, 3.f, 3.f}},
+        {"world move",
+         [&] {
+             return Move(t, {13.f, 3.f, 5.f}, 0.5f);
+         },
+         world,
+         {12.f, 2.f, 3.f},
+         {13.f, 3.f, 5.f}},
+        {"local move",
+         [&] {
+             return LocalMove(t, {3.f, 3.f, 3.f}, 0.5f);
+         },
+         local,
+         {2.f, 2.f, 2.f},
+         {3.f, 3.f, 3.f}},
         {"world x", [&] { return MoveX(t, 15.f, 0.5f); }, world, {13.f, 1.f, 1.f}, {15.f, 1.f, 1.f}},
         {"world y", [&] { return MoveY(t, 3.f, 0.5f); }, world, {11.f, 2.f, 1.f}, {11.f, 3.f, 1.f}},
         {"world z", [&] { return MoveZ(t, -1.f, 0.5f); }, world, {11.f, 1.f, 0.f}, {11.f, 1.f, -1.f}},
         {"local x", [&] { return LocalMoveX(t, 3.f, 0.5f); }, local, {2.f, 1.f, 1.f}, {3.f, 1.f, 1.f}},
         {"local y", [&] { return LocalMoveY(t, -1.f, 0.5f); }, local, {1.f, 0.f, 1.f}, {1.f, -1.f, 1.f}},
         {"local z", [&] { return LocalMoveZ(t, 5.f, 0.5f); }, local, {1.f, 1.f, 3.f}, {1.f, 1.f, 5.f}},
-        {"scale", [&] { return Scale(t, {3.f, 2.f, 0.f}, 0.5f); }, [&] { return t.localScale(); }, {2.f, 1.5f, 0.5f},
+        {"scale",
+         [&] {
+             return Scale(t, {3.f, 2.f, 0.f}, 0.5f);
+         },
+         [&] { return t.localScale(); },
+         {2.f, 1.5f, 0.5f},
          {3.f, 2.f, 0.f}},
-        {"snapped", [&] { return LocalMove(t, {2.f, 4.f, 1.f}, 0.5f, true); }, local, {2.f, 3.f, 1.f}, {2.f, 4.f, 1.f}},
+        {"snapped",
+         [&] {
+             return LocalMove(t, {2.f, 4.f, 1.f}, 0.5f, true);
+         },
+         local,
+         {2.f, 3.f, 1.f},
+         {2.f, 4.f, 1.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +91,8 @@ TEST_F(TransformTweensTest, ShortcutsAnimateTheirPropertyOnly) {
 }
 
 TEST_F(TransformTweensTest, AnchoredPositionAndCameraSize) {
-    auto* rect = static_cast<RectTransform*>(&GameObject::Create("panel", nullptr, TransformKind::Rect)->transform());
+    auto* rect =
+        static_cast<RectTransform*>(&GameObject::Create("panel", nullptr, TransformKind::Rect)->transform());
     rect->SetAnchoredPosition({0.f, -2048.f});
     AnchorPos(*rect, {0.f, 0.f}, 0.5f).SetEase(Ease::Linear);
     GameObject* cameraObject = GameObject::Create("camera");

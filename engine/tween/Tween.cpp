@@ -45,8 +45,8 @@ Tweener CreateAccessorTween(int width, std::function<void(float*)> get, std::fun
     return Tweener(id);
 }
 
-TweenId CreatePropertyTween(const Object& target, void* object, const TweenProperty& property, const float* end,
-                            float duration, Shape shape, int key) {
+TweenId CreatePropertyTween(const Object& target, void* object, const TweenProperty& property,
+                            const float* end, float duration, Shape shape, int key) {
     assert(property.width >= 1 && property.width <= kMaxValueWidth && "a tween property has 1 to 4 floats");
     TweenId id;
     TweenSlot& slot = NewSlot(TweenEngine::Current(), property, end, duration, shape, id);
@@ -58,10 +58,16 @@ TweenId CreatePropertyTween(const Object& target, void* object, const TweenPrope
 
 }  // namespace Detail
 
-Sequence NewSequence() { return Sequence(TweenEngine::Current().Create(Detail::Shape::Sequence, 0.f)); }
+Sequence NewSequence() {
+    return Sequence(TweenEngine::Current().Create(Detail::Shape::Sequence, 0.f));
+}
 
-int Kill(const Object& target, bool complete) { return TweenEngine::Current().Kill(target, complete); }
+int Kill(const Object& target, bool complete) {
+    return TweenEngine::Current().Kill(target, complete);
+}
 
-int KillAll(bool complete) { return TweenEngine::Current().KillAll(complete); }
+int KillAll(bool complete) {
+    return TweenEngine::Current().KillAll(complete);
+}
 
 }  // namespace Engine::Tween

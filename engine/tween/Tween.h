@@ -23,8 +23,8 @@ Tweener CreateAccessorTween(int width, std::function<void(float*)> get, std::fun
 // or Color. The functions run only while the tween lives; give it a target (SetTarget) when they
 // reach an object, so the tween dies with that object instead of calling into it.
 template <class Getter, class Setter, class V>
-    requires(std::is_invocable_v<Getter&> && std::is_invocable_v<Setter&, V>)
-Tweener To(Getter getter, Setter setter, V end, float duration) {
+requires(std::is_invocable_v<Getter&>&& std::is_invocable_v<Setter&, V>) Tweener
+    To(Getter getter, Setter setter, V end, float duration) {
     using Traits = ValueTraits<V>;
     float packed[kMaxValueWidth] = {};
     Traits::Pack(end, packed);

@@ -31,7 +31,9 @@ TweenEngine::~TweenEngine() {
     }
 }
 
-TweenEngine& TweenEngine::Current() { return World::Current().Service<TweenEngine>(); }
+TweenEngine& TweenEngine::Current() {
+    return World::Current().Service<TweenEngine>();
+}
 
 void TweenEngine::SetDefaultEase(Ease ease) {
     assert(ease != Ease::Unset && "the default ease must be a real ease");
@@ -75,10 +77,18 @@ T& SideEntry(Detail::StablePool<T>& pool, std::uint32_t& field) {
 }
 }  // namespace
 
-Detail::TweenCallbacks& TweenEngine::CallbacksOf(TweenSlot& slot) { return SideEntry(_callbacks, slot.callbacks); }
-Detail::TweenAccessors& TweenEngine::AccessorsOf(TweenSlot& slot) { return SideEntry(_accessors, slot.accessors); }
-Detail::PathData& TweenEngine::PathOf(TweenSlot& slot) { return SideEntry(_paths, slot.data); }
-Detail::SequenceData& TweenEngine::SequenceOf(TweenSlot& slot) { return SideEntry(_sequences, slot.data); }
+Detail::TweenCallbacks& TweenEngine::CallbacksOf(TweenSlot& slot) {
+    return SideEntry(_callbacks, slot.callbacks);
+}
+Detail::TweenAccessors& TweenEngine::AccessorsOf(TweenSlot& slot) {
+    return SideEntry(_accessors, slot.accessors);
+}
+Detail::PathData& TweenEngine::PathOf(TweenSlot& slot) {
+    return SideEntry(_paths, slot.data);
+}
+Detail::SequenceData& TweenEngine::SequenceOf(TweenSlot& slot) {
+    return SideEntry(_sequences, slot.data);
+}
 
 void TweenEngine::AddItem(TweenId sequence, Detail::SequenceItem item) {
     TweenSlot* owner = Find(sequence);
@@ -146,7 +156,8 @@ void TweenEngine::Kill(TweenId id, bool complete) {
     // An endless tween completes the loop it is in.
     const double loop = LoopLength(*slot);
     const double total = TotalTime(*slot);
-    const double end = total != kForever ? total : (slot->position > 0 ? std::ceil(slot->position / loop) : 1.0) * loop;
+    const double end =
+        total != kForever ? total : (slot->position > 0 ? std::ceil(slot->position / loop) : 1.0) * loop;
     Render(id.index, end, 0);
     Complete(id.index);
 }

@@ -23,9 +23,9 @@ namespace Engine::Tween {
 // pass. Tweens made during a pass join the next one; a kill takes effect at once (the tween
 // is not touched again) and its slot is reused from the next pass on.
 //
-// Updating live tweens allocates nothing. Callbacks and getters live in side pools, so a tween
-// without them costs one slot; callables larger than std::function's small buffer allocate
-// once when they are set.
+// Main thread only. Updating live tweens allocates nothing. Callbacks and getters live in side
+// pools, so a tween without them costs one slot; callables larger than std::function's small
+// buffer allocate once when they are set.
 class TweenEngine {
 public:
     explicit TweenEngine(World& world);

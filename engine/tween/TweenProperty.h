@@ -33,9 +33,8 @@ struct ValueTraits<float> {
 };
 
 template <class V>
-    requires(std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4> ||
-             std::is_same_v<V, Color>)
-struct ValueTraits<V> {
+requires(std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4> ||
+         std::is_same_v<V, Color>) struct ValueTraits<V> {
     static constexpr int width = sizeof(V) / sizeof(float);
     static void Pack(V v, float* out) {
         for (int i = 0; i < width; ++i) out[i] = v[i];

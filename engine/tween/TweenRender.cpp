@@ -40,7 +40,9 @@ LoopPoint Locate(double position, double length, int loops) {
     return {static_cast<int>(loop), q - loop};
 }
 
-bool Backward(const TweenSlot& slot, int loop) { return slot.loopType == LoopType::Yoyo && loop % 2 == 1; }
+bool Backward(const TweenSlot& slot, int loop) {
+    return slot.loopType == LoopType::Yoyo && loop % 2 == 1;
+}
 
 }  // namespace
 
@@ -175,7 +177,8 @@ void TweenEngine::RenderValue(std::uint32_t index, double position, int shiftLoo
     slot.loop = at.loop;
     if (slot.property == nullptr) return;
     const double t = Backward(slot, at.loop) ? 1.0 - at.fraction : at.fraction;
-    const float progress = EvaluateEase(slot.ease == Ease::Unset ? _defaultEase : slot.ease, static_cast<float>(t));
+    const float progress =
+        EvaluateEase(slot.ease == Ease::Unset ? _defaultEase : slot.ease, static_cast<float>(t));
     float value[kMaxValueWidth];
     EvaluateShape(slot, progress, value);
     const float steps = slot.loopType == LoopType::Incremental ? static_cast<float>(at.loop) : 0.f;
@@ -228,7 +231,8 @@ void TweenEngine::RenderSequence(std::uint32_t index, double position, int shift
     slot.loop = at.loop;
     slot.position = position;
     const double t = Backward(slot, at.loop) ? 1.0 - at.fraction : at.fraction;
-    const float eased = EvaluateEase(slot.ease == Ease::Unset ? _defaultEase : slot.ease, static_cast<float>(t));
+    const float eased =
+        EvaluateEase(slot.ease == Ease::Unset ? _defaultEase : slot.ease, static_cast<float>(t));
     DriveItems(index, length * eased, shiftFor(at.loop), true);
 }
 
@@ -278,7 +282,8 @@ void TweenEngine::RenderChild(std::uint32_t index, double time, int shiftLoops) 
     double position = std::max(0.0, time - child.delay);
     if (position >= total - kTimeSlack) position = total;
     Render(index, position, shiftLoops);
-    if (child.alive && position >= total && !wasAtEnd) RunCallback(index, &Detail::TweenCallbacks::onComplete);
+    if (child.alive && position >= total && !wasAtEnd)
+        RunCallback(index, &Detail::TweenCallbacks::onComplete);
 }
 
 template <class Visit>
@@ -299,7 +304,8 @@ void TweenEngine::TakeIncrementalShift(std::uint32_t sequence) {
     ForEachNestedTween(sequence, [&](TweenSlot& tween) {
         std::fill(std::begin(tween.shift), std::end(tween.shift), 0.f);
         ForEachNestedTween(sequence, [&](const TweenSlot& other) {
-            if (other.property != tween.property || other.object != tween.object || other.key != tween.key) return;
+            if (other.property != tween.property || other.object != tween.object || other.key != tween.key)
+                return;
             for (int i = 0; i < tween.width(); ++i) tween.shift[i] += other.change[i];
         });
     });

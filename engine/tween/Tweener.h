@@ -66,16 +66,22 @@ public:
     }
 
     // Once, when the delay is over and the start value has been read.
-    Self& OnStart(std::function<void()> callback) { return SetCallback(&Detail::TweenCallbacks::onStart, callback); }
+    Self& OnStart(std::function<void()> callback) {
+        return SetCallback(&Detail::TweenCallbacks::onStart, callback);
+    }
     // After every change of the value.
-    Self& OnUpdate(std::function<void()> callback) { return SetCallback(&Detail::TweenCallbacks::onUpdate, callback); }
+    Self& OnUpdate(std::function<void()> callback) {
+        return SetCallback(&Detail::TweenCallbacks::onUpdate, callback);
+    }
     // When the last loop ends (or Kill(true)); never for an endless tween left running. Inside a
     // sequence: whenever the sequence's play reaches this tween's end.
     Self& OnComplete(std::function<void()> callback) {
         return SetCallback(&Detail::TweenCallbacks::onComplete, callback);
     }
     // When the tween ends by completing or by a kill; not when it dies with its target.
-    Self& OnKill(std::function<void()> callback) { return SetCallback(&Detail::TweenCallbacks::onKill, callback); }
+    Self& OnKill(std::function<void()> callback) {
+        return SetCallback(&Detail::TweenCallbacks::onKill, callback);
+    }
 
     Detail::TweenId id() const { return _id; }
     friend bool operator==(const TweenHandle& a, const TweenHandle& b) { return a._id == b._id; }
@@ -84,7 +90,9 @@ protected:
     TweenHandle() = default;
     explicit TweenHandle(Detail::TweenId id) : _id(id) {}
 
-    Detail::TweenSlot* Slot() const { return _id.generation != 0 ? TweenEngine::Current().Find(_id) : nullptr; }
+    Detail::TweenSlot* Slot() const {
+        return _id.generation != 0 ? TweenEngine::Current().Find(_id) : nullptr;
+    }
     template <class F>
     Self& Change(const F& change) {
         Detail::TweenSlot* slot = Slot();
@@ -93,7 +101,8 @@ protected:
     }
     Self& SetCallback(std::function<void()> Detail::TweenCallbacks::*which, std::function<void()>& callback) {
         Detail::TweenSlot* slot = Slot();
-        if (slot != nullptr && slot->alive) TweenEngine::Current().CallbacksOf(*slot).*which = std::move(callback);
+        if (slot != nullptr && slot->alive)
+            TweenEngine::Current().CallbacksOf(*slot).*which = std::move(callback);
         return static_cast<Self&>(*this);
     }
 

@@ -12,8 +12,8 @@
 #include "engine/core/World.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine::Tween {
 namespace {
@@ -30,7 +30,8 @@ public:
 class TweenTest : public ::testing::Test {
 protected:
     Tweener FloatTo(float end, float duration) {
-        return To([this] { return value; }, [this](float v) { value = v; }, end, duration).SetEase(Ease::Linear);
+        return To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     // Steps `count` frames of 0.25 s and returns the value after each.
     std::vector<float> Play(int count) {
@@ -92,7 +93,11 @@ TEST_F(TweenTest, LoopsOfEachKind) {
     } cases[] = {
         {"restart", 2, LoopType::Restart, {0.25f, 0.5f, 0.75f, 1.f, 0.25f, 0.5f, 0.75f, 1.f}, false},
         {"yoyo", 2, LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1.f, 0.75f, 0.5f, 0.25f, 0.f}, false},
-        {"yoyo three", 3, LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1.f, 0.75f, 0.5f, 0.25f, 0.f, 0.25f, 0.5f, 0.75f, 1.f}, false},
+        {"yoyo three",
+         3,
+         LoopType::Yoyo,
+         {0.25f, 0.5f, 0.75f, 1.f, 0.75f, 0.5f, 0.25f, 0.f, 0.25f, 0.5f, 0.75f, 1.f},
+         false},
         {"incremental", 2, LoopType::Incremental, {0.25f, 0.5f, 0.75f, 1.f, 1.25f, 1.5f, 1.75f, 2.f}, false},
         {"endless", -1, LoopType::Restart, {0.25f, 0.5f, 0.75f, 1.f, 0.25f, 0.5f, 0.75f, 1.f, 0.25f}, true},
         {"zero counts as one", 0, LoopType::Restart, {0.25f, 0.5f, 0.75f, 1.f}, false},
@@ -103,7 +108,8 @@ TEST_F(TweenTest, LoopsOfEachKind) {
         int completions = 0;
         Tweener tween = FloatTo(1.f, 1.f).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
         const std::vector<float> values = Play(static_cast<int>(c.expected.size()));
-        for (std::size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(values[i], c.expected[i], 1e-5f) << "frame " << i;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(values[i], c.expected[i], 1e-5f) << "frame " << i;
         EXPECT_EQ(tween.IsActive(), c.activeAfter);
         EXPECT_EQ(completions, c.activeAfter ? 0 : 1);
         tween.Kill();
@@ -139,7 +145,9 @@ TEST_F(TweenTest, DelayPostponesTheStartAndTheReadingOfTheStartValue) {
 
 TEST_F(TweenTest, ScaledTweensFollowTheTimeScaleAndUnscaledOnesIgnoreIt) {
     float unscaled = 0;
-    To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 1.f).SetEase(Ease::Linear).SetUnscaledTime();
+    To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 1.f)
+        .SetEase(Ease::Linear)
+        .SetUnscaledTime();
     FloatTo(1.f, 1.f);
     Time::SetTimeScale(0.5f);
     world.Step(0.25f);
@@ -192,7 +200,8 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEnd) {
 
 TEST_F(TweenTest, CallbacksComeInOrderAndAKillFromOnUpdateStopsAtOnce) {
     int updates = 0;
-    Tweener tween = FloatTo(1.f, 1.f).OnStart(Record("start")).OnComplete(Record("complete")).OnKill(Record("kill"));
+    Tweener tween =
+        FloatTo(1.f, 1.f).OnStart(Record("start")).OnComplete(Record("complete")).OnKill(Record("kill"));
     tween.OnUpdate([&] {
         events.push_back("update");
         if (++updates == 2) tween.Kill();
@@ -228,7 +237,8 @@ TEST_F(TweenTest, UnsetEaseFollowsTheConfigurableDefault) {
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedDiesSilently) {
     GameObject* object = GameObject::Create("doomed");
     UpdateProbe* owner = object->AddComponent<UpdateProbe>();
-    Tweener move = Move(object->transform(), {5.f, 0.f, 0.f}, 1.f).OnComplete(Record("complete")).OnKill(Record("kill"));
+    Tweener move =
+        Move(object->transform(), {5.f, 0.f, 0.f}, 1.f).OnComplete(Record("complete")).OnKill(Record("kill"));
     Tweener custom = FloatTo(1.f, 1.f).SetTarget(*owner).OnUpdate(Record("update")).OnKill(Record("kill"));
     world.Step(0.25f);
     events.clear();

@@ -20,14 +20,17 @@ Vector3 SegmentPoint(const PathData& path, std::size_t segment, float t) {
                    (3.f * p1 - p0 - 3.f * p2 + p3) * t3);
 }
 
-int Resolution(const PathData& path) { return std::max(1, path.resolution); }
+int Resolution(const PathData& path) {
+    return std::max(1, path.resolution);
+}
 
 }  // namespace
 
 void BuildPath(PathData& path, Vector3 start, bool relative) {
     path.points.clear();
     path.points.push_back(start);
-    for (const Vector3& waypoint : path.waypoints) path.points.push_back(relative ? start + waypoint : waypoint);
+    for (const Vector3& waypoint : path.waypoints)
+        path.points.push_back(relative ? start + waypoint : waypoint);
     path.lengths.clear();
     path.lengths.push_back(0.f);
     const int resolution = Resolution(path);

@@ -77,8 +77,8 @@ struct SequenceItem {
 };
 
 struct SequenceData {
-    std::vector<SequenceItem> items;    // in the order they were added
-    std::vector<std::uint32_t> order;   // items to render, by start time
+    std::vector<SequenceItem> items;   // in the order they were added
+    std::vector<std::uint32_t> order;  // items to render, by start time
     double duration = 0;
     double lastTime = -1;  // sequence time of the last render; -1 before the first
     bool laidOut = false;
@@ -87,9 +87,9 @@ struct SequenceData {
 // One tween or sequence. Plain data: everything that owns memory sits in the side pools.
 struct TweenSlot {
     std::uint32_t generation = 0;
-    bool alive = false;       // not yet completed or killed
-    bool started = false;     // its delay has passed and its start values are taken
-    bool nested = false;      // driven by a sequence (`parent`) instead of the engine
+    bool alive = false;    // not yet completed or killed
+    bool started = false;  // its delay has passed and its start values are taken
+    bool nested = false;   // driven by a sequence (`parent`) instead of the engine
     bool relative = false;
     bool snapping = false;
     bool unscaled = false;
@@ -107,7 +107,7 @@ struct TweenSlot {
     std::int64_t createdFrame = 0;
 
     const TweenProperty* property = nullptr;
-    void* object = nullptr;           // what the property functions get
+    void* object = nullptr;             // what the property functions get
     InstanceHandle target = kNoHandle;  // the tween dies with it; kNoHandle: lives on its own
     int key = 0;
     float start[kMaxValueWidth] = {};
