@@ -79,56 +79,21 @@ TEST_F(SequenceTest, RelativeMovesEachStartWhereThePreviousEnded) {
 }
 
 TEST_F(SequenceTest, LoopsOfTheWholeSequence) {
+    // Two moves of 0.5 s, to (1, 0) and then to (1, 1), played twice in 0.25 s frames.
+    const std::vector<Vector3> firstLoop = {{0.5f, 0, 0}, {1, 0, 0}, {1, 0.5f, 0}, {1, 1, 0}};
     struct Case {
         const char* name;
         LoopType type;
         bool relative;
-        std::vector<Vector3> expected;
+        std::vector<Vector3> secondLoop;
     } cases[] = {
-        {"restart",
-         LoopType::Restart,
-         false,
-         {{0.5f, 0, 0},
-          {1, 0, 0},
-          {1, 0.5f, 0},
-          {1, 1, 0},
-          {0.5f, 0, 0},
-          {1, 0, 0},
-          {1, 0.5f, 0},
-          {1, 1, 0}}},
-        {"yoyo",
-         LoopType::Yoyo,
-         false,
-         {{0.5f, 0, 0},
-          {1, 0, 0},
-          {1, 0.5f, 0},
-          {1, 1, 0},
-          {1, 0.5f, 0},
-          {1, 0, 0},
-          {0.5f, 0, 0},
-          {0, 0, 0}}},
-        {"incremental",
-         LoopType::Incremental,
-         false,
-         {{0.5f, 0, 0},
-          {1, 0, 0},
-          {1, 0.5f, 0},
-          {1, 1, 0},
-          {1.5f, 1, 0},
-          {2, 1, 0},
-          {2, 1.5f, 0},
-          {2, 2, 0}}},
+        {"restart", LoopType::Restart, false, firstLoop},
+        {"yoyo", LoopType::Yoyo, false, {{1, 0.5f, 0}, {1, 0, 0}, {0.5f, 0, 0}, {0, 0, 0}}},
+        {"incremental", LoopType::Incremental, false, {{1.5f, 1, 0}, {2, 1, 0}, {2, 1.5f, 0}, {2, 2, 0}}},
         {"incremental relative",
          LoopType::Incremental,
          true,
-         {{0.5f, 0, 0},
-          {1, 0, 0},
-          {1, 0.5f, 0},
-          {1, 1, 0},
-          {1.5f, 1, 0},
-          {2, 1, 0},
-          {2, 1.5f, 0},
-          {2, 2, 0}}},
+         {{1.5f, 1, 0}, {2, 1, 0}, {2, 1.5f, 0}, {2, 2, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,9 +105,8 @@ TEST_F(SequenceTest, LoopsOfTheWholeSequence) {
         sequence.SetLoops(2, c.type).SetRelative(c.relative).SetEase(Ease::Linear).OnComplete([&] {
             ++completions;
         });
-        const std::vector<Vector3> positions = PlayPositions(8);
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            EXPECT_EQ(positions[i], c.expected[i]) << "frame " << i;
+        EXPECT_EQ(PlayPositions(4), firstLoop);
+        EXPECT_EQ(PlayPositions(4), c.secondLoop);
         EXPECT_EQ(completions, 1);
     }
 }
