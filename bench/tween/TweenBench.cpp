@@ -13,10 +13,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 
-// The counting operator new below hands out malloc memory; GCC cannot see that the matching
-// operator delete frees it with free and warns at every inlined delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 std::atomic<long long> g_allocations{0};
 }  // namespace
