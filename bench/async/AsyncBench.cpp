@@ -5,34 +5,15 @@
 //   bench_async --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <queue>
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
 #include "engine/core/World.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -65,14 +46,14 @@ template <class Step>
 void Measure(benchmark::State& state, long& resumes, const Step& step) {
     for (int i = 0; i < 16; ++i) step();
     resumes = 0;
-    const long allocationsBefore = g_allocations.load();
+    const long long allocationsBefore = Bench::HeapAllocations();
     for (auto _ : state) step();
     const double frames = static_cast<double>(state.iterations());
     state.counters["ns_per_waiter"] =
         benchmark::Counter(frames * kWaiters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["resumes_per_frame"] = static_cast<double>(resumes) / frames;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+        static_cast<double>(Bench::HeapAllocations() - allocationsBefore) / frames;
 }
 
 template <class Start>

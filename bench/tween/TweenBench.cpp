@@ -2,32 +2,15 @@
 // motion written directly (the peer: what the tweens do, without the tween engine).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -47,10 +30,10 @@ std::vector<Transform*> MakeTransforms(int count) {
 template <class Frame>
 void RunFrames(benchmark::State& state, int items, const Frame& frame) {
     for (int i = 0; i < 10; ++i) frame();  // warm-up: pools and lists reach their size
-    const long long before = g_allocations.load();
+    const long long before = Bench::HeapAllocations();
     for (auto _ : state) frame();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::HeapAllocations() - before) / frames;
     state.counters["ns_per_item"] =
         benchmark::Counter(frames * items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
