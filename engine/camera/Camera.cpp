@@ -18,10 +18,18 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
     t.Field("orthographicSize", &Camera::_orthographicSize)
         .Field("aspect", &Camera::_aspect)
         .Field("nearClipPlane", &Camera::_nearClipPlane)
-        .Field("farClipPlane", &Camera::_farClipPlane);
+        .Field("farClipPlane", &Camera::_farClipPlane)
+        .Field("backgroundColor", &Camera::_backgroundColor)
+        .Field("clearFlags", &Camera::_clearFlags)
+        .Field("depth", &Camera::_depth)
+        .Field("cullingMask", &Camera::_cullingMask);
 }
 
-void RegisterCameraTypes(TypeRegistry& registry) { registry.Register<Camera>("Engine.Camera"); }
+void RegisterCameraTypes(TypeRegistry& registry) {
+    registry.Register<Camera>("Engine.Camera");
+    registry.RegisterEnum<CameraClearFlags>(
+        {{"SolidColor", CameraClearFlags::SolidColor}, {"Nothing", CameraClearFlags::Nothing}});
+}
 
 Camera* Camera::main() {
     for (Camera* camera : Enabled()) {
@@ -73,6 +81,17 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     return ViewportToScreenPoint(WorldToViewportPoint(worldPoint));
+}
+
+Matrix4x4 Camera::worldToScreenMatrix() const {
+    const float halfHeight = _orthographicSize;
+    const float halfWidth = _orthographicSize * aspect();
+    const float width = static_cast<float>(pixelWidth());
+    const float height = static_cast<float>(pixelHeight());
+    const Vector3 pixelsPerUnit(halfWidth == 0 ? 0 : width / (2 * halfWidth), halfHeight == 0 ? 0 : height / (2 * halfHeight), 1);
+    const Matrix4x4 toScreen = Matrix4x4::Translate({width / 2, height / 2, 0}) * Matrix4x4::Scale(pixelsPerUnit);
+    return toScreen * Matrix4x4::Rotate(Quaternion::Inverse(transform().rotation())) *
+           Matrix4x4::Translate(-transform().position());
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {

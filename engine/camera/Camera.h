@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LayerMask.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
@@ -11,6 +14,10 @@ namespace Engine {
 template <class T>
 class TypeBuilder;
 class TypeRegistry;
+
+// What a camera does to the screen before it draws: fill it with its background colour, or keep
+// what earlier cameras drew (for cameras stacked over others).
+enum class CameraClearFlags { SolidColor, Nothing };
 
 // An orthographic camera looking along its transform's forward axis (+z when unrotated),
 // covering the whole screen. Screen points are in pixels from the bottom-left corner, their z the
@@ -36,6 +43,22 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
+    Color backgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(Color color) { _backgroundColor = color; }
+    CameraClearFlags clearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
+    // Cameras draw in ascending depth; later cameras draw over earlier ones.
+    float depth() const { return _depth; }
+    void SetDepth(float depth) { _depth = depth; }
+    // The object layers this camera draws.
+    LayerMask cullingMask() const { return _cullingMask; }
+    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
+
+    // Maps world points to screen points (pixels from the bottom-left corner, z the distance in
+    // front of the camera) in one affine matrix, for transforming many vertices. Valid until the
+    // camera, its transform or the screen changes.
+    Matrix4x4 worldToScreenMatrix() const;
+
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
     Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
@@ -53,9 +76,13 @@ private:
     float _aspect = 0;  // 0: follow the screen
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000;
+    Color _backgroundColor{0.192f, 0.302f, 0.475f, 1.f};
+    CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
+    float _depth = -1;
+    LayerMask _cullingMask{-1};
 };
 
-// Registers "Engine.Camera".
+// Registers "Engine.Camera" and its enums.
 void RegisterCameraTypes(TypeRegistry& registry);
 
 }  // namespace Engine

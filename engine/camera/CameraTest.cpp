@@ -47,6 +47,23 @@ TEST(Camera, ConversionsRoundTripAtCornersAndCentreForTwoScreens) {
     Screen::SetSize(1920, 1080);
 }
 
+TEST(Camera, WorldToScreenMatrixAgreesWithWorldToScreenPoint) {
+    Testing::TestWorld world;
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->transform().SetPosition({3, -2, -10});
+    camera->transform().SetEulerAngles({0, 0, 30});
+    camera->SetOrthographicSize(4);
+    const Matrix4x4 matrix = camera->worldToScreenMatrix();
+    for (const Vector3 point : {Vector3(0, 0, 0), Vector3(5, 1, 2), Vector3(-4, 7, -3)}) {
+        SCOPED_TRACE(point.ToString());
+        const Vector3 expected = camera->WorldToScreenPoint(point);
+        const Vector3 actual = matrix.MultiplyPoint3x4(point);
+        EXPECT_NEAR(actual.x, expected.x, 1e-2f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-2f);
+        EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+    }
+}
+
 TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     Testing::TestWorld world;
     GameObject::Create("Other")->AddComponent<Camera>();
