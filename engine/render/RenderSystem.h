@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Ref.h"
+#include "engine/render/DrawContext.h"
+
+namespace Engine {
+
+class Camera;
+class IRenderBackend;
+class IRenderOverlay;
+class Renderer;
+class SpriteMask;
+class World;
+
+// Draws the world's frames: in the frame loop's render phase, every enabled camera in ascending
+// depth clears the screen (unless its clear flags say not to) and draws its renderers in sorting
+// order (see SortedRenderers), then the overlays (canvases) draw over everything. A per-world
+// service; renderers, sprite masks and overlays register themselves while enabled.
+class RenderSystem {
+public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem& Current();
+
+    // Not owned: set it back to null before destroying the backend. Without a backend frames are
+    // skipped.
+    void SetBackend(IRenderBackend* backend) { _backend = backend; }
+    IRenderBackend* backend() const { return _backend; }
+
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
+    void Register(SpriteMask& mask);
+    void Unregister(SpriteMask& mask);
+    void Register(IRenderOverlay& overlay);
+    void Unregister(IRenderOverlay& overlay);
+
+    // Draws one frame now (the render phase calls it).
+    void RenderFrame();
+
+    // The renderers `camera` draws this frame, in draw order: by sorting layer value, then
+    // sorting order, then far to near (distance along the camera's view), then registration
+    // order. A sorting group takes part as one entry with its own layer, order and depth, and its
+    // members sort inside it. Renderers off the screen, behind the near plane or beyond the far
+    // plane, or on a layer outside the culling mask, are left out.
+    std::vector<Renderer*> SortedRenderers(const Camera& camera) const;
+
+private:
+    World& _world;
+    FrameLoop::HookId _hook = 0;
+    IRenderBackend* _backend = nullptr;
+    std::vector<Ref<Renderer>> _renderers;
+    std::vector<Ref<SpriteMask>> _masks;
+    std::vector<Ref<IRenderOverlay>> _overlays;
+    DrawContext _context;
+};
+
+}  // namespace Engine

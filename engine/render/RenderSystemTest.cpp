@@ -1,0 +1,123 @@
+#include "engine/render/RenderSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+class RenderSystemTest : public ::testing::Test {
+protected:
+    RenderSystemTest() {
+        RegisterRenderTypes(TypeRegistry::Instance());
+        SortingLayer::SetLayers({"Background", "Default", "Foreground"});
+        RenderSystem::Current().SetBackend(&backend);
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform().SetPosition({0, 0, -10});
+        camera = cameraObject->AddComponent<Camera>();
+        sprite = Sprite::Create(texture, Rect(0, 0, 4, 4));
+    }
+    ~RenderSystemTest() override { SortingLayer::SetLayers({}); }
+
+    SpriteRenderer* AddSprite(const std::string& name, const std::string& layer, int order, float z,
+                              Transform* parent = nullptr) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->transform().SetLocalPosition({0, 0, z});
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite.get());
+        renderer->SetSortingLayerName(layer);
+        renderer->SetSortingOrder(order);
+        return renderer;
+    }
+
+    Testing::TestWorld world;
+    NullRenderBackend backend;
+    Camera* camera = nullptr;
+    Texture2D texture{4, 4};
+    std::unique_ptr<Sprite> sprite;
+};
+
+TEST_F(RenderSystemTest, DrawsByLayerThenOrderThenFarToNear) {
+    struct Item {
+        const char* name;
+        const char* layer;
+        int order;
+        float z;
+    };
+    struct Case {
+        const char* title;
+        std::vector<Item> items;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"layers beat orders", {{"a", "Foreground", -5, 0}, {"b", "Background", 9, 0}, {"c", "Default", 0, 0}}, {"b", "c", "a"}},
+        {"orders within a layer", {{"a", "Default", 3, 0}, {"b", "Default", -1, 0}, {"c", "Default", 1, 0}}, {"b", "c", "a"}},
+        {"far before near at equal order", {{"near", "Default", 0, -1}, {"far", "Default", 0, 4}, {"mid", "Default", 0, 0}},
+         {"far", "mid", "near"}},
+        {"order beats depth", {{"near", "Default", 0, -2}, {"far", "Default", 1, 5}}, {"near", "far"}},
+        {"ties keep the order of enabling", {{"first", "Default", 0, 0}, {"second", "Default", 0, 0}}, {"first", "second"}},
+        {"behind the camera is not drawn", {{"behind", "Default", 0, -20}, {"front", "Default", 0, 0}}, {"front"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<GameObject*> made;
+        for (const Item& item : c.items) made.push_back(&AddSprite(item.name, item.layer, item.order, item.z)->gameObject());
+        world.Step();
+        EXPECT_EQ(backend.LastFrameSources(), c.expected);
+        for (GameObject* object : made) World::Current().Destroy(object);
+        world.Step();
+    }
+}
+
+TEST_F(RenderSystemTest, SortingGroupDrawsItsTreeAsOneEntry) {
+    GameObject* group = GameObject::Create("Group");
+    auto* sorting = group->AddComponent<SortingGroup>();
+    sorting->SetSortingOrder(5);
+    AddSprite("inner high", "Foreground", 100, 0, &group->transform());
+    AddSprite("inner low", "Background", 0, 0, &group->transform());
+    AddSprite("outside 4", "Default", 4, 0);
+    AddSprite("outside 6", "Default", 6, 0);
+    world.Step();
+    EXPECT_EQ(backend.LastFrameSources(), (std::vector<std::string>{"outside 4", "inner low", "inner high", "outside 6"}));
+
+    sorting->SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(backend.LastFrameSources(), (std::vector<std::string>{"inner low", "outside 4", "outside 6", "inner high"}));
+}
+
+TEST_F(RenderSystemTest, CamerasClearAndDrawInDepthOrderAndHonourCullingMasks) {
+    camera->SetBackgroundColor(Color::red);
+    camera->SetCullingMask(LayerMask(1 << 0));
+    GameObject* overlayObject = GameObject::Create("Overlay Camera");
+    overlayObject->transform().SetPosition({0, 0, -10});
+    auto* overlay = overlayObject->AddComponent<Camera>();
+    overlay->SetDepth(1);
+    overlay->SetClearFlags(CameraClearFlags::Nothing);
+    overlay->SetCullingMask(LayerMask(1 << 5));
+    AddSprite("world", "Default", 0, 0);
+    AddSprite("ui", "Default", 0, 0)->gameObject().SetLayer(5);
+    world.Step();
+    EXPECT_EQ(backend.lastFrame().clears, std::vector<Color>{Color::red});
+    EXPECT_EQ(backend.LastFrameSources(), (std::vector<std::string>{"world", "ui"}));
+}
+
+TEST_F(RenderSystemTest, OffScreenAndDisabledRenderersAreSkipped) {
+    AddSprite("visible", "Default", 0, 0);
+    AddSprite("far right", "Default", 0, 0)->transform().SetPosition({50, 0, 0});
+    AddSprite("disabled", "Default", 0, 0)->SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(backend.LastFrameSources(), std::vector<std::string>{"visible"});
+}
+
+}  // namespace
+}  // namespace Engine
