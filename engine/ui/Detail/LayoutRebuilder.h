@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Engine::UI::Detail {
+
+class LayoutRebuilder {
+public:
+    // Lays out the tree under `root`: for the horizontal axis and then the vertical one, every
+    // layout element computes its sizes (children first), then every layout controller sets
+    // sizes and positions (parents first; a fitter before a group on the same object).
+    static void Rebuild(RectTransform& root);
+
+    // The combined sizes of the enabled layout elements on the rectangle's object (the largest of
+    // each; the preferred size is at least the minimum).
+    static float MinSize(const RectTransform& rect, int axis);
+    static float PreferredSize(const RectTransform& rect, int axis);
+    static float FlexibleSize(const RectTransform& rect, int axis);
+};
+
+}  // namespace Engine::UI::Detail
