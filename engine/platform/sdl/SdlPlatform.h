@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/FrameLoop.h"
+
+namespace Engine {
+
+class SdlRenderBackend;
+class World;
+
+// The SDL side of a run: initialises SDL, SDL_image and SDL_ttf for its lifetime; installs DejaVu
+// Sans as the default font face and the image loaders (PNG files under content/ load as
+// Texture2D and as Sprite assets: the whole image, pivot at the centre, 100 pixels per unit; .ttf
+// files as fonts); and, attached to a world, pumps SDL's events each frame (a quit request
+// stops the loop, a window resize resizes the screen) and draws the frames with its backend.
+// One per process; create it before the world and destroy it after.
+class SdlPlatform {
+public:
+    SdlPlatform();
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // False when SDL could not start (logged); nothing else works then.
+    bool isReady() const { return _ready; }
+
+    // Draws `world`'s frames with `backend` and pumps events in its input phase, until Detach.
+    void Attach(World& world, SdlRenderBackend& backend);
+    void Detach();
+
+private:
+    void PumpEvents();
+
+    bool _ready = false;
+    World* _world = nullptr;
+    SdlRenderBackend* _backend = nullptr;
+    FrameLoop::HookId _hook = 0;
+};
+
+}  // namespace Engine
