@@ -117,10 +117,9 @@ void World::DiscardSuspended(const std::vector<GameObject*>& roots) {
 
 void World::ResumeLoaded(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> trees;
-    for (GameObject* root : roots) {
-        root->_suspended = false;
-        CollectSubtree(*root, trees);
-    }
+    for (GameObject* root : roots) CollectSubtree(*root, trees);
+    // Children made by CreateSuspended are marked too, not only the roots.
+    for (GameObject* object : trees) object->_suspended = false;
     RefreshActivation(trees);
 }
 

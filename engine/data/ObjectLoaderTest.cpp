@@ -56,6 +56,18 @@ protected:
     Testing::TestWorld _world;
 };
 
+TEST_F(ObjectLoaderTest, LoadedChildrenBecomeActiveWithTheirRoots) {
+    const auto roots = _world.LoadObjects(R"({"objects": [{"name": "Root", "children": [
+        {"name": "Child", "children": [{"name": "Grandchild", "components": [{"type": "Tests.Walker"}]}]},
+        {"name": "Off", "active": false}]}]})");
+    Transform& root = roots.front()->transform();
+    GameObject& grandchild = root.Find("Child/Grandchild")->gameObject();
+    EXPECT_TRUE(root.Find("Child")->gameObject().activeInHierarchy());
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    EXPECT_TRUE(grandchild.GetComponent<Walker>()->isActiveAndEnabled());
+    EXPECT_FALSE(root.Find("Off")->gameObject().activeInHierarchy());
+}
+
 TEST_F(ObjectLoaderTest, ReadsObjectsComponentsAndReferencesBeforeAwake) {
     const auto roots = _world.LoadObjects(R"({"objects": [
         {"id": "a", "name": "Alice", "tag": "Player", "layer": "UI",
