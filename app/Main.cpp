@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,14 @@
 #include "engine/input/InputTypes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/UITypes.h"
 
 namespace {
 
@@ -27,16 +33,35 @@ struct Options {
     int frames = -1;  // -1: until asked to quit
     std::string content;
     std::string scene;
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
 };
 
 constexpr const char* kUsage =
-    "usage: curova [--headless] [--frames N] [--content DIR] [--scene NAME]\n"
-    "  --headless     run without a window, as fast as possible\n"
-    "  --frames N     stop after N frames (headless runs default to 120)\n"
-    "  --content DIR  the content folder (default: ./content, or $CUROVA_CONTENT)\n"
-    "  --scene NAME   start in this scene instead of the first scene of build.json\n"
+    "usage: curova [--headless] [--frames N] [--content DIR] [--scene NAME] [--size WxH] [--screenshot FILE]\n"
+    "  --headless         draw offscreen instead of in a window, as fast as possible\n"
+    "  --frames N         stop after N frames (headless runs default to 120)\n"
+    "  --content DIR      the content folder (default: ./content, or $CUROVA_CONTENT)\n"
+    "  --scene NAME       start in this scene instead of the first scene of build.json\n"
+    "  --size WxH         the window or offscreen size in pixels (default 1280x720)\n"
+    "  --screenshot FILE  write the last frame (the first of a window run) as a PNG\n"
     "  --data-folder DIR, --cache-folder DIR\n"
-    "                 where preferences and saves, and caches go (default: the XDG folders)\n";
+    "                     where preferences and saves, and caches go (default: the XDG folders)\n"
+    "Without a display a window run runs headless for 120 frames.\n";
+
+bool ParseSize(const char* text, Options& options) {
+    if (text == nullptr) return false;
+    char* end = nullptr;
+    const long width = std::strtol(text, &end, 10);
+    if (end == text || *end != 'x') return false;
+    const char* heightText = end + 1;
+    const long height = std::strtol(heightText, &end, 10);
+    if (end == heightText || *end != '\0' || width < 1 || height < 1 || width > 16384 || height > 16384) return false;
+    options.width = static_cast<int>(width);
+    options.height = static_cast<int>(height);
+    return true;
+}
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options) {
     const std::size_t count = args.size();
@@ -50,10 +75,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options) {
             char* end = nullptr;
             options.frames = n != nullptr ? static_cast<int>(std::strtol(n, &end, 10)) : -1;
             if (n == nullptr || *end != '\0' || options.frames < 0) return false;
-        } else if (arg == "--content" || arg == "--scene") {
+        } else if (arg == "--content" || arg == "--scene" || arg == "--screenshot") {
             const char* v = value();
             if (v == nullptr) return false;
-            (arg == "--content" ? options.content : options.scene) = v;
+            (arg == "--content" ? options.content : arg == "--scene" ? options.scene : options.screenshot) = v;
+        } else if (arg == "--size") {
+            if (!ParseSize(value(), options)) return false;
         } else {
             return false;
         }
@@ -75,6 +102,18 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterPlatformTypes(registry);
     Engine::Text::RegisterTextTypes(registry);
     Engine::Tween::RegisterTweenTypes(registry);
+    Engine::UI::RegisterUITypes(registry);
+}
+
+// A window when asked for and a display exists, else an offscreen image.
+std::unique_ptr<Engine::SdlRenderBackend> OpenBackend(Options& options) {
+    if (!options.headless) {
+        if (auto window = Engine::SdlRenderBackend::CreateWindowed("Curova", options.width, options.height)) return window;
+        Engine::Log::Warning("[curova] no display: running headless");
+        options.headless = true;
+        if (options.frames < 0) options.frames = 120;
+    }
+    return Engine::SdlRenderBackend::CreateOffscreen(options.width, options.height);
 }
 
 }  // namespace
@@ -93,24 +132,41 @@ int main(int argc, char** argv) {
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
     RegisterTypes(Engine::TypeRegistry::Instance());
 
+    Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does
+    if (!platform.isReady()) return 1;
+    const std::unique_ptr<Engine::SdlRenderBackend> backend = OpenBackend(options);
+    if (backend == nullptr) return 1;
+
     Engine::World world;
     g_world = &world;
+    platform.Attach(world, *backend);
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
     const auto settings = Engine::BuildSettings::Load();
     if (!settings) return 1;
+    Engine::SortingLayer::LoadFromBuildSettings();
     const std::string first = options.scene.empty() ? settings->firstScene : options.scene;
     if (!Engine::SceneManager::LoadSceneNow(first)) return 1;
     Engine::Log::Info("[curova] started in scene \"" + first + "\"");
 
+    const bool screenshot = !options.screenshot.empty();
     if (options.frames >= 0) {
-        world.loop().StepFrames(options.frames);
+        world.loop().StepFrames(screenshot ? options.frames - 1 : options.frames);
+        if (screenshot) {
+            backend->RequestScreenshot(options.screenshot);
+            world.loop().Step(1.f / 60.f);
+        }
     } else {
+        if (screenshot) backend->RequestScreenshot(options.screenshot);
         world.loop().Run();
+    }
+    if (screenshot && std::filesystem::exists(options.screenshot)) {
+        Engine::Log::Info("[curova] wrote the screenshot to " + std::filesystem::absolute(options.screenshot).string());
     }
     Engine::Log::Info("[curova] stopped after " + std::to_string(world.loop().time().frameCount) + " frames in scene \"" +
                       world.activeScene().name() + "\"");
+    platform.Detach();
     g_world = nullptr;
     return 0;
 }
