@@ -16,4 +16,10 @@ public:
     virtual void DrawOverlay(DrawContext& context) = 0;
 };
 
+// The draw order of overlays (for a stable sort).
+inline bool OverlayDrawsBefore(const IRenderOverlay* a, const IRenderOverlay* b) {
+    if (a->overlaySortingValue() != b->overlaySortingValue()) return a->overlaySortingValue() < b->overlaySortingValue();
+    return a->overlaySortingOrder() < b->overlaySortingOrder();
+}
+
 }  // namespace Engine

@@ -132,10 +132,7 @@ void RenderSystem::RenderFrame() {
         if (overlay) overlays.push_back(overlay.Get());
     }
     for (IRenderOverlay* overlay : overlays) overlay->PrepareOverlay();
-    std::stable_sort(overlays.begin(), overlays.end(), [](const IRenderOverlay* a, const IRenderOverlay* b) {
-        if (a->overlaySortingValue() != b->overlaySortingValue()) return a->overlaySortingValue() < b->overlaySortingValue();
-        return a->overlaySortingOrder() < b->overlaySortingOrder();
-    });
+    std::stable_sort(overlays.begin(), overlays.end(), OverlayDrawsBefore);
 
     std::vector<Detail::MaskView> masks;
     for (const auto& ref : _masks) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UITypes.h"
@@ -135,6 +136,37 @@ TEST_F(CanvasTest, CanvasesDrawBySortingOrderOverTheCameras) {
     MakeRect("below", below->transform())->gameObject().AddComponent<Image>();
     world.Step();
     EXPECT_EQ(backend.LastFrameSources(), (std::vector<std::string>{"below", "on top"}));
+}
+
+TEST_F(CanvasTest, RaycastsFindTheTopmostGraphicsFirstAndHonourGroupsAndMasks) {
+    Canvas* back = MakeCanvas("Back");
+    back->gameObject().AddComponent<GraphicRaycaster>();
+    Canvas* front = MakeCanvas("Front");
+    front->SetSortingOrder(1);
+    front->gameObject().AddComponent<GraphicRaycaster>();
+    MakeRect("back panel", back->transform())->gameObject().AddComponent<Image>();
+    MakeRect("front panel", front->transform())->gameObject().AddComponent<Image>();
+    RectTransform* group = MakeRect("group", front->transform());
+    auto* canvasGroup = group->gameObject().AddComponent<CanvasGroup>();
+    MakeRect("in group", *group)->gameObject().AddComponent<Image>();
+    MakeRect("not a target", front->transform())->gameObject().AddComponent<Image>()->SetRaycastTarget(false);
+    RectTransform* masked = MakeRect("mask", front->transform());
+    masked->SetSizeDelta({10, 10});
+    masked->gameObject().AddComponent<RectMask2D>();
+    MakeRect("clipped", *masked)->gameObject().AddComponent<Image>();
+    Canvas::ForceUpdateCanvases();
+
+    auto names = [](Vector2 point) {
+        std::vector<std::string> out;
+        for (const GraphicHit& hit : GraphicRaycaster::RaycastAll(point)) out.push_back(hit.gameObject->name());
+        return out;
+    };
+    const Vector2 centre(960, 540);
+    EXPECT_EQ(names(centre), (std::vector<std::string>{"clipped", "in group", "front panel", "back panel"}));
+    EXPECT_EQ(names({960 + 30, 540}), (std::vector<std::string>{"in group", "front panel", "back panel"}));
+    canvasGroup->SetBlocksRaycasts(false);
+    EXPECT_EQ(names({960 + 30, 540}), (std::vector<std::string>{"front panel", "back panel"}));
+    EXPECT_TRUE(names({960 + 200, 540}).empty());
 }
 
 TEST_F(CanvasTest, ButtonsClickOnlyWhenTheyAndTheirGroupsAreInteractable) {

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -37,6 +38,7 @@ void RegisterUITypes(TypeRegistry& registry) {
                                        {"LowerRight", TextAnchor::LowerRight}});
     registry.RegisterEnum<HorizontalWrapMode>({{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
     registry.RegisterEnum<VerticalWrapMode>({{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    registry.Register<GraphicRaycaster>("Engine.UI.GraphicRaycaster");
     registry.Register<Button>("Engine.UI.Button");
     registry.Register<ScrollRect>("Engine.UI.ScrollRect");
     registry.RegisterEnum<ScrollRect::MovementType>({{"Unrestricted", ScrollRect::MovementType::Unrestricted},
