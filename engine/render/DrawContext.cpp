@@ -52,6 +52,12 @@ float FloatOf(const DrawSettings& s, int id, float fallback) {
     return holder != nullptr ? holder->GetFloat(id) : fallback;
 }
 
+// Colour to bytes for the screen: rounds half up, cheaper than Color32's exact conversion.
+Color32 ScreenColor(const Color& c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>((v <= 0.f ? 0.f : v >= 1.f ? 1.f : v) * 255.f + 0.5f); };
+    return Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
 std::uint64_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 // uv * scale + offset of the texture `textureId`, block over material.
@@ -229,7 +235,7 @@ void DrawContext::Emit(const Geometry& geometry, const Matrix4x4& toScreen, cons
     if (command.indices.empty()) return;
     for (const Vertex& v : geometry.vertices) {
         const Vector3 p = toScreen.MultiplyPoint3x4(v.position);
-        command.vertices.push_back({Vector2(p.x, p.y), Color32(v.color), v.uv});
+        command.vertices.push_back({Vector2(p.x, p.y), ScreenColor(v.color), v.uv});
     }
     command.texture = texture != nullptr ? texture->handle() : kNoHandle;
     command.clip = s.clip;

@@ -27,15 +27,19 @@ struct SortLevel {
 
 struct SortEntry {
     Renderer* renderer;
-    std::vector<SortLevel> levels;
-    std::size_t index;
+    std::vector<SortLevel> groups;  // empty for renderers outside sorting groups (no allocation)
+    SortLevel own;
+    std::uint64_t serial;
+
+    std::size_t levelCount() const { return groups.size() + 1; }
+    const SortLevel& level(std::size_t k) const { return k < groups.size() ? groups[k] : own; }
 };
 
 bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
-    const std::size_t shared = std::min(a.levels.size(), b.levels.size());
+    const std::size_t shared = std::min(a.levelCount(), b.levelCount());
     for (std::size_t k = 0; k < shared; ++k) {
-        const SortLevel& x = a.levels[k];
-        const SortLevel& y = b.levels[k];
+        const SortLevel& x = a.level(k);
+        const SortLevel& y = b.level(k);
         if (x.group != kNoHandle && x.group == y.group) continue;
         if (x.layerValue != y.layerValue) return x.layerValue < y.layerValue;
         if (x.order != y.order) return x.order < y.order;
@@ -43,10 +47,10 @@ bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
         if (x.group != y.group) return x.group < y.group;
         break;
     }
-    return a.index < b.index;
+    return a.serial < b.serial;
 }
 
-std::vector<SortLevel> LevelsOf(const Renderer& renderer, const Matrix4x4& worldToScreen, float depth) {
+std::vector<SortLevel> GroupsOf(const Renderer& renderer, const Matrix4x4& worldToScreen) {
     std::vector<SortLevel> levels;
     for (const Transform* t = &renderer.transform(); t != nullptr; t = t->parent()) {
         const auto* group = t->gameObject().GetComponent<SortingGroup>();
@@ -55,7 +59,6 @@ std::vector<SortLevel> LevelsOf(const Renderer& renderer, const Matrix4x4& world
                           worldToScreen.MultiplyPoint3x4(t->position()).z, group->handle()});
     }
     std::reverse(levels.begin(), levels.end());
-    levels.push_back({SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder(), depth, kNoHandle});
     return levels;
 }
 
@@ -91,8 +94,24 @@ RenderSystem::~RenderSystem() { _world.loop().RemoveHook(_hook); }
 
 RenderSystem& RenderSystem::Current() { return World::Current().Service<RenderSystem>(); }
 
-void RenderSystem::Register(Renderer& renderer) { _renderers.emplace_back(&renderer); }
-void RenderSystem::Unregister(Renderer& renderer) { RemoveRef(_renderers, renderer); }
+void RenderSystem::Register(Renderer& renderer) {
+    if (renderer._renderSlot >= 0) return;
+    renderer._renderSlot = static_cast<int>(_renderers.size());
+    renderer._renderSerial = ++_lastSerial;
+    _renderers.push_back(&renderer);
+}
+
+void RenderSystem::Unregister(Renderer& renderer) {
+    const int slot = renderer._renderSlot;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= _renderers.size() || _renderers[static_cast<std::size_t>(slot)] != &renderer) return;
+    Renderer* last = _renderers.back();
+    _renderers[static_cast<std::size_t>(slot)] = last;
+    last->_renderSlot = slot;
+    _renderers.pop_back();
+    renderer._renderSlot = -1;
+}
+void RenderSystem::Register(SortingGroup&) { ++_sortingGroups; }
+void RenderSystem::Unregister(SortingGroup&) { --_sortingGroups; }
 void RenderSystem::Register(SpriteMask& mask) { _masks.emplace_back(&mask); }
 void RenderSystem::Unregister(SpriteMask& mask) { RemoveRef(_masks, mask); }
 void RenderSystem::Register(IRenderOverlay& overlay) { _overlays.emplace_back(&overlay); }
@@ -103,9 +122,8 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const
     const float width = static_cast<float>(camera.pixelWidth());
     const float height = static_cast<float>(camera.pixelHeight());
     std::vector<SortEntry> entries;
-    for (std::size_t i = 0; i < _renderers.size(); ++i) {
-        Renderer* renderer = _renderers[i].Get();
-        if (renderer == nullptr || !camera.cullingMask().Contains(renderer->gameObject().layer())) continue;
+    for (Renderer* renderer : _renderers) {
+        if (!camera.cullingMask().Contains(renderer->gameObject().layer())) continue;
         const Bounds bounds = renderer->bounds();
         const Vector3 centre = worldToScreen.MultiplyPoint3x4(bounds.center);
         if (centre.z < camera.nearClipPlane() || centre.z > camera.farClipPlane()) continue;
@@ -116,7 +134,10 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const
             onScreen.Encapsulate(worldToScreen.MultiplyPoint3x4(corner));
         }
         if (onScreen.max().x < 0 || onScreen.max().y < 0 || onScreen.min().x > width || onScreen.min().y > height) continue;
-        entries.push_back({renderer, LevelsOf(*renderer, worldToScreen, centre.z), i});
+        SortEntry entry{renderer, {}, {SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()), renderer->sortingOrder(), centre.z, kNoHandle},
+                        renderer->_renderSerial};
+        if (_sortingGroups > 0) entry.groups = GroupsOf(*renderer, worldToScreen);
+        entries.push_back(std::move(entry));
     }
     std::sort(entries.begin(), entries.end(), DrawsBefore);
     std::vector<Renderer*> sorted;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
@@ -12,6 +13,7 @@ class Camera;
 class IRenderBackend;
 class IRenderOverlay;
 class Renderer;
+class SortingGroup;
 class SpriteMask;
 class World;
 
@@ -35,6 +37,9 @@ public:
 
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
+    // Enabled sorting groups are only counted: renderers look for theirs while any exist.
+    void Register(SortingGroup& group);
+    void Unregister(SortingGroup& group);
     void Register(SpriteMask& mask);
     void Unregister(SpriteMask& mask);
     void Register(IRenderOverlay& overlay);
@@ -54,7 +59,11 @@ private:
     World& _world;
     FrameLoop::HookId _hook = 0;
     IRenderBackend* _backend = nullptr;
-    std::vector<Ref<Renderer>> _renderers;
+    // Raw pointers: a renderer unregisters in OnDisable, which always runs before it is destroyed;
+    // slots make unregistering constant-time (scenes of thousands of sprites unload at once).
+    std::vector<Renderer*> _renderers;
+    std::uint64_t _lastSerial = 0;
+    int _sortingGroups = 0;
     std::vector<Ref<SpriteMask>> _masks;
     std::vector<Ref<IRenderOverlay>> _overlays;
     DrawContext _context;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderSystem.h"
@@ -44,13 +46,12 @@ DrawSettings Renderer::Settings() const {
 
 Bounds Renderer::WorldBounds(const Bounds& local) const {
     const Matrix4x4 toWorld = transform().localToWorldMatrix();
-    const Vector3 low = local.min(), high = local.max();
-    Bounds world(toWorld.MultiplyPoint3x4(low), Vector3::zero);
-    for (int corner = 1; corner < 8; ++corner) {
-        const Vector3 p((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
-        world.Encapsulate(toWorld.MultiplyPoint3x4(p));
+    Vector3 extents;
+    for (int row = 0; row < 3; ++row) {
+        extents[row] = std::fabs(toWorld(row, 0)) * local.extents.x + std::fabs(toWorld(row, 1)) * local.extents.y +
+                       std::fabs(toWorld(row, 2)) * local.extents.z;
     }
-    return world;
+    return Bounds(toWorld.MultiplyPoint3x4(local.center), extents * 2.f);
 }
 
 }  // namespace Engine

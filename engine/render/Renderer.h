@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -63,11 +64,15 @@ protected:
     Bounds WorldBounds(const Bounds& local) const;
 
 private:
+    friend class RenderSystem;
+
     Ref<Material> _material;
     std::unique_ptr<Material> _instance;
     MaterialPropertyBlock _block;
     SortingLayer _sortingLayer;
     int _sortingOrder = 0;
+    int _renderSlot = -1;               // index in the render system's list while registered
+    std::uint64_t _renderSerial = 0;    // registration order, the last tie-breaker of sorting
 };
 
 }  // namespace Engine

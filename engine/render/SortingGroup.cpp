@@ -1,6 +1,7 @@
 #include "engine/render/SortingGroup.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/render/RenderSystem.h"
 
 namespace Engine {
 
@@ -9,6 +10,9 @@ void SortingGroup::Reflect(TypeBuilder<SortingGroup>& t) {
 }
 
 void SortingGroup::SetSortingLayerID(int id) { _sortingLayer.Assign(id, this); }
+void SortingGroup::OnEnable() { RenderSystem::Current().Register(*this); }
+void SortingGroup::OnDisable() { RenderSystem::Current().Unregister(*this); }
+
 void SortingGroup::SetSortingLayerName(const std::string& name) { _sortingLayer.Assign(name, this); }
 
 }  // namespace Engine

@@ -25,6 +25,9 @@ public:
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     SortingLayer _sortingLayer;
     int _sortingOrder = 0;

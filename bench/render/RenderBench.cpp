@@ -1,0 +1,128 @@
+// Frame cost of the render system against the bare work it cannot avoid: transforming the same
+// quads into screen vertices in a plain loop (the peer). The ratio of the two is the overhead of
+// sorting, culling, effects and command building per sprite.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawCommand.h"
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace Engine;
+
+// Counts what it is given and keeps nothing.
+class DiscardingBackend final : public IRenderBackend {
+public:
+    void BeginFrame(int, int) override {}
+    void Clear(Color) override {}
+    void UploadTexture(const Texture2D&) override { ++uploads; }
+    void ReleaseTexture(InstanceHandle) override {}
+    void Draw(const DrawCommand& command) override { vertices += command.vertices.size(); }
+    void EndFrame() override {}
+    std::size_t vertices = 0;
+    int uploads = 0;
+};
+
+struct SpriteScene {
+    World world;
+    DiscardingBackend backend;
+    Texture2D texture{64, 64};
+    std::unique_ptr<Sprite> sprite = Sprite::Create(texture, Rect(0, 0, 64, 64));
+
+    explicit SpriteScene(int count) {
+        Screen::SetSize(1920, 1080);
+        RenderSystem::Current().SetBackend(&backend);
+        GameObject::Create("Camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -10});
+        for (int i = 0; i < count; ++i) {
+            auto* renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+            renderer->SetSprite(sprite.get());
+            renderer->SetSortingOrder(i % 7);
+            renderer->transform().SetPosition({static_cast<float>(i % 40) * 0.4f - 8, static_cast<float>(i / 40 % 25) * 0.4f - 5,
+                                               static_cast<float>(i % 3)});
+        }
+    }
+};
+
+void BM_RenderSystemFrame(benchmark::State& state) {
+    SpriteScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) RenderSystem::Current().RenderFrame();
+    benchmark::DoNotOptimize(scene.backend.vertices);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RenderSystemFrame)->Arg(1000)->Arg(5000);
+
+// The peer: the same quads, transformed and written as screen vertices, nothing else.
+void BM_Peer_TransformQuads(benchmark::State& state) {
+    SpriteScene scene(static_cast<int>(state.range(0)));
+    const Matrix4x4 worldToScreen = Camera::main() != nullptr ? Camera::main()->worldToScreenMatrix() : Camera::allCameras()[0]->worldToScreenMatrix();
+    std::vector<Matrix4x4> placements;
+    for (const auto& root : World::Current().activeScene().GetRootGameObjects()) {
+        if (root->GetComponent<SpriteRenderer>() != nullptr) placements.push_back(worldToScreen * root->transform().localToWorldMatrix());
+    }
+    std::vector<DrawVertex> vertices(4);
+    std::size_t written = 0;
+    for (auto _ : state) {
+        for (const Matrix4x4& m : placements) {
+            const Vector3 corners[4] = {{-0.32f, -0.32f, 0}, {0.32f, -0.32f, 0}, {-0.32f, 0.32f, 0}, {0.32f, 0.32f, 0}};
+            for (int c = 0; c < 4; ++c) {
+                const Vector3 p = m.MultiplyPoint3x4(corners[c]);
+                vertices[static_cast<std::size_t>(c)] = {Vector2(p.x, p.y), Color32(255, 255, 255, 255), Vector2(0, 0)};
+            }
+            written += vertices.size();
+            benchmark::DoNotOptimize(vertices.data());
+        }
+    }
+    benchmark::DoNotOptimize(written);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Peer_TransformQuads)->Arg(1000)->Arg(5000);
+
+// A paint surface changes its 512x512 pixels several times a frame; the frame uploads once.
+void BM_PaintTextureTwoAppliesAFrame(benchmark::State& state) {
+    SpriteScene scene(0);
+    Texture2D canvas(512, 512);
+    auto sprite = Sprite::Create(canvas, Rect(0, 0, 512, 512));
+    GameObject::Create("Paint")->AddComponent<SpriteRenderer>()->SetSprite(sprite.get());
+    std::vector<std::uint8_t> bytes(512 * 512 * 4, 128);
+    for (auto _ : state) {
+        canvas.LoadRawTextureData(bytes);
+        canvas.Apply();
+        canvas.Apply();
+        RenderSystem::Current().RenderFrame();
+    }
+    state.counters["uploads/frame"] = static_cast<double>(scene.backend.uploads) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PaintTextureTwoAppliesAFrame);
+
+void BM_TextRebuild(benchmark::State& state) {
+    World world;
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, TransformKind::Rect);
+    canvas->AddComponent<UI::Canvas>();
+    GameObject* label = GameObject::Create("Label", &canvas->transform(), TransformKind::Rect);
+    dynamic_cast<RectTransform&>(label->transform()).SetSizeDelta({600, 400});
+    auto* text = label->AddComponent<UI::Text>();
+    text->SetFontSize(28);
+    UI::Canvas::ForceUpdateCanvases();
+    const std::string paragraph = "The fox has a sore throat: spray it gently and watch the thermometer fall. ";
+    int flip = 0;
+    for (auto _ : state) {
+        text->SetText(paragraph + paragraph + (flip++ % 2 == 0 ? "!" : "?"));
+        benchmark::DoNotOptimize(text->geometry().vertices.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(2 * paragraph.size() + 1));
+}
+BENCHMARK(BM_TextRebuild);
+
+}  // namespace
