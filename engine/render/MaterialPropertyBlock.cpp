@@ -25,21 +25,21 @@ const MaterialPropertyBlock::Value* MaterialPropertyBlock::Find(int id) const {
     return nullptr;
 }
 
-float MaterialPropertyBlock::GetFloat(int id) const {
-    const Value* value = Find(id);
-    if (value == nullptr) return 0.f;
-    if (const auto* f = std::get_if<float>(value)) return *f;
-    if (const auto* i = std::get_if<int>(value)) return static_cast<float>(*i);
-    return 0.f;
+namespace {
+
+// A float or int property read as T (ints and floats stand in for each other).
+template <class T>
+T NumberOf(const MaterialPropertyBlock::Value* value) {
+    if (value == nullptr) return T{};
+    if (const auto* f = std::get_if<float>(value)) return static_cast<T>(*f);
+    if (const auto* i = std::get_if<int>(value)) return static_cast<T>(*i);
+    return T{};
 }
 
-int MaterialPropertyBlock::GetInt(int id) const {
-    const Value* value = Find(id);
-    if (value == nullptr) return 0;
-    if (const auto* i = std::get_if<int>(value)) return *i;
-    if (const auto* f = std::get_if<float>(value)) return static_cast<int>(*f);
-    return 0;
-}
+}  // namespace
+
+float MaterialPropertyBlock::GetFloat(int id) const { return NumberOf<float>(Find(id)); }
+int MaterialPropertyBlock::GetInt(int id) const { return NumberOf<int>(Find(id)); }
 
 Color MaterialPropertyBlock::GetColor(int id) const {
     const Value* value = Find(id);

@@ -11,6 +11,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Engine {
@@ -109,6 +110,33 @@ TEST_F(RenderSystemTest, CamerasClearAndDrawInDepthOrderAndHonourCullingMasks) {
     world.Step();
     EXPECT_EQ(backend.lastFrame().clears, std::vector<Color>{Color::red});
     EXPECT_EQ(backend.LastFrameSources(), (std::vector<std::string>{"world", "ui"}));
+}
+
+TEST_F(RenderSystemTest, SortingLayersKeepTheirIdsWhenTheDrawOrderChanges) {
+    const int background = SortingLayer::NameToID("Background");
+    const int foreground = SortingLayer::NameToID("Foreground");
+    EXPECT_EQ(SortingLayer::NameToID("Default"), 0);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromID(background), 0);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromID(0), 1);
+    SortingLayer::SetLayers({"Default", "Background", "Foreground"});
+    EXPECT_EQ(SortingLayer::NameToID("Background"), background);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromID(background), 1);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromID(foreground), 2);
+    EXPECT_EQ(SortingLayer::NameToID("Missing"), -1);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromID(999), SortingLayer::GetLayerValueFromID(0));
+
+    Testing::LogCapture log;
+    auto* renderer = AddSprite("sprite", "Foreground", 0, 0);
+    renderer->SetSortingLayerName("Missing");
+    renderer->SetSortingLayerID(999);
+    EXPECT_EQ(renderer->sortingLayerName(), "Foreground");
+    EXPECT_EQ(log.Count(LogLevel::Error, "sorting layer"), 2);
+
+    const auto objects = world.LoadObjects(R"({"objects": [{"name": "Loaded", "components": [
+        {"type": "Engine.SpriteRenderer", "sortingLayer": "Background", "sortingOrder": 3}]}]})");
+    const auto* loaded = objects.front()->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(loaded->sortingLayerID(), background);
+    EXPECT_EQ(loaded->sortingOrder(), 3);
 }
 
 TEST_F(RenderSystemTest, OffScreenAndDisabledRenderersAreSkipped) {
