@@ -8,7 +8,7 @@ class DrawContext;
 class IRenderOverlay {
 public:
     virtual ~IRenderOverlay() = default;
-    // Runs before any drawing of the frame (layout).
+    // Runs every frame before any drawing, also when nothing is drawn (layout).
     virtual void PrepareOverlay() = 0;
     // Overlays draw in ascending sortingValue(), then sortingOrder(), then registration order.
     virtual int overlaySortingValue() const = 0;

@@ -147,12 +147,13 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const
 }
 
 void RenderSystem::RenderFrame() {
-    if (_backend == nullptr) return;
     std::vector<IRenderOverlay*> overlays;
     for (const auto& overlay : _overlays) {
         if (overlay) overlays.push_back(overlay.Get());
     }
+    // Layout runs without a backend too: pointer hits depend on it.
     for (IRenderOverlay* overlay : overlays) overlay->PrepareOverlay();
+    if (_backend == nullptr) return;
     std::stable_sort(overlays.begin(), overlays.end(), OverlayDrawsBefore);
 
     std::vector<Detail::MaskView> masks;

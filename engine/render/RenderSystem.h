@@ -30,8 +30,8 @@ public:
 
     static RenderSystem& Current();
 
-    // Not owned: set it back to null before destroying the backend. Without a backend frames are
-    // skipped.
+    // Not owned: set it back to null before destroying the backend. Without a backend nothing is
+    // drawn, but overlays still lay themselves out each frame.
     void SetBackend(IRenderBackend* backend) { _backend = backend; }
     IRenderBackend* backend() const { return _backend; }
 

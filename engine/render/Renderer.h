@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/input/IDrawOrder.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Material.h"
@@ -21,8 +22,9 @@ class TypeBuilder;
 
 // Something the cameras draw: a material, a per-renderer property block, and its place in the
 // draw order (sorting layer, then order within the layer, then far to near). Enabled renderers on
-// active objects are drawn by every camera whose culling mask holds the object's layer.
-class Renderer : public Behaviour {
+// active objects are drawn by every camera whose culling mask holds the object's layer. The
+// pointer events use the same order to pick the topmost of overlapping colliders.
+class Renderer : public Behaviour, public EventSystems::IDrawOrder {
 public:
     static void Reflect(TypeBuilder<Renderer>& t);
 
@@ -46,8 +48,9 @@ public:
     std::string sortingLayerName() const { return SortingLayer::IDToName(_sortingLayer.id); }
     // Unknown names are refused with an error.
     void SetSortingLayerName(const std::string& name);
-    int sortingOrder() const { return _sortingOrder; }
+    int sortingOrder() const override { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    int sortingLayerValue() const override { return SortingLayer::GetLayerValueFromID(_sortingLayer.id); }
 
     // The world-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;

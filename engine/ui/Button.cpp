@@ -19,4 +19,6 @@ bool Button::Press() {
     return true;
 }
 
+void Button::OnPointerClick(EventSystems::PointerEventData&) { Press(); }
+
 }  // namespace Engine::UI

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
+#include "engine/input/PointerHandlers.h"
 
 namespace Engine {
 template <class T>
@@ -11,7 +12,8 @@ class TypeBuilder;
 namespace Engine::UI {
 
 // A control that raises onClick when tapped (or pressed from code) while it is interactable.
-class Button : public Behaviour {
+// Taps reach it through the event system when a graphic of its object is hit.
+class Button : public Behaviour, public EventSystems::IPointerClickHandler {
 public:
     static void Reflect(TypeBuilder<Button>& t);
 
@@ -24,6 +26,8 @@ public:
 
     // Clicks as a tap does: raises onClick when IsInteractable(). Returns whether it clicked.
     bool Press();
+
+    void OnPointerClick(EventSystems::PointerEventData& eventData) override;
 
 private:
     bool _interactable = true;

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -32,5 +34,29 @@ std::vector<GraphicHit> GraphicRaycaster::RaycastAll(Vector2 screenPoint) {
     }
     return hits;
 }
+
+void GraphicRaycaster::Raycast(const EventSystems::PointerEventData& eventData, std::vector<EventSystems::RaycastResult>& results) {
+    std::vector<GraphicHit> hits;
+    Raycast(eventData.position(), hits);
+    for (const GraphicHit& hit : hits) {
+        EventSystems::RaycastResult result;
+        result.gameObject = hit.gameObject;
+        result.worldPosition = Vector3(eventData.position().x, eventData.position().y, 0);
+        result.screenPosition = eventData.position();
+        result.sortingLayer = hit.canvas->overlaySortingValue();
+        result.sortingOrder = hit.canvas->overlaySortingOrder();
+        results.push_back(std::move(result));
+    }
+}
+
+int GraphicRaycaster::priority() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    if (canvas == nullptr) return 0;
+    const int order = std::clamp(canvas->overlaySortingOrder(), -32768, 32767);
+    return canvas->overlaySortingValue() * 65536 + order;
+}
+
+void GraphicRaycaster::OnEnable() { EventSystems::EventSystem::AddRaycaster(*this); }
+void GraphicRaycaster::OnDisable() { EventSystems::EventSystem::RemoveRaycaster(*this); }
 
 }  // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/input/IPointerRaycaster.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -26,8 +27,9 @@ struct GraphicHit {
 // Finds the graphics of a canvas under a screen point, for the pointer event system. A graphic is
 // hit when it is active and enabled, a raycast target, inside its rectangle and inside the rect
 // masks above it, and no canvas group above it has blocksRaycasts off. Sits beside a root Canvas;
-// without one, a canvas is not hit.
-class GraphicRaycaster : public Behaviour {
+// without one, a canvas is not hit. While enabled it is one of the event system's raycasters, so
+// the UI is hit before the colliders behind it.
+class GraphicRaycaster : public Behaviour, public EventSystems::IPointerRaycaster {
 public:
     static void Reflect(TypeBuilder<GraphicRaycaster>& t);
 
@@ -37,6 +39,13 @@ public:
     // The hits of every enabled raycaster's canvas, topmost first: canvases that draw later come
     // first, and within a canvas the graphics that draw later.
     static std::vector<GraphicHit> RaycastAll(Vector2 screenPoint);
+
+    void Raycast(const EventSystems::PointerEventData& eventData, std::vector<EventSystems::RaycastResult>& results) override;
+    // Canvases drawn later are asked first.
+    int priority() const override;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine::UI

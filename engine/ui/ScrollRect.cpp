@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine::UI {
@@ -137,6 +138,10 @@ void ScrollRect::OnDrag(Vector2 screenPoint) {
 }
 
 void ScrollRect::OnEndDrag(Vector2) { _dragging = false; }
+
+void ScrollRect::OnBeginDrag(EventSystems::PointerEventData& eventData) { OnBeginDrag(eventData.position()); }
+void ScrollRect::OnDrag(EventSystems::PointerEventData& eventData) { OnDrag(eventData.position()); }
+void ScrollRect::OnEndDrag(EventSystems::PointerEventData& eventData) { OnEndDrag(eventData.position()); }
 
 void ScrollRect::OnDisable() {
     _dragging = false;

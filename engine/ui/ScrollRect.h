@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 
@@ -19,7 +20,10 @@ namespace Engine::UI {
 // decaying by decelerationRate each second) and, with Elastic movement, springs back inside the
 // viewport; Clamped never lets it leave; Unrestricted lets it go anywhere. onValueChanged reports
 // the normalised position whenever the content moved in a frame.
-class ScrollRect : public Behaviour {
+class ScrollRect : public Behaviour,
+                   public EventSystems::IBeginDragHandler,
+                   public EventSystems::IDragHandler,
+                   public EventSystems::IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -53,10 +57,14 @@ public:
     Event<Vector2>& onValueChanged() { return _onValueChanged; }
     bool isDragging() const { return _dragging; }
 
-    // Drag steps at screen points (pixels from the bottom-left), from the pointer input.
+    // Drag steps at screen points (pixels from the bottom-left); the event system's drags come
+    // through the handlers below.
     void OnBeginDrag(Vector2 screenPoint);
     void OnDrag(Vector2 screenPoint);
     void OnEndDrag(Vector2 screenPoint);
+    void OnBeginDrag(EventSystems::PointerEventData& eventData) override;
+    void OnDrag(EventSystems::PointerEventData& eventData) override;
+    void OnEndDrag(EventSystems::PointerEventData& eventData) override;
     // Stops the content where it is.
     void StopMovement() { _velocity = Vector2::zero; }
 

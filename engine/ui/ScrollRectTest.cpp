@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UITypes.h"
 
 namespace Engine::UI {
@@ -91,6 +95,27 @@ TEST_F(ScrollRectTest, MovementTypesDecideWhatHappensPastTheEdge) {
         world.StepSeconds(1);
         EXPECT_NEAR(content->anchoredPosition().y, c.afterwards, 0.5f);
     }
+}
+
+TEST_F(ScrollRectTest, AFingerDraggedThroughTheEventSystemScrollsTheContent) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystems::EventSystem>();
+    Canvas::rootCanvases().front()->gameObject().AddComponent<GraphicRaycaster>();
+    scroll->gameObject().AddComponent<Image>();
+    world.Step();
+    InputInjector::BeginTouch(3, {960, 500});
+    world.Step();
+    for (float y = 520; y <= 620; y += 20) {
+        InputInjector::MoveTouch(3, {960, y});
+        world.Step();
+    }
+    // The drag begins past the 10-pixel threshold, at 520: the content follows from there.
+    EXPECT_NEAR(content->anchoredPosition().y, 100, 0.5f);
+    EXPECT_TRUE(scroll->isDragging());
+    InputInjector::EndTouch(3, {960, 620});
+    world.Step();
+    EXPECT_FALSE(scroll->isDragging());
+    world.Step();
+    EXPECT_GT(content->anchoredPosition().y, 105) << "released while moving: inertia carries it on";
 }
 
 TEST_F(ScrollRectTest, NormalizedPositionRunsFromBottomToTop) {

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/platform/sdl/SdlFontFace.h"
 #include "engine/platform/sdl/SdlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -40,6 +42,14 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& path, const std::files
     return texture;
 }
 
+// SDL's mouse buttons (1 left, 2 middle, 3 right) as the engine's (0 left, 1 right, 2 middle).
+int ButtonOf(Uint8 sdlButton) { return sdlButton == SDL_BUTTON_LEFT ? 0 : sdlButton == SDL_BUTTON_RIGHT ? 1 : sdlButton == SDL_BUTTON_MIDDLE ? 2 : -1; }
+
+// One number per finger across touch devices.
+std::int64_t FingerSource(const SDL_TouchFingerEvent& finger) {
+    return static_cast<std::int64_t>(finger.touchId) * 1000003 + static_cast<std::int64_t>(finger.fingerId);
+}
+
 void RegisterLoaders() {
     Assets::RegisterLoader(typeid(Texture2D), [](const std::string& path, const std::filesystem::path& file) -> std::unique_ptr<Object> {
         return LoadTexture(path, file);
@@ -59,6 +69,16 @@ void RegisterLoaders() {
 }
 
 }  // namespace
+
+// Lives as long as the attached world, so that a world ending first detaches the platform
+// instead of leaving it a dangling pointer.
+struct SdlPlatform::Attachment {
+    explicit Attachment(World&) {}
+    ~Attachment() {
+        if (platform != nullptr) platform->_world = nullptr;
+    }
+    SdlPlatform* platform = nullptr;
+};
 
 SdlPlatform::SdlPlatform() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -85,17 +105,32 @@ void SdlPlatform::Attach(World& world, SdlRenderBackend& backend) {
     Detach();
     _world = &world;
     _backend = &backend;
+    world.Service<Attachment>().platform = this;
+    _windowId = backend.windowId();
     Screen::SetSize(backend.width(), backend.height());
     world.Service<RenderSystem>().SetBackend(&backend);
-    _hook = world.loop().AddHook(FramePhase::Input, [this] { PumpEvents(); }, -100);
+    Input::touchCount();  // makes the world's input state, whose hook applies what the pump injects
+    _hook = world.loop().AddHook(FramePhase::Input, [this] { PumpEvents(); }, InputInjector::kApplyOrder - 1);
 }
 
 void SdlPlatform::Detach() {
     if (_world == nullptr) return;
     _world->loop().RemoveHook(_hook);
     _world->Service<RenderSystem>().SetBackend(nullptr);
+    _world->Service<Attachment>().platform = nullptr;
     _world = nullptr;
     _backend = nullptr;
+}
+
+Vector2 SdlPlatform::ScreenPoint(float windowX, float windowY) const {
+    // Window coordinates run down from the top in window units; screen points up from the bottom
+    // in drawable pixels (more of them on high-density displays).
+    int windowWidth = 0, windowHeight = 0;
+    SDL_Window* window = SDL_GetWindowFromID(_windowId);
+    if (window != nullptr) SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    const float scaleX = windowWidth > 0 ? static_cast<float>(_backend->width()) / static_cast<float>(windowWidth) : 1.f;
+    const float scaleY = windowHeight > 0 ? static_cast<float>(_backend->height()) / static_cast<float>(windowHeight) : 1.f;
+    return {windowX * scaleX, static_cast<float>(_backend->height()) - windowY * scaleY};
 }
 
 void SdlPlatform::PumpEvents() {
@@ -108,6 +143,34 @@ void SdlPlatform::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(_backend->width(), _backend->height());
                 break;
+            // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are dropped, the
+            // finger events below carry them.
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    InputInjector::MoveMouse(ScreenPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const int button = ButtonOf(event.button.button);
+                if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
+                const Vector2 point = ScreenPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                if (event.type == SDL_MOUSEBUTTONDOWN) InputInjector::PressMouseButton(button, point);
+                else InputInjector::ReleaseMouseButton(button, point);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger positions are fractions of the window, from its top-left corner.
+                const Vector2 point(event.tfinger.x * static_cast<float>(_backend->width()),
+                                    (1 - event.tfinger.y) * static_cast<float>(_backend->height()));
+                const std::int64_t source = FingerSource(event.tfinger);
+                if (event.type == SDL_FINGERDOWN) InputInjector::BeginTouch(source, point);
+                else if (event.type == SDL_FINGERMOTION) InputInjector::MoveTouch(source, point);
+                else InputInjector::EndTouch(source, point);
+                break;
+            }
             default:
                 break;
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine {
 
@@ -13,8 +15,10 @@ class World;
 // Sans as the default font face and the image loaders (PNG files under content/ load as
 // Texture2D and as Sprite assets: the whole image, pivot at the centre, 100 pixels per unit; .ttf
 // files as fonts); and, attached to a world, pumps SDL's events each frame (a quit request
-// stops the loop, a window resize resizes the screen) and draws the frames with its backend.
-// One per process; create it before the world and destroy it after.
+// stops the loop, a window resize resizes the screen, mouse and finger events go to the input
+// injector in screen pixels) and draws the frames with its backend.
+// One per process; create it before the world and destroy it after (a world that ends while
+// attached detaches it).
 class SdlPlatform {
 public:
     SdlPlatform();
@@ -30,12 +34,16 @@ public:
     void Detach();
 
 private:
+    struct Attachment;
+
     void PumpEvents();
+    Vector2 ScreenPoint(float windowX, float windowY) const;
 
     bool _ready = false;
     World* _world = nullptr;
     SdlRenderBackend* _backend = nullptr;
     FrameLoop::HookId _hook = 0;
+    std::uint32_t _windowId = 0;
 };
 
 }  // namespace Engine

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/LogCapture.h"
@@ -73,6 +75,64 @@ TEST(SdlPlatform, TextWithTheDefaultFontWrapsIntoLines) {
     const UI::Font::Glyph& glyph = text->font().GetGlyph(U'M', 24);
     EXPECT_TRUE(glyph.visible);
     EXPECT_GT(glyph.advance, 12);
+}
+
+// A 200x100 offscreen frame: window points map one to one, y flipped.
+TEST(SdlPlatform, MouseAndFingerEventsBecomeInputAndTouchMiceAreDropped) {
+    SdlPlatform platform;
+    Testing::TestWorld world;
+    auto backend = SdlRenderBackend::CreateOffscreen(200, 100);
+    platform.Attach(world.world(), *backend);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.which = SDL_TOUCH_MOUSEID;
+    event.button.x = 50;
+    event.button.y = 50;
+    SDL_PushEvent(&event);
+    event.type = SDL_FINGERDOWN;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = 42;
+    event.tfinger.x = 0.5f;
+    event.tfinger.y = 0.25f;
+    SDL_PushEvent(&event);
+    world.Step();
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "the mouse copy of a touch is dropped";
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 75));
+
+    event = SDL_Event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.which = 0;
+    event.button.x = 10;
+    event.button.y = 20;
+    SDL_PushEvent(&event);
+    world.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(10, 80));
+
+    event = SDL_Event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    world.Step();
+    EXPECT_TRUE(world.loop().quitRequested());
+}
+
+TEST(SdlPlatform, AWorldThatEndsFirstDetachesThePlatform) {
+    SdlPlatform platform;
+    auto backend = SdlRenderBackend::CreateOffscreen(8, 8);
+    {
+        Testing::TestWorld world;
+        platform.Attach(world.world(), *backend);
+        world.Step();
+    }
+    platform.Detach();  // nothing left to detach from
+    Testing::TestWorld next;
+    platform.Attach(next.world(), *backend);
+    next.Step();
+    platform.Detach();
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (_window != nullptr) SDL_DestroyWindow(_window);
 }
 
+std::uint32_t SdlRenderBackend::windowId() const { return _window != nullptr ? SDL_GetWindowID(_window) : 0; }
+
 int SdlRenderBackend::width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     bool isWindowed() const { return _window != nullptr; }
+    // SDL's id of the window, 0 offscreen.
+    std::uint32_t windowId() const;
     // The drawable size in pixels (the window's after a resize).
     int width() const;
     int height() const;
