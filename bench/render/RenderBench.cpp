@@ -1,8 +1,9 @@
 // Frame cost of the render system against the bare work it cannot avoid: transforming the same
-// quads into screen vertices in a plain loop (the peer). The ratio of the two is the overhead of
-// sorting, culling, effects and command building per sprite.
+// quads into screen vertices in a plain loop (the peer), timed in the same run. "ratio" = render
+// system time / peer time: the overhead of sorting, culling, effects and command building.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -55,42 +56,55 @@ struct SpriteScene {
     }
 };
 
-void BM_RenderSystemFrame(benchmark::State& state) {
-    SpriteScene scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) RenderSystem::Current().RenderFrame();
-    benchmark::DoNotOptimize(scene.backend.vertices);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+using Clock = std::chrono::steady_clock;
+
+template <class Run>
+double Seconds(const Run& run) {
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
-BENCHMARK(BM_RenderSystemFrame)->Arg(1000)->Arg(5000);
 
 // The peer: the same quads, transformed and written as screen vertices, nothing else.
-void BM_Peer_TransformQuads(benchmark::State& state) {
-    SpriteScene scene(static_cast<int>(state.range(0)));
-    const Matrix4x4 worldToScreen = Camera::main() != nullptr ? Camera::main()->worldToScreenMatrix() : Camera::allCameras()[0]->worldToScreenMatrix();
+struct PlainQuads {
     std::vector<Matrix4x4> placements;
-    for (const auto& root : World::Current().activeScene().GetRootGameObjects()) {
-        if (root->GetComponent<SpriteRenderer>() != nullptr) placements.push_back(worldToScreen * root->transform().localToWorldMatrix());
+    std::vector<DrawVertex> vertices = std::vector<DrawVertex>(4);
+
+    PlainQuads() {
+        const Matrix4x4 worldToScreen = Camera::allCameras().front()->worldToScreenMatrix();
+        for (const auto& root : World::Current().activeScene().GetRootGameObjects()) {
+            if (root->GetComponent<SpriteRenderer>() != nullptr) placements.push_back(worldToScreen * root->transform().localToWorldMatrix());
+        }
     }
-    std::vector<DrawVertex> vertices(4);
-    std::size_t written = 0;
-    for (auto _ : state) {
+    void Frame() {
+        static constexpr Vector3 kCorners[4] = {{-0.32f, -0.32f, 0}, {0.32f, -0.32f, 0}, {-0.32f, 0.32f, 0}, {0.32f, 0.32f, 0}};
         for (const Matrix4x4& m : placements) {
-            const Vector3 corners[4] = {{-0.32f, -0.32f, 0}, {0.32f, -0.32f, 0}, {-0.32f, 0.32f, 0}, {0.32f, 0.32f, 0}};
-            for (int c = 0; c < 4; ++c) {
-                const Vector3 p = m.MultiplyPoint3x4(corners[c]);
-                vertices[static_cast<std::size_t>(c)] = {Vector2(p.x, p.y), Color32(255, 255, 255, 255), Vector2(0, 0)};
+            for (std::size_t c = 0; c < 4; ++c) {
+                const Vector3 p = m.MultiplyPoint3x4(kCorners[c]);
+                vertices[c] = {Vector2(p.x, p.y), Color32(255, 255, 255, 255), Vector2(0, 0)};
             }
-            written += vertices.size();
             benchmark::DoNotOptimize(vertices.data());
         }
     }
-    benchmark::DoNotOptimize(written);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+};
+
+void RenderSprites(benchmark::State& state) {
+    SpriteScene scene(static_cast<int>(state.range(0)));
+    PlainQuads peer;
+    double engineTime = 0, peerTime = 0;
+    for (auto _ : state) {
+        engineTime += Seconds([] { RenderSystem::Current().RenderFrame(); });
+        peerTime += Seconds([&] { peer.Frame(); });
+    }
+    benchmark::DoNotOptimize(scene.backend.vertices);
+    state.counters["engine_us"] = benchmark::Counter(engineTime * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["plain_us"] = benchmark::Counter(peerTime * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = peerTime > 0 ? engineTime / peerTime : 0;
 }
-BENCHMARK(BM_Peer_TransformQuads)->Arg(1000)->Arg(5000);
+BENCHMARK(RenderSprites)->Arg(1000)->Arg(5000);
 
 // A paint surface changes its 512x512 pixels several times a frame; the frame uploads once.
-void BM_PaintTextureTwoAppliesAFrame(benchmark::State& state) {
+void PaintTextureTwoAppliesAFrame(benchmark::State& state) {
     SpriteScene scene(0);
     Texture2D canvas(512, 512);
     auto sprite = Sprite::Create(canvas, Rect(0, 0, 512, 512));
@@ -104,9 +118,9 @@ void BM_PaintTextureTwoAppliesAFrame(benchmark::State& state) {
     }
     state.counters["uploads/frame"] = static_cast<double>(scene.backend.uploads) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PaintTextureTwoAppliesAFrame);
+BENCHMARK(PaintTextureTwoAppliesAFrame);
 
-void BM_TextRebuild(benchmark::State& state) {
+void TextRebuild(benchmark::State& state) {
     World world;
     GameObject* canvas = GameObject::Create("Canvas", nullptr, TransformKind::Rect);
     canvas->AddComponent<UI::Canvas>();
@@ -123,6 +137,8 @@ void BM_TextRebuild(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(2 * paragraph.size() + 1));
 }
-BENCHMARK(BM_TextRebuild);
+BENCHMARK(TextRebuild);
 
 }  // namespace
+
+BENCHMARK_MAIN();
