@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
 #include "engine/input/PointerHandlers.h"
@@ -27,11 +32,22 @@ public:
     // Clicks as a tap does: raises onClick when IsInteractable(). Returns whether it clicked.
     bool Press();
 
+    // Completes at the next click (after onClick's listeners); ends cancelled when the token is
+    // cancelled first, or when the button is destroyed first.
+    Async::Task<> OnClickAsync(Async::CancellationToken token = {});
+    void OnDestroy() override;
+
     void OnPointerClick(EventSystems::PointerEventData& eventData) override;
 
 private:
+    struct ClickWaiter {
+        Async::TaskCompletionSource<> completion;
+        Async::CancellationTokenRegistration registration;
+    };
+
     bool _interactable = true;
     Event<> _onClick;
+    std::vector<ClickWaiter> _clickWaiters;
 };
 
 }  // namespace Engine::UI

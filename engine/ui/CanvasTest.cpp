@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/data/TypeRegistry.h"
@@ -187,6 +188,31 @@ TEST_F(CanvasTest, ButtonsClickOnlyWhenTheyAndTheirGroupsAreInteractable) {
     button->SetEnabled(false);
     EXPECT_FALSE(button->Press());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, AwaitedClicksCompleteOnClickAndEndCancelledOtherwise) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* button = MakeRect("Button", canvas->transform())->gameObject().AddComponent<Button>();
+    Async::CancellationTokenSource source;
+    Async::Task<> withToken = button->OnClickAsync(source.token());
+    Async::Task<> withoutToken = button->OnClickAsync();
+    button->SetInteractable(false);
+    button->Press();
+    EXPECT_FALSE(withToken.IsCompleted()) << "a refused press is no click";
+    button->SetInteractable(true);
+    button->Press();
+    EXPECT_TRUE(withToken.IsCompletedSuccessfully());
+    EXPECT_TRUE(withoutToken.IsCompletedSuccessfully());
+
+    Async::Task<> cancelled = button->OnClickAsync(source.token());
+    source.Cancel();
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_TRUE(button->OnClickAsync(source.token()).IsCanceled()) << "a cancelled token ends it at once";
+
+    Async::Task<> pending = button->OnClickAsync();
+    World::Current().Destroy(&button->gameObject());
+    world.Step();
+    EXPECT_TRUE(pending.IsCanceled()) << "the button went first";
 }
 
 }  // namespace
