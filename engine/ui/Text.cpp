@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cmath>
 
 #include "engine/data/TypeBuilder.h"
@@ -20,7 +22,10 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("verticalOverflow", &Text::_verticalOverflow);
 }
 
-void Text::Changed() { SetVerticesDirty(); }
+void Text::Changed() {
+    ++_changes;
+    SetVerticesDirty();
+}
 
 void Text::SetText(std::string text) {
     if (text == _text) return;
@@ -96,9 +101,13 @@ const std::vector<UICharInfo>& Text::characters() {
 }
 
 void Text::CalculateLayoutInput(int axis) {
+    const Rect area = rectTransform().rect();
+    // Layout asks every frame; lay the text out again only when something it depends on changed.
+    const std::uint64_t from[3] = {_changes, axis == 0 ? 0 : std::bit_cast<std::uint32_t>(area.width), geometryVersion()};
+    if (std::equal(std::begin(from), std::end(from), std::begin(_preferredFrom[axis]))) return;
+    std::copy(std::begin(from), std::end(from), std::begin(_preferredFrom[axis]));
     Detail::TextSettings settings = Settings();
     settings.truncate = false;
-    Rect area = rectTransform().rect();
     if (axis == 0) settings.wrap = false;
     const Detail::TextLayout layout = Detail::LayOutText(Detail::DecodeUtf8(_text), font(), settings, area, nullptr);
     _preferred[axis] = axis == 0 ? layout.width : layout.height;

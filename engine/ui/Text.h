@@ -87,6 +87,9 @@ private:
     std::vector<UILineInfo> _lines;
     std::vector<UICharInfo> _characters;
     float _preferred[2] = {0, 0};
+    // What the preferred sizes were computed from: changes, width (for the height), glyph version.
+    std::uint64_t _changes = 1;
+    std::uint64_t _preferredFrom[2][3] = {{0, 0, 0}, {0, 0, 0}};
 };
 
 }  // namespace Engine::UI
