@@ -1,9 +1,13 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
+#include <span>
+#include <string>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -13,6 +17,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/sdl/SdlFontFace.h"
 #include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -21,14 +26,20 @@
 namespace Engine {
 namespace {
 
-std::unique_ptr<Texture2D> LoadTexture(const std::string& path, const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) throw ContentError({path + ": not a readable image (" + IMG_GetError() + ")"});
+std::unique_ptr<Texture2D> DecodeImage(std::span<const std::uint8_t> bytes, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    if (loaded == nullptr) {
+        error = std::string("not a readable image (") + IMG_GetError() + ")";
+        return nullptr;
+    }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (surface == nullptr) throw ContentError({path + ": cannot convert the image (" + SDL_GetError() + ")"});
+    if (surface == nullptr) {
+        error = std::string("cannot convert the image (") + SDL_GetError() + ")";
+        return nullptr;
+    }
     auto texture = std::make_unique<Texture2D>(surface->w, surface->h);
-    texture->SetName(file.stem().string());
     auto target = texture->rawPixels();
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
@@ -42,6 +53,16 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& path, const std::files
     return texture;
 }
 
+std::unique_ptr<Texture2D> LoadTexture(const std::string& path, const std::filesystem::path& file) {
+    const auto bytes = FileSystem::ReadBytes(file);
+    if (!bytes) throw ContentError({path + ": cannot read the file"});
+    std::string error;
+    auto texture = DecodeImage(*bytes, error);
+    if (texture == nullptr) throw ContentError({path + ": " + error});
+    texture->SetName(file.stem().string());
+    return texture;
+}
+
 // SDL's mouse buttons (1 left, 2 middle, 3 right) as the engine's (0 left, 1 right, 2 middle).
 int ButtonOf(Uint8 sdlButton) { return sdlButton == SDL_BUTTON_LEFT ? 0 : sdlButton == SDL_BUTTON_RIGHT ? 1 : sdlButton == SDL_BUTTON_MIDDLE ? 2 : -1; }
 
@@ -51,6 +72,7 @@ std::int64_t FingerSource(const SDL_TouchFingerEvent& finger) {
 }
 
 void RegisterLoaders() {
+    ImageConversion::SetDecoder(&DecodeImage);
     Assets::RegisterLoader(typeid(Texture2D), [](const std::string& path, const std::filesystem::path& file) -> std::unique_ptr<Object> {
         return LoadTexture(path, file);
     });
@@ -95,6 +117,7 @@ SdlPlatform::SdlPlatform() {
 SdlPlatform::~SdlPlatform() {
     Detach();
     UI::Font::SetDefaultFaceFactory(nullptr);
+    ImageConversion::SetDecoder(nullptr);
     if (!_ready) return;
     IMG_Quit();
     TTF_Quit();

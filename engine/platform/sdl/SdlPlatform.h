@@ -14,7 +14,7 @@ class World;
 // The SDL side of a run: initialises SDL, SDL_image and SDL_ttf for its lifetime; installs DejaVu
 // Sans as the default font face and the image loaders (PNG files under content/ load as
 // Texture2D and as Sprite assets: the whole image, pivot at the centre, 100 pixels per unit; .ttf
-// files as fonts); and, attached to a world, pumps SDL's events each frame (a quit request
+// files as fonts) and the image decoder of ImageConversion; and, attached to a world, pumps SDL's events each frame (a quit request
 // stops the loop, a window resize resizes the screen, mouse and finger events go to the input
 // injector in screen pixels) and draws the frames with its backend.
 // One per process; create it before the world and destroy it after (a world that ends while
