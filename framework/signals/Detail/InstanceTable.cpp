@@ -1,0 +1,25 @@
+#include "framework/signals/Detail/InstanceTable.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/data/TypeRegistry.h"
+#include "framework/signals/Detail/RegisteredName.h"
+
+namespace Quen::SimpleIoC::Modules::Signals::Detail {
+
+void LogAlreadyRegistered(const char* kind, std::type_index type) {
+    std::string name = RegisteredName(type);
+    if (name.empty()) name = type.name();
+    Engine::Log::Error(std::string(kind) + " already registered for type " + name);
+}
+
+void* CreateRegistered(const Engine::TypeInfo& info, std::type_index base) {
+    const Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+    if (!info.create || !registry.IsA(info, base)) return nullptr;
+    return registry.Upcast(info, info.create(), base);
+}
+
+std::type_index TypeOf(const Engine::TypeInfo& info) { return info.type; }
+
+}  // namespace Quen::SimpleIoC::Modules::Signals::Detail
