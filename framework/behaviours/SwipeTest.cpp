@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Assets.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/testing/TestWorld.h"
+#include "framework/behaviours/BehavioursTypes.h"
+#include "framework/behaviours/SwipeDetector.h"
+#include "framework/engine_events/BehaviourEvents.h"
+#include "framework/filters/FiltersTypes.h"
+#include "framework/filters/IConditionFilterBehaviour.h"
+
+namespace CoreFramework::CommonBehaviourModule::Swipe {
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+class Recorder : public Engine::Behaviour {
+public:
+    static void Reflect(Engine::TypeBuilder<Recorder>& t) { t.Method("Note", &Recorder::Note); }
+    void Note(std::string text) { Journal().push_back(std::move(text)); }
+};
+
+class AnySwipe : public Engine::Behaviour, public FiltersModule::IConditionFilterBehaviour<Engine::Vector2> {
+public:
+    void SetCondition(Engine::Vector2) override {}
+    bool IsPermitted() override { return true; }
+};
+
+// A press-and-release chain: detector -> direction definer -> one event per direction, noted as
+// "left", "up", "right", "down". The detector's filter is the duration filter when `maxDuration`
+// is asked for, else one that permits every swipe.
+class SwipeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+        RegisterBehavioursTypes(registry);
+        FiltersModule::RegisterFiltersTypes(registry);
+        EngineExtensionsModule::RegisterEngineEventsTypes(registry);
+        registry.Register<Recorder>("Tests.Swipe.Recorder");
+        registry.Register<AnySwipe>("Tests.Swipe.AnySwipe");
+        Journal().clear();
+        _previousRoot = Engine::Assets::ContentRoot();
+        Engine::Assets::SetContentRoot(_content.path());
+        std::ofstream(_content / "swipe.asset.json")
+            << R"({"$type": "CoreFramework.CommonBehaviourModule.Swipe.Data.SwipeFilterData", "_maxSwipeDuration": 0.3})";
+    }
+    void TearDown() override { Engine::Assets::SetContentRoot(_previousRoot); }
+
+    SwipeDetector& LoadChain(bool byDuration) {
+        const std::string ns = "CoreFramework.CommonBehaviourModule.Swipe.";
+        const std::string filter =
+            byDuration ? R"({"type": ")" + ns + R"(Filters.SwipeFilterByDuration", "_swipeData": "swipe.asset.json"})"
+                       : R"({"type": "Tests.Swipe.AnySwipe"})";
+        auto note = [](const char* text) {
+            return std::string(R"([{"target": "#rec/Tests.Swipe.Recorder", "method": "Note", "arg": ")") + text + "\"}]";
+        };
+        const auto roots = _world.LoadObjects(R"({"objects": [
+            {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Swipe.Recorder"}]},
+            {"id": "swipe", "name": "Swipe", "components": [)" + filter + R"(,
+              {"type": ")" + ns + R"(SwipeDetector", "_filter": "#swipe",
+               "_swiped": [{"target": "#swipe/)" + ns + R"(SwipeDirectionDefiner", "method": "DefineSwipeDirection", "dynamic": true}]},
+              {"type": ")" + ns + R"(SwipeDirectionDefiner",
+               "_swipeDirectionDefined": [{"target": "#swipe/)" + ns + R"(SwipeEventInvoker", "method": "OnSwiped", "dynamic": true}]},
+              {"type": ")" + ns + R"(SwipeEventInvoker", "_swipedLeft": )" + note("left") + R"(, "_swipedUp": )" + note("up") +
+                                              R"(, "_swipedRight": )" + note("right") + R"(, "_swipedDown": )" + note("down") +
+                                              "}]}]}");
+        return *roots[1]->GetComponent<SwipeDetector>();
+    }
+
+    Engine::Testing::TempFolder _content;
+    std::filesystem::path _previousRoot;
+    Engine::Testing::TestWorld _world;
+};
+
+TEST_F(SwipeTest, TheMainDirectionOfASwipe) {
+    struct Case {
+        const char* name;
+        Engine::Vector2 from, to;
+        const char* expected;
+    } cases[] = {
+        {"right", {100, 100}, {300, 150}, "right"},
+        {"left", {300, 100}, {100, 50}, "left"},
+        {"up", {100, 100}, {120, 400}, "up"},
+        {"equal components count as vertical", {100, 100}, {200, 200}, "up"},
+        {"equal components downwards", {100, 100}, {200, 0}, "down"},
+        {"no movement is down", {100, 100}, {100, 100}, "down"},
+    };
+    SwipeDetector& detector = LoadChain(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal().clear();
+        detector.BeginSwipe(c.from);
+        detector.EndSwipe(c.to);
+        EXPECT_EQ(Journal(), (std::vector<std::string>{c.expected}));
+    }
+}
+
+TEST_F(SwipeTest, ADurationFilterRefusesSlowSwipes) {
+    SwipeDetector& detector = LoadChain(true);
+    detector.BeginSwipe({0, 0});
+    _world.Step(0.25f);
+    detector.EndSwipe({10, 0});
+    detector.BeginSwipe({0, 0});
+    _world.Step(0.25f);
+    _world.Step(0.1f);
+    detector.EndSwipe({10, 0});
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"right"}));
+}
+
+}  // namespace
+}  // namespace CoreFramework::CommonBehaviourModule::Swipe
