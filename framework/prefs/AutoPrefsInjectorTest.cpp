@@ -1,0 +1,121 @@
+#include "framework/prefs/AutoPrefsInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/FileSystem.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolder.h"
+
+namespace Quen::SimpleIoC::AutoPrefs {
+namespace {
+
+class AutoPrefsInjectorTest : public ::testing::Test {
+protected:
+    void TearDown() override { Engine::FileSystem::SetWriteFaultForTesting({}); }
+
+    // A store over the test's folder, as after a start of the game.
+    std::unique_ptr<AutoPrefsInjector> Start(std::string passPhrase = "Th1s1sPhr4se!") {
+        AutoPrefsInjector::Settings settings{std::move(passPhrase), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
+        return std::make_unique<AutoPrefsInjector>(_folder.path(), std::move(settings),
+                                                   [this] { return _freeMegabytes; });
+    }
+    std::filesystem::path File() const { return _folder / AutoPrefsInjector::SavesDataFile; }
+    void WriteFile(const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+    }
+
+    Engine::Testing::TempFolder _folder;
+    Engine::Testing::LogCapture _log;
+    std::optional<std::int64_t> _freeMegabytes = 1000;
+};
+
+TEST_F(AutoPrefsInjectorTest, ValuesSurviveARestart) {
+    auto store = Start();
+    EXPECT_EQ(store->GetSavedData("level"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_TRUE(store->SavePrefData("level", 5));
+    EXPECT_TRUE(std::filesystem::exists(File()));
+    store->SavePrefData("music", true);
+    store->SavePrefData("volume", 0.25f);
+    store->SavePrefData("name", std::string("Rex"));
+    store->SavePrefData("music", std::string("on"));  // replaces the value and its kind
+
+    auto restarted = Start();
+    EXPECT_EQ(*restarted->GetSavedData("level"), PrefValue(5));
+    EXPECT_EQ(*restarted->GetSavedData("volume"), PrefValue(0.25f));
+    EXPECT_EQ(*restarted->GetSavedData("name"), PrefValue(std::string("Rex")));
+    EXPECT_EQ(*restarted->GetSavedData("music"), PrefValue(std::string("on")));
+    EXPECT_EQ(restarted->GetSavedData("Level"), nullptr) << "keys compare exactly";
+    EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
+}
+
+TEST_F(AutoPrefsInjectorTest, AFileThatCannotBeReadGivesAnEmptyStore) {
+    std::mt19937 generator(5);
+    std::vector<std::uint8_t> random(400);
+    for (auto& byte : random) byte = static_cast<std::uint8_t>(generator());
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"random bytes", [&] { WriteFile(random); }},
+        {"another pass phrase", [&] { Start("Other phrase!")->SavePrefData("level", 5); }},
+        {"an empty file", [&] { WriteFile({}); }},
+        {"a truncated file",
+         [&] {
+             Start()->SavePrefData("level", 5);
+             auto bytes = Engine::FileSystem::ReadBytes(File()).value();
+             bytes.resize(bytes.size() - 16);
+             WriteFile(bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        c.write();
+        _log.Clear();
+        auto store = Start();
+        EXPECT_EQ(store->GetSavedData("level"), nullptr);
+        EXPECT_EQ(_log.Count(Engine::LogLevel::Error, "[AutoPrefs] Reseted SavedPrefsData.dat"), 1) << _log.Dump();
+        EXPECT_TRUE(std::filesystem::exists(File())) << "the damaged file stays until the next write";
+        store->SavePrefData("level", 7);
+        EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(7));
+    }
+}
+
+TEST_F(AutoPrefsInjectorTest, AWriteNeedsTheReserveFree) {
+    auto store = Start();
+    // The file takes a little over 1 KB: 30 MB free is 1 KB short of the reserve plus the file.
+    _freeMegabytes = 31;
+    EXPECT_TRUE(store->SavePrefData("level", 1));
+    _freeMegabytes = 30;
+    EXPECT_FALSE(store->SavePrefData("level", 2));
+    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[AutoPrefsInjector] Not enough space on the device. Free size: 30720"), 1);
+    EXPECT_EQ(*store->GetSavedData("level"), PrefValue(2)) << "memory keeps the change";
+    EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(1));
+    _freeMegabytes = std::nullopt;  // unknown: not held back
+    EXPECT_TRUE(store->SavePrefData("music", true));
+    EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(2));
+}
+
+TEST_F(AutoPrefsInjectorTest, AnInterruptedWriteLeavesThePreviousFileReadable) {
+    auto store = Start();
+    store->SavePrefData("level", 5);
+    Engine::FileSystem::SetWriteFaultForTesting([](const std::filesystem::path&) { return false; });
+    EXPECT_FALSE(store->SavePrefData("level", 6));
+    Engine::FileSystem::SetWriteFaultForTesting({});
+    _log.Clear();
+    EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(5));
+    EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
+}
+
+}  // namespace
+}  // namespace Quen::SimpleIoC::AutoPrefs
