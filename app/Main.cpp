@@ -25,6 +25,7 @@
 #include "engine/text/TextTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
+#include "framework/FrameworkTypes.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Text::RegisterTextTypes(registry);
     Engine::Tween::RegisterTweenTypes(registry);
     Engine::UI::RegisterUITypes(registry);
+    Framework::RegisterFrameworkTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.
