@@ -31,10 +31,18 @@ public:
         _ordered.reserve(capacity);
     }
 
+    // Users look a class up at every use, so each class remembers its instance in this table and
+    // skips the hash of its type name after the first call (instances are never removed).
     template <class T>
     T& Get() {
-        if (Base* found = Find(typeid(T))) return static_cast<T&>(*found);
-        return Bind<T>();
+        static const InstanceTable* cachedTable = nullptr;
+        static T* cached = nullptr;
+        if (cachedTable == this) return *cached;
+        Base* found = Find(typeid(T));
+        T& instance = found != nullptr ? static_cast<T&>(*found) : Bind<T>();
+        cachedTable = this;
+        cached = &instance;
+        return instance;
     }
     // Null when `info` is not a class of Base.
     Base* Get(const Engine::TypeInfo& info) {
