@@ -13,20 +13,12 @@
 #include "framework/actions/PermittedAction.h"
 #include "framework/filters/DefaultFilter.h"
 #include "framework/filters/FiltersTypes.h"
+#include "framework/testing/Recorder.h"
 
 namespace CoreFramework::ActionModule {
 namespace {
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-class Recorder : public Engine::Behaviour {
-public:
-    static void Reflect(Engine::TypeBuilder<Recorder>& t) { t.Method("Note", &Recorder::Note); }
-    void Note(std::string text) { Journal().push_back(std::move(text)); }
-};
+using Framework::Testing::Recorder;
 
 class ActionsTest : public ::testing::Test {
 protected:
@@ -34,26 +26,26 @@ protected:
         Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
         RegisterActionsTypes(registry);
         FiltersModule::RegisterFiltersTypes(registry);
-        registry.Register<Recorder>("Tests.Actions.Recorder");
-        Journal().clear();
+        Framework::Testing::RegisterTestingTypes(registry);
+        Recorder::Notes().clear();
     }
     Engine::Testing::TestWorld _world;
 };
 
 TEST_F(ActionsTest, PermittedActionRaisesTheSideTheFilterAnswers) {
     const auto roots = _world.LoadObjects(R"({"objects": [
-        {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Actions.Recorder"}]},
+        {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Framework.Recorder"}]},
         {"id": "gate", "name": "Gate", "components": [
             {"type": "CoreFramework.FiltersModule.DefaultFilter"},
             {"type": "CoreFramework.ActionModule.PermittedAction", "_filter": "#gate",
-             "_permittedEvent": [{"target": "#rec/Tests.Actions.Recorder", "method": "Note", "arg": "permitted"}],
-             "_notPermittedEvent": [{"target": "#rec/Tests.Actions.Recorder", "method": "Note", "arg": "refused"}]}]}
+             "_permittedEvent": [{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": "permitted"}],
+             "_notPermittedEvent": [{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": "refused"}]}]}
     ]})");
     auto* action = roots[1]->GetComponent<PermittedAction>();
     action->DoAction();
     roots[1]->GetComponent<FiltersModule::DefaultFilter>()->SetState(false);
     action->DoAction();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"permitted", "refused"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"permitted", "refused"}));
 
     Engine::Testing::LogCapture log;
     Engine::GameObject::Create("Unwired")->AddComponent<PermittedAction>()->DoAction();
@@ -62,22 +54,22 @@ TEST_F(ActionsTest, PermittedActionRaisesTheSideTheFilterAnswers) {
 
 TEST_F(ActionsTest, ActionsListenerRaisesOncePerPerformanceHoweverOftenItSubscribes) {
     const auto roots = _world.LoadObjects(R"({"objects": [
-        {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Actions.Recorder"}]},
+        {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Framework.Recorder"}]},
         {"id": "actor", "name": "Actor", "components": [{"type": "CoreFramework.ActionModule.CollectableAction"}]},
         {"id": "listener", "name": "Listener", "components": [{"type": "CoreFramework.ActionModule.ActionsListener",
-             "_actionInvoke": [{"target": "#rec/Tests.Actions.Recorder", "method": "Note", "arg": "heard"}]}]}
+             "_actionInvoke": [{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": "heard"}]}]}
     ]})");
     auto* action = roots[1]->GetComponent<CollectableAction>();
     auto* listener = roots[2]->GetComponent<ActionsListener>();
     for (int i = 0; i < 3; ++i) listener->SubscribeToAction(roots[1]);
     action->DoAction();
     action->DoAction();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"heard", "heard"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"heard", "heard"}));
 
     Engine::World::Current().Destroy(roots[2]);
     _world.Step();
     action->DoAction();  // the listener is gone: nothing is raised, nothing breaks
-    EXPECT_EQ(Journal().size(), 2u);
+    EXPECT_EQ(Recorder::Notes().size(), 2u);
 
     Engine::Testing::LogCapture log;
     auto* other = Engine::GameObject::Create("Other")->AddComponent<ActionsListener>();

@@ -15,31 +15,12 @@
 #include "framework/behaviours/Visualizer.h"
 #include "framework/filters/DefaultFilter.h"
 #include "framework/filters/FiltersTypes.h"
+#include "framework/testing/Recorder.h"
 
 namespace CoreFramework::CommonBehaviourModule {
 namespace {
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-// Notes what editor events pass to it, prefixed with the note's label.
-class Display : public Engine::Behaviour {
-public:
-    static void Reflect(Engine::TypeBuilder<Display>& t) {
-        t.Field("_label", &Display::_label)
-            .Method("Show", &Display::ShowNumber)
-            .Method("Show", &Display::ShowText)
-            .Method("Show", &Display::ShowFloat);
-    }
-    void ShowNumber(int n) { Journal().push_back(_label + " " + std::to_string(n)); }
-    void ShowFloat(float f) { Journal().push_back(_label + " " + std::to_string(f)); }
-    void ShowText(std::string text) { Journal().push_back(_label + " " + text); }
-
-private:
-    std::string _label;
-};
+using Framework::Testing::Recorder;
 
 // A frame-rate counter with fixed statistics.
 class FixedCounter : public Engine::Behaviour, public FPS::ICounterBehaviour {
@@ -61,22 +42,22 @@ protected:
         Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
         RegisterBehavioursTypes(registry);
         FiltersModule::RegisterFiltersTypes(registry);
-        registry.Register<Display>("Tests.Behaviours.Display");
+        Framework::Testing::RegisterTestingTypes(registry);
         registry.Register<FixedCounter>("Tests.Behaviours.FixedCounter");
-        Journal().clear();
+        Recorder::Notes().clear();
     }
 
-    // Objects "changed" and "counted" display what the events of the loaded component send.
+    // Objects labelled a, b, c and d note what the loaded component's events send them.
     std::vector<Engine::GameObject*> Load(const std::string& component) {
         return _world.LoadObjects(R"({"objects": [
-            {"id": "a", "name": "A", "components": [{"type": "Tests.Behaviours.Display", "_label": "a"}]},
-            {"id": "b", "name": "B", "components": [{"type": "Tests.Behaviours.Display", "_label": "b"}]},
-            {"id": "c", "name": "C", "components": [{"type": "Tests.Behaviours.Display", "_label": "c"}]},
-            {"id": "d", "name": "D", "components": [{"type": "Tests.Behaviours.Display", "_label": "d"}]},
+            {"id": "a", "name": "A", "components": [{"type": "Tests.Framework.Recorder", "_label": "a"}]},
+            {"id": "b", "name": "B", "components": [{"type": "Tests.Framework.Recorder", "_label": "b"}]},
+            {"id": "c", "name": "C", "components": [{"type": "Tests.Framework.Recorder", "_label": "c"}]},
+            {"id": "d", "name": "D", "components": [{"type": "Tests.Framework.Recorder", "_label": "d"}]},
             {"id": "subject", "name": "Subject", "components": [)" + component + "]}]}");
     }
     static std::string To(const char* display) {
-        return std::string(R"([{"target": "#)") + display + R"(/Tests.Behaviours.Display", "method": "Show", "dynamic": true}])";
+        return std::string(R"([{"target": "#)") + display + R"(/Tests.Framework.Recorder", "method": "Note", "dynamic": true}])";
     }
 
     Engine::Testing::TestWorld _world;
@@ -93,7 +74,7 @@ TEST_F(CountersTest, CounterRaisesChangesBelowTheTargetAndCountedFromItOn) {
     counter->AddValue(-1);
     roots[4]->GetComponent<FiltersModule::DefaultFilter>()->SetState(false);
     counter->AddValue(5);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"a 1", "a 2", "b 3", "b 4", "a 2", "a 1"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"a 1", "a 2", "b 3", "b 4", "a 2", "a 1"}));
 }
 
 TEST_F(CountersTest, VisualizerShowsTheStatisticsAsTexts) {
@@ -114,13 +95,13 @@ TEST_F(CountersTest, VisualizerShowsTheStatisticsAsTexts) {
     auto* counter = roots[4]->GetComponent<FixedCounter>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Journal().clear();
+        Recorder::Notes().clear();
         counter->current = c.current;
         counter->min = c.min;
         counter->max = c.max;
         counter->average = c.average;
         roots[4]->GetComponent<FPS::Visualizer>()->UpdateValues();
-        EXPECT_EQ(Journal(), c.expected);
+        EXPECT_EQ(Recorder::Notes(), c.expected);
     }
 }
 
@@ -134,7 +115,7 @@ TEST_F(CountersTest, CounterDataSetsTheTargetAndIntegersPassOnAsFloats) {
     counter->AddValue(1);
     counter->SetMaxValue(2);
     counter->AddValue(0);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"c 3.000000", "b 1", "a 1"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"c 3", "b 1", "a 1"}));
 }
 
 TEST_F(CountersTest, StateChangerSetsTheGivenObjectsState) {

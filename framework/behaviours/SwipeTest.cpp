@@ -14,20 +14,12 @@
 #include "framework/engine_events/BehaviourEvents.h"
 #include "framework/filters/FiltersTypes.h"
 #include "framework/filters/IConditionFilterBehaviour.h"
+#include "framework/testing/Recorder.h"
 
 namespace CoreFramework::CommonBehaviourModule::Swipe {
 namespace {
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-class Recorder : public Engine::Behaviour {
-public:
-    static void Reflect(Engine::TypeBuilder<Recorder>& t) { t.Method("Note", &Recorder::Note); }
-    void Note(std::string text) { Journal().push_back(std::move(text)); }
-};
+using Framework::Testing::Recorder;
 
 class AnySwipe : public Engine::Behaviour, public FiltersModule::IConditionFilterBehaviour<Engine::Vector2> {
 public:
@@ -45,9 +37,9 @@ protected:
         RegisterBehavioursTypes(registry);
         FiltersModule::RegisterFiltersTypes(registry);
         EngineExtensionsModule::RegisterEngineEventsTypes(registry);
-        registry.Register<Recorder>("Tests.Swipe.Recorder");
+        Framework::Testing::RegisterTestingTypes(registry);
         registry.Register<AnySwipe>("Tests.Swipe.AnySwipe");
-        Journal().clear();
+        Recorder::Notes().clear();
         _previousRoot = Engine::Assets::ContentRoot();
         Engine::Assets::SetContentRoot(_content.path());
         std::ofstream(_content / "swipe.asset.json")
@@ -61,10 +53,10 @@ protected:
             byDuration ? R"({"type": ")" + ns + R"(Filters.SwipeFilterByDuration", "_swipeData": "swipe.asset.json"})"
                        : R"({"type": "Tests.Swipe.AnySwipe"})";
         auto note = [](const char* text) {
-            return std::string(R"([{"target": "#rec/Tests.Swipe.Recorder", "method": "Note", "arg": ")") + text + "\"}]";
+            return std::string(R"([{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": ")") + text + "\"}]";
         };
         const auto roots = _world.LoadObjects(R"({"objects": [
-            {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Swipe.Recorder"}]},
+            {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Framework.Recorder"}]},
             {"id": "swipe", "name": "Swipe", "components": [)" + filter + R"(,
               {"type": ")" + ns + R"(SwipeDetector", "_filter": "#swipe",
                "_swiped": [{"target": "#swipe/)" + ns + R"(SwipeDirectionDefiner", "method": "DefineSwipeDirection", "dynamic": true}]},
@@ -97,10 +89,10 @@ TEST_F(SwipeTest, TheMainDirectionOfASwipe) {
     SwipeDetector& detector = LoadChain(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Journal().clear();
+        Recorder::Notes().clear();
         detector.BeginSwipe(c.from);
         detector.EndSwipe(c.to);
-        EXPECT_EQ(Journal(), (std::vector<std::string>{c.expected}));
+        EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{c.expected}));
     }
 }
 
@@ -113,7 +105,7 @@ TEST_F(SwipeTest, ADurationFilterRefusesSlowSwipes) {
     _world.Step(0.25f);
     _world.Step(0.1f);
     detector.EndSwipe({10, 0});
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"right"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"right"}));
 }
 
 }  // namespace

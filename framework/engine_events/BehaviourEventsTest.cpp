@@ -8,37 +8,29 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/testing/Recorder.h"
 
 namespace CoreFramework::EngineExtensionsModule::BehaviourEvents {
 namespace {
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-class Recorder : public Engine::Behaviour {
-public:
-    static void Reflect(Engine::TypeBuilder<Recorder>& t) { t.Method("Note", &Recorder::Note); }
-    void Note(std::string text) { Journal().push_back(std::move(text)); }
-};
+using Framework::Testing::Recorder;
 
 class BehaviourEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterEngineEventsTypes(Engine::TypeRegistry::Instance());
-        Engine::TypeRegistry::Instance().Register<Recorder>("Tests.EngineEvents.Recorder");
-        Journal().clear();
+        Framework::Testing::RegisterTestingTypes(Engine::TypeRegistry::Instance());
+        Recorder::Notes().clear();
     }
 
     // An object with all four dispatchers, each noting its moment on the recorder.
     Engine::GameObject* LoadDispatchers(bool active) {
         const std::string ns = "CoreFramework.EngineExtensionsModule.BehaviourEvents.";
         auto call = [](const char* text) {
-            return std::string(R"([{"target": "#rec/Tests.EngineEvents.Recorder", "method": "Note", "arg": ")") + text +
+            return std::string(R"([{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": ")") + text +
                    "\"}]";
         };
-        const std::string json = std::string(R"({"objects": [{"name": "Rec", "id": "rec", "components": [{"type": "Tests.EngineEvents.Recorder"}]},
+        const std::string json = std::string(R"({"objects": [{"name": "Rec", "id": "rec", "components": [{"type": "Tests.Framework.Recorder"}]},
             {"name": "Subject", "active": )") + (active ? "true" : "false") + R"(, "components": [
               {"type": ")" + ns + R"(AwakeEventDispatcher", "_awakened": )" + call("awake") + R"(},
               {"type": ")" + ns + R"(StartEventDispatcher", "_started": )" + call("start") + R"(},
@@ -60,17 +52,17 @@ TEST_F(BehaviourEventsTest, EachDispatcherRaisesAtItsMoment) {
     _world.Step();
     Engine::World::Current().Destroy(subject);
     _world.Step();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"awake", "enable", "start", "disable", "enable", "disable", "enable",
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"awake", "enable", "start", "disable", "enable", "disable", "enable",
                                                    "disable"}));
 }
 
 TEST_F(BehaviourEventsTest, AnObjectCreatedInactiveStartsWhenFirstActivated) {
     Engine::GameObject* subject = LoadDispatchers(false);
     _world.StepFrames(2);
-    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(Recorder::Notes().empty());
     subject->SetActive(true);
     _world.Step();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"awake", "enable", "start"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"awake", "enable", "start"}));
 }
 
 }  // namespace

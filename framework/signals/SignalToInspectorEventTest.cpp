@@ -15,6 +15,7 @@
 #include "framework/signals/Bus.h"
 #include "framework/signals/InspectorEventToSignal.h"
 #include "framework/signals/SignalTypes.h"
+#include "framework/testing/Recorder.h"
 
 namespace Quen::SimpleIoC::Modules::Signals {
 namespace {
@@ -32,35 +33,7 @@ struct BridgeChannel : BaseChannel {
     struct Position : ASignal<Engine::Vector3> {};
 };
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-// Records what editor events call on it.
-class Meter : public Engine::Behaviour {
-public:
-    static void Reflect(Engine::TypeBuilder<Meter>& t) {
-        t.Method("Heard", &Meter::HeardNothing)
-            .Method("Heard", &Meter::Heard<int>)
-            .Method("Heard", &Meter::Heard<float>)
-            .Method("Heard", &Meter::Heard<bool>)
-            .Method("Heard", &Meter::Heard<Engine::Bounds>)
-            .Method("Heard", &Meter::HeardObject)
-            .Method("Heard", &Meter::Heard<Engine::Rect>)
-            .Method("Heard", &Meter::Heard<std::string>)
-            .Method("Heard", &Meter::Heard<Engine::Vector2>)
-            .Method("Heard", &Meter::Heard<Engine::Vector3>);
-    }
-    void HeardNothing() { Journal().push_back(gameObject().name()); }
-    void HeardObject(Engine::GameObject* object) { Journal().push_back(gameObject().name() + " " + object->name()); }
-    template <class T>
-    void Heard(T value) {
-        std::ostringstream text;
-        text << gameObject().name() << " " << std::boolalpha << value;
-        Journal().push_back(text.str());
-    }
-};
+using Framework::Testing::Recorder;
 
 // Raises its events from code, wired to a bridge in the scene.
 class Button : public Engine::Behaviour {
@@ -76,14 +49,14 @@ constexpr const char* kChannel = "Tests.Bridges.BridgeChannel";
 
 std::string Signal(const char* name) { return std::string(kChannel) + "+" + name; }
 
-// A scene object `meter` and a bridge object `name` whose `eventField` calls the meter's Heard.
+// A recorder object `meter` and a bridge object `name` whose `eventField` calls the recorder.
 std::string BridgeScene(const std::string& name, const std::string& signal, const std::string& key,
                         const std::string& eventField, const std::string& channel = kChannel,
                         const std::string& meter = "Meter") {
-    const std::string call = eventField == "_event" ? R"({"target": "#meter/Tests.Bridges.Meter", "method": "Heard"})"
-                                                    : R"({"target": "#meter/Tests.Bridges.Meter", "method": "Heard", "dynamic": true})";
+    const std::string call = eventField == "_event" ? R"({"target": "#meter/Tests.Framework.Recorder", "method": "Note"})"
+                                                    : R"({"target": "#meter/Tests.Framework.Recorder", "method": "Note", "dynamic": true})";
     return R"({"objects": [
-        {"id": "meter", "name": ")" + meter + R"(", "components": [{"type": "Tests.Bridges.Meter"}]},
+        {"id": "meter", "name": ")" + meter + R"(", "components": [{"type": "Tests.Framework.Recorder", "_label": ")" + meter + R"("}]},
         {"id": ")" + name + R"(", "name": ")" + name + R"(", "components": [{"type": "SimpleIoC.Modules.Signals.SignalToInspectorEvent",
             "_channelDesc": ")" + channel + R"(", "_signalDesc": ")" + signal + R"(", "_genericSignalDesc": ")" + key +
            R"(", ")" + eventField + R"(": [)" + call + "]}]}]}";
@@ -96,7 +69,7 @@ protected:
     void SetUp() override {
         Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
         RegisterSignalsTypes(registry);
-        registry.Register<Meter>("Tests.Bridges.Meter");
+        Framework::Testing::RegisterTestingTypes(registry);
         registry.Register<Button>("Tests.Bridges.Button");
         RegisterChannel<BridgeChannel>(registry, kChannel);
         RegisterSignal<BridgeChannel::Ping>(registry, Signal("Ping"));
@@ -109,7 +82,7 @@ protected:
         RegisterSignal<BridgeChannel::Text>(registry, Signal("Text"));
         RegisterSignal<BridgeChannel::Point>(registry, Signal("Point"));
         RegisterSignal<BridgeChannel::Position>(registry, Signal("Position"));
-        Journal().clear();
+        Recorder::Notes().clear();
     }
 
     Engine::Testing::TestWorld _world;
@@ -147,16 +120,16 @@ TEST_F(BridgeTest, EachArgumentKindReachesTheSceneEvent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        Journal().clear();
+        Recorder::Notes().clear();
         const auto roots = _world.LoadObjects(BridgeScene("Bridge", Signal(c.signal), c.key, c.eventField));
         c.dispatch();
         c.dispatch();
-        EXPECT_EQ(Journal(), (std::vector<std::string>{c.expected, c.expected}));
+        EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{c.expected, c.expected}));
         Engine::World::Current().Destroy(roots[0]);
         Engine::World::Current().Destroy(roots[1]);
         _world.Step();
         c.dispatch();  // the destroyed bridge is no longer subscribed
-        EXPECT_EQ(Journal().size(), 2u);
+        EXPECT_EQ(Recorder::Notes().size(), 2u);
     }
     EXPECT_EQ(_log.Count(Engine::LogLevel::Error, "Bounds"), 2) << "once per dispatch of the box kind";
     EXPECT_EQ(_log.failureCount(), 2) << _log.Dump();
@@ -174,7 +147,7 @@ TEST_F(BridgeTest, ListensExactlyWhileActive) {
     count.Dispatch(2);
     bridge->GetComponent<::SimpleIoC::Modules::Signals::SignalToInspectorEvent>()->SetEnabled(false);
     count.Dispatch(3);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Meter 2"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"Meter 2"}));
 }
 
 TEST_F(BridgeTest, BridgesOnOneSignalRunInTheOrderTheyBecameActive) {
@@ -184,7 +157,7 @@ TEST_F(BridgeTest, BridgesOnOneSignalRunInTheOrderTheyBecameActive) {
     first[1]->SetActive(false);
     first[1]->SetActive(true);
     Channel().GetSignal<BridgeChannel::Ping>().Dispatch();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"A", "B", "B", "A"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"A", "B", "B", "A"}));
 }
 
 TEST_F(BridgeTest, NamesThatDoNotResolveSubscribeNothingAndBreakNothing) {
@@ -206,10 +179,10 @@ TEST_F(BridgeTest, NamesThatDoNotResolveSubscribeNothingAndBreakNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _log.Clear();
-        Journal().clear();
+        Recorder::Notes().clear();
         const auto roots = _world.LoadObjects(BridgeScene("Bridge", c.signal, c.key, "_eventWithIntData", c.channel));
         Channel().GetSignal<BridgeChannel::Count>().Dispatch(5);
-        EXPECT_TRUE(Journal().empty());
+        EXPECT_TRUE(Recorder::Notes().empty());
         EXPECT_EQ(_log.failureCount(), c.errors) << _log.Dump();
         Engine::World::Current().Destroy(roots[1]);
         _world.Step();
@@ -274,7 +247,7 @@ TEST_F(BridgeTest, AWorldThatEndsLeavesNoListenerBehind) {
         inner.LoadObjects(BridgeScene("Bridge", Signal("Count"), "int", "_eventWithIntData"));
     }
     Channel().GetSignal<BridgeChannel::Count>().Dispatch(1);
-    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(Recorder::Notes().empty());
 }
 
 }  // namespace
