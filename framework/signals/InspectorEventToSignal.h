@@ -25,12 +25,18 @@ public:
 
     // Dispatches a signal without argument.
     void DispatchSignal();
-    // Dispatches a signal carrying T: int, float, bool, Bounds, GameObject*, Rect, std::string,
+    // Dispatches a signal carrying T: int, float, bool, Bounds, Physics2D::Collider2D*,
+    // Physics2D::Collision2D, GameObject*, EventSystems::PointerEventData*, Rect, std::string,
     // Vector2 or Vector3.
     template <class T>
     void DispatchSignal(T value) {
         if (auto* signal = FindSignal<Quen::SimpleIoC::Modules::Signals::ASignal<T>>()) signal->Dispatch(value);
     }
+    // The form editor events call for the object kinds: dispatches `object` to a signal carrying a
+    // scene object, a 2D collider or pointer data, whichever the configured signal carries. An
+    // object stands for its components and a component for its object; anything else is logged
+    // and dispatches nothing.
+    void DispatchObject(Engine::Object* object);
 
 private:
     template <class S>

@@ -21,7 +21,10 @@ void SignalToInspectorEvent::Reflect(Engine::TypeBuilder<SignalToInspectorEvent>
         .Field("_eventWithFloatData", &SignalToInspectorEvent::_eventWithFloatData)
         .Field("_eventWithBooleanData", &SignalToInspectorEvent::_eventWithBooleanData)
         .Field("_eventWithBoundsData", &SignalToInspectorEvent::_eventWithBoundsData)
+        .Field("_eventWithColliderData", &SignalToInspectorEvent::_eventWithColliderData)
+        .Field("_eventWithCollisionData", &SignalToInspectorEvent::_eventWithCollisionData)
         .Field("_eventWithSceneObjectData", &SignalToInspectorEvent::_eventWithSceneObjectData)
+        .Field("_eventWithPointerData", &SignalToInspectorEvent::_eventWithPointerData)
         .Field("_eventWithRectData", &SignalToInspectorEvent::_eventWithRectData)
         .Field("_eventWithStringData", &SignalToInspectorEvent::_eventWithStringData)
         .Field("_eventWithVector2Data", &SignalToInspectorEvent::_eventWithVector2Data)
@@ -58,7 +61,10 @@ void SignalToInspectorEvent::ChangeSubscription(bool subscribe) {
         {"float", &Self::Toggle<float, &Self::_eventWithFloatData>},
         {"bool", &Self::Toggle<bool, &Self::_eventWithBooleanData>},
         {"Bounds", &Self::Toggle<Engine::Bounds, &Self::_eventWithBoundsData>},
+        {"Collider2D", &Self::Toggle<Engine::Physics2D::Collider2D*, &Self::_eventWithColliderData>},
+        {"Collision2D", &Self::Toggle<Engine::Physics2D::Collision2D, &Self::_eventWithCollisionData>},
         {"SceneObject", &Self::Toggle<Engine::GameObject*, &Self::_eventWithSceneObjectData>},
+        {"PointerEventData", &Self::Toggle<Engine::EventSystems::PointerEventData*, &Self::_eventWithPointerData>},
         {"Rect", &Self::Toggle<Engine::Rect, &Self::_eventWithRectData>},
         {"string", &Self::Toggle<std::string, &Self::_eventWithStringData>},
         {"Vector2", &Self::Toggle<Engine::Vector2, &Self::_eventWithVector2Data>},

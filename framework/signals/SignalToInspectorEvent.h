@@ -18,7 +18,8 @@ namespace SimpleIoC::Modules::Signals {
 // Forwards every dispatch of one signal to an editor-wired event while the component is active.
 // Scene data names the channel class (_channelDesc), the signal class (_signalDesc) and the
 // argument kind (_genericSignalDesc, compared exactly): "void", "int", "float", "bool", "Bounds",
-// "SceneObject", "Rect", "string", "Vector2", "Vector3". The signal must carry that kind. A name
+// "Collider2D", "Collision2D", "SceneObject", "PointerEventData", "Rect", "string", "Vector2",
+// "Vector3". The signal must carry that kind. A name
 // that does not resolve subscribes nothing and is logged; an unknown kind goes to the extension
 // points AddListenerForSignal / RemoveListenerForSignal.
 class SignalToInspectorEvent : public Engine::Behaviour {
@@ -60,7 +61,10 @@ private:
     Quen::SimpleIoC::Modules::Signals::InspectorEvents::FloatInspectorEvent _eventWithFloatData;
     Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorBoolEvent _eventWithBooleanData;
     Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorBoundsEvent _eventWithBoundsData;
+    Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorCollider2DEvent _eventWithColliderData;
+    Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorCollision2DEvent _eventWithCollisionData;
     Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorSceneObjectEvent _eventWithSceneObjectData;
+    Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorPointerEvent _eventWithPointerData;
     Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorRectEvent _eventWithRectData;
     Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorStringEvent _eventWithStringData;
     Quen::SimpleIoC::Modules::Signals::InspectorEvents::InspectorVector2Event _eventWithVector2Data;

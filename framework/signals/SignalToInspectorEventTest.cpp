@@ -9,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/signals/ASignal.h"
@@ -27,6 +29,9 @@ struct BridgeChannel : BaseChannel {
     struct Flag : ASignal<bool> {};
     struct Box : ASignal<Engine::Bounds> {};
     struct Target : ASignal<Engine::GameObject*> {};
+    struct Touch : ASignal<Engine::Physics2D::Collider2D*> {};
+    struct Hit : ASignal<Engine::Physics2D::Collision2D> {};
+    struct Press : ASignal<Engine::EventSystems::PointerEventData*> {};
     struct Area : ASignal<Engine::Rect> {};
     struct Text : ASignal<std::string> {};
     struct Point : ASignal<Engine::Vector2> {};
@@ -64,11 +69,20 @@ std::string BridgeScene(const std::string& name, const std::string& signal, cons
 
 BridgeChannel& Channel() { return Bus::GetChannel<BridgeChannel>(); }
 
+// The collider of the scene object "Wall", made on first use in the current world.
+Engine::Physics2D::Collider2D* Wall() {
+    Engine::GameObject* wall = Engine::GameObject::Find("Wall");
+    if (wall == nullptr) wall = Engine::GameObject::Create("Wall");
+    auto* collider = wall->GetComponent<Engine::Physics2D::BoxCollider2D>();
+    return collider != nullptr ? collider : wall->AddComponent<Engine::Physics2D::BoxCollider2D>();
+}
+
 class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
         RegisterSignalsTypes(registry);
+        Engine::Physics2D::RegisterPhysicsTypes(registry);
         Framework::Testing::RegisterTestingTypes(registry);
         registry.Register<Button>("Tests.Bridges.Button");
         RegisterChannel<BridgeChannel>(registry, kChannel);
@@ -78,6 +92,9 @@ protected:
         RegisterSignal<BridgeChannel::Flag>(registry, Signal("Flag"));
         RegisterSignal<BridgeChannel::Box>(registry, Signal("Box"));
         RegisterSignal<BridgeChannel::Target>(registry, Signal("Target"));
+        RegisterSignal<BridgeChannel::Touch>(registry, Signal("Touch"));
+        RegisterSignal<BridgeChannel::Hit>(registry, Signal("Hit"));
+        RegisterSignal<BridgeChannel::Press>(registry, Signal("Press"));
         RegisterSignal<BridgeChannel::Area>(registry, Signal("Area"));
         RegisterSignal<BridgeChannel::Text>(registry, Signal("Text"));
         RegisterSignal<BridgeChannel::Point>(registry, Signal("Point"));
@@ -108,6 +125,22 @@ TEST_F(BridgeTest, EachArgumentKindReachesTheSceneEvent) {
          "Meter Center: (1, 2, 0), Extents: (1, 1, 0)"},
         {"SceneObject", "Target", "_eventWithSceneObjectData",
          [] { Channel().GetSignal<BridgeChannel::Target>().Dispatch(Engine::GameObject::Find("Meter")); }, "Meter Meter"},
+        {"Collider2D", "Touch", "_eventWithColliderData",
+         [] { Channel().GetSignal<BridgeChannel::Touch>().Dispatch(Wall()); }, "Meter Wall"},
+        {"Collision2D", "Hit", "_eventWithCollisionData",
+         [] {
+             Engine::Physics2D::Collision2D hit;
+             hit.collider = Wall();
+             Channel().GetSignal<BridgeChannel::Hit>().Dispatch(hit);
+         },
+         "Meter collision with Wall"},
+        {"PointerEventData", "Press", "_eventWithPointerData",
+         [] {
+             Engine::EventSystems::PointerEventData press;
+             press.SetName("Press");
+             Channel().GetSignal<BridgeChannel::Press>().Dispatch(&press);
+         },
+         "Meter Press"},
         {"Rect", "Area", "_eventWithRectData",
          [] { Channel().GetSignal<BridgeChannel::Area>().Dispatch(Engine::Rect(0, 0, 2, 1)); },
          "Meter (x:0, y:0, width:2, height:1)"},
@@ -197,10 +230,19 @@ TEST_F(BridgeTest, SceneEventsDispatchSignalsToCodeListeners) {
             "_channelDesc": "Tests.Bridges.BridgeChannel", "_signalDesc": "Tests.Bridges.BridgeChannel+Point"}]},
         {"id": "ping", "name": "PingBridge", "components": [{"type": "SimpleIoC.Modules.Signals.InspectorEventToSignal",
             "_channelDesc": "Tests.Bridges.BridgeChannel", "_signalDesc": "Tests.Bridges.BridgeChannel+Ping"}]},
+        {"id": "touch", "name": "TouchBridge", "components": [{"type": "SimpleIoC.Modules.Signals.InspectorEventToSignal",
+            "_channelDesc": "Tests.Bridges.BridgeChannel", "_signalDesc": "Tests.Bridges.BridgeChannel+Touch"}]},
+        {"id": "target", "name": "TargetBridge", "components": [{"type": "SimpleIoC.Modules.Signals.InspectorEventToSignal",
+            "_channelDesc": "Tests.Bridges.BridgeChannel", "_signalDesc": "Tests.Bridges.BridgeChannel+Target"}]},
+        {"id": "wall", "name": "Wall", "components": [{"type": "Engine.Physics2D.BoxCollider2D"}]},
         {"name": "Button", "components": [{"type": "Tests.Bridges.Button",
             "_pressed": [{"target": "#level/SimpleIoC.Modules.Signals.InspectorEventToSignal", "method": "DispatchSignal",
                           "arg": 3.5, "argType": "float"},
-                         {"target": "#ping/SimpleIoC.Modules.Signals.InspectorEventToSignal", "method": "DispatchSignal"}],
+                         {"target": "#ping/SimpleIoC.Modules.Signals.InspectorEventToSignal", "method": "DispatchSignal"},
+                         {"target": "#touch/SimpleIoC.Modules.Signals.InspectorEventToSignal", "method": "DispatchSignal",
+                          "arg": "#wall", "argType": "object"},
+                         {"target": "#target/SimpleIoC.Modules.Signals.InspectorEventToSignal", "method": "DispatchSignal",
+                          "arg": "#wall/Engine.Physics2D.BoxCollider2D", "argType": "object"}],
             "_moved": [{"target": "#point/SimpleIoC.Modules.Signals.InspectorEventToSignal", "method": "DispatchSignal",
                         "dynamic": true}]}]}
     ]})");
@@ -208,16 +250,23 @@ TEST_F(BridgeTest, SceneEventsDispatchSignalsToCodeListeners) {
     auto onLevel = Engine::Listener<float>::Of([&](float v) { heard.push_back("level " + std::to_string(v)); });
     auto onPoint = Engine::Listener<Engine::Vector2>::Of([&](Engine::Vector2 v) { heard.push_back("point " + v.ToString()); });
     auto onPing = Engine::Listener<>::Of([&] { heard.push_back("ping"); });
+    auto onTouch = Engine::Listener<Engine::Physics2D::Collider2D*>::Of(
+        [&](Engine::Physics2D::Collider2D* c) { heard.push_back("touch " + c->gameObject().name()); });
+    auto onTarget = Engine::Listener<Engine::GameObject*>::Of([&](Engine::GameObject* o) { heard.push_back("target " + o->name()); });
+    Channel().GetSignal<BridgeChannel::Touch>().AddListener(onTouch);
+    Channel().GetSignal<BridgeChannel::Target>().AddListener(onTarget);
     Channel().GetSignal<BridgeChannel::Level>().AddListener(onLevel);
     Channel().GetSignal<BridgeChannel::Point>().AddListener(onPoint);
     Channel().GetSignal<BridgeChannel::Ping>().AddListener(onPing);
-    auto* button = roots[3]->GetComponent<Button>();
+    auto* button = roots[6]->GetComponent<Button>();
     button->_pressed.Invoke();
     button->_moved.Invoke({2, 1});
     Channel().GetSignal<BridgeChannel::Level>().RemoveListener(onLevel);
     Channel().GetSignal<BridgeChannel::Point>().RemoveListener(onPoint);
     Channel().GetSignal<BridgeChannel::Ping>().RemoveListener(onPing);
-    EXPECT_EQ(heard, (std::vector<std::string>{"level 3.500000", "ping", "point (2.00, 1.00)"}));
+    Channel().GetSignal<BridgeChannel::Touch>().RemoveListener(onTouch);
+    Channel().GetSignal<BridgeChannel::Target>().RemoveListener(onTarget);
+    EXPECT_EQ(heard, (std::vector<std::string>{"level 3.500000", "ping", "touch Wall", "target Wall", "point (2.00, 1.00)"}));
     EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 

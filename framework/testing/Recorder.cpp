@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision2D.h"
 
 namespace Framework::Testing {
 namespace {
@@ -18,7 +19,13 @@ std::string Text(const T& value) {
     text << std::boolalpha << value;
     return text.str();
 }
-std::string Text(Engine::GameObject* object) { return object != nullptr ? object->name() : "none"; }
+std::string Text(Engine::Object* object) {
+    if (auto* component = dynamic_cast<Engine::Component*>(object)) return component->gameObject().name();
+    return object != nullptr ? object->name() : "none";
+}
+std::string Text(const Engine::Physics2D::Collision2D& collision) {
+    return "collision with " + Text(static_cast<Engine::Object*>(collision.gameObject()));
+}
 
 }  // namespace
 
@@ -33,7 +40,8 @@ void Recorder::Reflect(Engine::TypeBuilder<Recorder>& t) {
         .Method("Note", &Recorder::NoteValue<Engine::Vector3>)
         .Method("Note", &Recorder::NoteValue<Engine::Rect>)
         .Method("Note", &Recorder::NoteValue<Engine::Bounds>)
-        .Method("Note", &Recorder::NoteValue<Engine::GameObject*>);
+        .Method("Note", &Recorder::NoteValue<Engine::Physics2D::Collision2D>)
+        .Method("Note", &Recorder::NoteValue<Engine::Object*>);
 }
 
 std::vector<std::string>& Recorder::Notes() {

@@ -25,7 +25,8 @@ public:
     static std::vector<std::string>& Notes();
 
     void Note();
-    // int, float, bool, std::string, Vector2, Vector3, Rect, Bounds or GameObject* (its name).
+    // int, float, bool, std::string, Vector2, Vector3, Rect, Bounds, a 2D collision (the other
+    // object's name) or Object* (the name of the object, or of a component's object).
     template <class T>
     void NoteValue(T value);
 
