@@ -66,3 +66,5 @@ void BM_BusAddRemove(benchmark::State& state) {
 BENCHMARK(BM_BusAddRemove);
 
 }  // namespace
+
+BENCHMARK_MAIN();
