@@ -13,7 +13,10 @@
 #include "framework/actions/PermittedAction.h"
 #include "framework/filters/DefaultFilter.h"
 #include "framework/filters/FiltersTypes.h"
+#include "framework/actions/DelayedAction.h"
+#include "framework/actions/LoopedAction.h"
 #include "framework/testing/Recorder.h"
+#include "framework/testing/TemporaryContent.h"
 
 namespace CoreFramework::ActionModule {
 namespace {
@@ -76,6 +79,77 @@ TEST_F(ActionsTest, ActionsListenerRaisesOncePerPerformanceHoweverOftenItSubscri
     other->SubscribeToAction(roots[0]);
     other->SubscribeToAction(nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[ActionsListener] No collectable action"), 2);
+}
+
+// An action object "Actor" (a collectable action noting the game time of each performance) with
+// the timed component `type` driving it through data of `duration` seconds.
+class TimedActionTest : public ActionsTest {
+protected:
+    template <class Timed>
+    Timed& Load(const char* type, float duration) {
+        _content.Write("action.asset.json",
+                       R"({"$type": "CoreFramework.ActionModule.Datas.ActionData", "_duration": )" + std::to_string(duration) + "}");
+        const auto roots = _world.LoadObjects(std::string(R"({"objects": [{"id": "actor", "name": "Actor", "components": [
+            {"type": "CoreFramework.ActionModule.CollectableAction"},
+            {"type": ")") + type + R"(", "_action": "#actor", "_actionData": "action.asset.json"}]}]})");
+        roots[0]->GetComponent<CollectableAction>()->SubscribeToInvoked(
+            Engine::Listener<>::Of([this] { _performedAt.push_back(Engine::Time::time()); }));
+        return *roots[0]->GetComponent<Timed>();
+    }
+    // Steps frames of a quarter second (exact in binary) until `seconds` of game time have passed.
+    void StepUntil(float seconds) {
+        while (Engine::Time::time() < seconds) _world.Step(0.25f);
+    }
+
+    Framework::Testing::TemporaryContent _content;
+    std::vector<float> _performedAt;
+};
+
+TEST_F(TimedActionTest, DelayedActionPerformsOnceOneDelayAfterTheLastBegin) {
+    auto& delayed = Load<DelayedAction>("CoreFramework.ActionModule.DelayedAction", 1.0f);
+    delayed.RestartIfIsActive();  // idle: nothing
+    StepUntil(2.0f);
+    EXPECT_TRUE(_performedAt.empty());
+    delayed.BeginAction();
+    StepUntil(2.5f);
+    delayed.BeginAction();
+    StepUntil(3.25f);
+    delayed.RestartIfIsActive();  // postpones to 4.25
+    StepUntil(6.0f);
+    EXPECT_EQ(_performedAt, (std::vector<float>{4.25f}));
+
+    delayed.BeginAction();
+    StepUntil(6.5f);
+    delayed.EndAction();
+    StepUntil(8.0f);
+    delayed.BeginAction();
+    StepUntil(8.5f);
+    delayed.gameObject().SetActive(false);  // ends the wait with the component
+    delayed.gameObject().SetActive(true);
+    StepUntil(10.0f);
+    EXPECT_EQ(_performedAt, (std::vector<float>{4.25f}));
+}
+
+TEST_F(TimedActionTest, LoopedActionPerformsEveryIntervalUntilDisabled) {
+    auto& looped = Load<LoopedAction>("CoreFramework.ActionModule.LoopedAction", 2.0f);
+    looped.BeginAction();
+    StepUntil(7.0f);
+    looped.SetEnabled(false);
+    StepUntil(12.0f);
+    EXPECT_EQ(_performedAt, (std::vector<float>{2.0f, 4.0f, 6.0f}));
+    looped.SetEnabled(true);
+    looped.RestartIfIsActive();  // the loop ended with the disable: nothing
+    StepUntil(15.0f);
+    EXPECT_EQ(_performedAt.size(), 3u);
+}
+
+TEST_F(TimedActionTest, ATimedActionWithoutItsDataStartsNothing) {
+    Engine::Testing::LogCapture log;
+    auto* delayed = Engine::GameObject::Create("Unwired")->AddComponent<DelayedAction>();
+    delayed->BeginAction();
+    delayed->RestartIfIsActive();
+    _world.StepFrames(3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[DelayedAction] The action or its data is missing"), 1);
 }
 
 }  // namespace

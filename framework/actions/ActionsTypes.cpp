@@ -1,8 +1,11 @@
 #include "framework/actions/ActionsTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "framework/actions/ActionData.h"
 #include "framework/actions/ActionsListener.h"
 #include "framework/actions/CollectableAction.h"
+#include "framework/actions/DelayedAction.h"
+#include "framework/actions/LoopedAction.h"
 #include "framework/actions/PermittedAction.h"
 #include "framework/actions/SimpleAction.h"
 
@@ -14,6 +17,9 @@ void RegisterActionsTypes(Engine::TypeRegistry& registry) {
     registry.Register<CollectableAction>(ns + "CollectableAction");
     registry.Register<PermittedAction>(ns + "PermittedAction");
     registry.Register<ActionsListener>(ns + "ActionsListener");
+    registry.Register<DelayedAction>(ns + "DelayedAction");
+    registry.Register<LoopedAction>(ns + "LoopedAction");
+    registry.Register<Datas::ActionData>(ns + "Datas.ActionData");
 }
 
 }  // namespace CoreFramework::ActionModule

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/behaviours/BehavioursTypes.h"
 #include "framework/behaviours/SwipeDetector.h"
@@ -15,6 +12,7 @@
 #include "framework/filters/FiltersTypes.h"
 #include "framework/filters/IConditionFilterBehaviour.h"
 #include "framework/testing/Recorder.h"
+#include "framework/testing/TemporaryContent.h"
 
 namespace CoreFramework::CommonBehaviourModule::Swipe {
 namespace {
@@ -40,12 +38,9 @@ protected:
         Framework::Testing::RegisterTestingTypes(registry);
         registry.Register<AnySwipe>("Tests.Swipe.AnySwipe");
         Recorder::Notes().clear();
-        _previousRoot = Engine::Assets::ContentRoot();
-        Engine::Assets::SetContentRoot(_content.path());
-        std::ofstream(_content / "swipe.asset.json")
-            << R"({"$type": "CoreFramework.CommonBehaviourModule.Swipe.Data.SwipeFilterData", "_maxSwipeDuration": 0.3})";
+        _content.Write("swipe.asset.json",
+                       R"({"$type": "CoreFramework.CommonBehaviourModule.Swipe.Data.SwipeFilterData", "_maxSwipeDuration": 0.3})");
     }
-    void TearDown() override { Engine::Assets::SetContentRoot(_previousRoot); }
 
     SwipeDetector& LoadChain(bool byDuration) {
         const std::string ns = "CoreFramework.CommonBehaviourModule.Swipe.";
@@ -68,8 +63,7 @@ protected:
         return *roots[1]->GetComponent<SwipeDetector>();
     }
 
-    Engine::Testing::TempFolder _content;
-    std::filesystem::path _previousRoot;
+    Framework::Testing::TemporaryContent _content;
     Engine::Testing::TestWorld _world;
 };
 
