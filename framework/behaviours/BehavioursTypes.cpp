@@ -6,6 +6,7 @@
 #include "framework/behaviours/CounterData.h"
 #include "framework/behaviours/CounterDataSetter.h"
 #include "framework/behaviours/DestroyObject.h"
+#include "framework/behaviours/FPSCounter.h"
 #include "framework/behaviours/StateChanger.h"
 #include "framework/behaviours/SwipeDetector.h"
 #include "framework/behaviours/SwipeDirectionDefiner.h"
@@ -22,6 +23,7 @@ void RegisterBehavioursTypes(Engine::TypeRegistry& registry) {
     registry.Register<Counters::CounterDataSetter>(ns + "Counters.CounterDataSetter");
     registry.Register<Counters::Data::CounterData>(ns + "Counters.Data.CounterData");
     registry.Register<Counters::CastIntToFloat>(ns + "Counters.CastIntToFloat");
+    registry.Register<FPS::Counter>(ns + "FPS.Counter");
     registry.Register<FPS::Visualizer>(ns + "FPS.Visualizer");
     registry.Register<SceneObjects::DestroyObject>(ns + "SceneObjects.DestroyObject");
     registry.Register<SceneObjects::StateChanger>(ns + "SceneObjects.StateChanger");
