@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/camera/Camera.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/behaviours/BehavioursTypes.h"
 #include "framework/behaviours/SwipeDetector.h"
+#include "framework/behaviours/SwipeObjectDetector.h"
 #include "framework/engine_events/BehaviourEvents.h"
 #include "framework/filters/FiltersTypes.h"
 #include "framework/filters/IConditionFilterBehaviour.h"
+#include "framework/utils_module/UtilsModuleTypes.h"
 #include "framework/testing/Recorder.h"
 #include "framework/testing/TemporaryContent.h"
 
@@ -100,6 +104,34 @@ TEST_F(SwipeTest, ADurationFilterRefusesSlowSwipes) {
     _world.Step(0.1f);
     detector.EndSwipe({10, 0});
     EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"right"}));
+}
+
+TEST_F(SwipeTest, AnObjectSwipeNeedsAnObjectUnderThePress) {
+    Engine::Physics2D::RegisterPhysicsTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterCameraTypes(Engine::TypeRegistry::Instance());
+    Quen::CoreFramework::UtilsModule::RegisterUtilsModuleTypes(Engine::TypeRegistry::Instance());
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Framework.Recorder"}]},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Engine.Camera"}]},
+        {"name": "Ball", "components": [{"type": "Engine.Physics2D.BoxCollider2D"}]},
+        {"name": "Hidden", "layer": 5, "transform": {"position": [3, 0]}, "components": [{"type": "Engine.Physics2D.BoxCollider2D"}]},
+        {"id": "swipe", "name": "Swipe", "components": [
+          {"type": "Tests.Swipe.AnySwipe"},
+          {"type": "Quen.CoreFramework.UtilsModule.Transferers.ScreenToWorldPointTransferer"},
+          {"type": "CoreFramework.CommonBehaviourModule.Swipe.SwipeObjectDetector", "_filter": "#swipe",
+           "_screenToWorld": "#swipe", "_layers": 1,
+           "_swiped": [{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "dynamic": true}]}]}
+    ]})");
+    auto* detector = roots[4]->GetComponent<SwipeObjectDetector>();
+    const float pixelsPerUnit = 1080.f / 10.f;
+    detector->BeginSwipe({960, 540});  // over the ball at the origin
+    detector->EndSwipe({1160, 540});
+    detector->BeginSwipe({100, 100});  // over nothing, after a swipe that hit
+    detector->EndSwipe({300, 100});
+    detector->BeginSwipe({960 + 3 * pixelsPerUnit, 540});  // over an object on a layer outside the mask
+    detector->EndSwipe({960, 540});
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"Ball"}));
 }
 
 }  // namespace
