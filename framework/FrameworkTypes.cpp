@@ -4,6 +4,7 @@
 #include "framework/behaviours/BehavioursTypes.h"
 #include "framework/engine_events/BehaviourEvents.h"
 #include "framework/filters/FiltersTypes.h"
+#include "framework/prefs/PrefsTypes.h"
 #include "framework/registry/RegistryTypes.h"
 #include "framework/signals/SignalTypes.h"
 #include "framework/utils_module/UtilsModuleTypes.h"
@@ -18,6 +19,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& registry) {
     CoreFramework::ActionModule::RegisterActionsTypes(registry);
     CoreFramework::CommonBehaviourModule::RegisterBehavioursTypes(registry);
     Quen::SimpleIoC::RegisterRegistryTypes(registry);
+    Quen::SimpleIoC::AutoPrefs::RegisterPrefsTypes(registry);
 }
 
 }  // namespace Framework

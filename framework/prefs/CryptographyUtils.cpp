@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/prefs/Detail/Crypto.h"
+#include "engine/crypto/Aes256Cbc.h"
+#include "engine/crypto/Sha1.h"
 
 namespace Quen::SimpleIoC::AutoPrefs::Utils {
 namespace {
@@ -24,12 +25,12 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 
 CryptographyUtils::KeyAndIv CryptographyUtils::DeriveKeyAndIv(std::string_view passPhrase,
                                                               std::span<const std::uint8_t> salt) {
-    Detail::Sha1Digest base = Detail::Sha1(Concat(Bytes(passPhrase), salt));
-    for (int i = 1; i < kIterations - 1; ++i) base = Detail::Sha1(base);
+    Engine::Crypto::Sha1::Digest base = Engine::Crypto::Sha1::Hash(Concat(Bytes(passPhrase), salt));
+    for (int i = 1; i < kIterations - 1; ++i) base = Engine::Crypto::Sha1::Hash(base);
     auto block = [&base](int k) {
-        return k == 0 ? Detail::Sha1(base) : Detail::Sha1(Concat(Bytes(std::to_string(k)), base));
+        return k == 0 ? Engine::Crypto::Sha1::Hash(base) : Engine::Crypto::Sha1::Hash(Concat(Bytes(std::to_string(k)), base));
     };
-    const Detail::Sha1Digest block0 = block(0), block1 = block(1), block2 = block(2);
+    const Engine::Crypto::Sha1::Digest block0 = block(0), block1 = block(1), block2 = block(2);
     KeyAndIv result{};
     std::copy(block0.begin(), block0.end(), result.key.begin());
     std::copy_n(block1.begin(), 12, result.key.begin() + 20);
@@ -52,12 +53,12 @@ std::vector<std::uint8_t> CryptographyUtils::Decrypt(std::span<const std::uint8_
 
 std::vector<std::uint8_t> CryptographyUtils::Encrypt(std::span<const std::uint8_t> clearData,
                                                      std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
-    return Detail::AesCbcEncrypt(clearData, key, iv);
+    return Engine::Crypto::Aes256Cbc::Encrypt(clearData, key, iv);
 }
 
 std::vector<std::uint8_t> CryptographyUtils::Decrypt(std::span<const std::uint8_t> cipherData,
                                                      std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
-    return Detail::AesCbcDecrypt(cipherData, key, iv);
+    return Engine::Crypto::Aes256Cbc::Decrypt(cipherData, key, iv);
 }
 
 }  // namespace Quen::SimpleIoC::AutoPrefs::Utils

@@ -25,7 +25,7 @@ public:
 
     static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> clearData, std::string_view password,
                                              std::span<const std::uint8_t> salt);
-    // Throws Detail::CryptoError for data that does not decrypt (damaged, or another key).
+    // Throw Engine::Crypto::CryptoError for data that does not decrypt (damaged, or another key).
     static std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherData, std::string_view password,
                                              std::span<const std::uint8_t> salt);
     static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> clearData, std::span<const std::uint8_t> key,

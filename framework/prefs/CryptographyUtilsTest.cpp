@@ -8,7 +8,7 @@
 
 #include "engine/core/FileSystem.h"
 #include "engine/data/Json.h"
-#include "framework/prefs/Detail/Crypto.h"
+#include "engine/crypto/CryptoError.h"
 
 namespace Quen::SimpleIoC::AutoPrefs::Utils {
 namespace {
@@ -46,13 +46,13 @@ TEST(CryptographyUtils, KeyAndIvMatchTheScriptedVectors) {
 TEST(CryptographyUtils, DataThatDoesNotDecryptThrows) {
     const std::vector<std::uint8_t> salt(13, 7), plain(40, 1);
     const std::vector<std::uint8_t> cipher = CryptographyUtils::Encrypt(plain, "Phrase number 1", salt);
-    EXPECT_THROW(CryptographyUtils::Decrypt(std::vector<std::uint8_t>(15, 0), "Phrase number 1", salt), Detail::CryptoError);
+    EXPECT_THROW(CryptographyUtils::Decrypt(std::vector<std::uint8_t>(15, 0), "Phrase number 1", salt), Engine::Crypto::CryptoError);
     // Another key gives bad padding (or, one time in about 256, garbage): never the plain text.
     for (const char* other : {"Phrase number 2", "Phrase number 3", "Phrase number 4"}) {
         SCOPED_TRACE(other);
         try {
             EXPECT_NE(CryptographyUtils::Decrypt(cipher, other, salt), plain);
-        } catch (const Detail::CryptoError&) {
+        } catch (const Engine::Crypto::CryptoError&) {
         }
     }
 }
