@@ -9,6 +9,7 @@
 #include "framework/behaviours/DestroyObject.h"
 #include "framework/behaviours/FPSCounter.h"
 #include "framework/behaviours/PolygonColliderConfigurator.h"
+#include "framework/behaviours/SpriteRendererMaterialConfigurator.h"
 #include "framework/behaviours/StateChanger.h"
 #include "framework/behaviours/SwipeDetector.h"
 #include "framework/behaviours/SwipeDirectionDefiner.h"
@@ -30,6 +31,8 @@ void RegisterBehavioursTypes(Engine::TypeRegistry& registry) {
     registry.Register<FPS::Visualizer>(ns + "FPS.Visualizer");
     registry.Register<Colliders::BoxColliderConfigurator>(ns + "Colliders.BoxColliderConfigurator");
     registry.Register<Colliders::PolygonColliderConfigurator>(ns + "Colliders.PolygonColliderConfigurator");
+    registry.Register<SpriteRenderers::SpriteRendererMaterialConfigurator>(
+        ns + "SpriteRenderers.SpriteRendererMaterialConfigurator");
     registry.Register<SceneObjects::DestroyObject>(ns + "SceneObjects.DestroyObject");
     registry.Register<SceneObjects::StateChanger>(ns + "SceneObjects.StateChanger");
     registry.Register<Swipe::SwipeDetector>(ns + "Swipe.SwipeDetector");
