@@ -67,9 +67,11 @@ TEST(FrameworkTypes, EveryComponentLoadsFromContentByItsName) {
     RegisterFrameworkTypes(Engine::TypeRegistry::Instance());
     RegisterFrameworkTypes(Engine::TypeRegistry::Instance());  // again: harmless
     std::string components;
-    for (const char* name : kComponents) components += std::string(components.empty() ? "" : ",") + R"({"type": ")" + name + "\"}";
+    for (const char* name : kComponents)
+        components += std::string(components.empty() ? "" : ",") + R"({"type": ")" + name + "\"}";
     Engine::Testing::LogCapture log;
-    const auto roots = world.LoadObjects(R"({"objects": [{"name": "Everything", "components": [)" + components + "]}]}");
+    const auto roots =
+        world.LoadObjects(R"({"objects": [{"name": "Everything", "components": [)" + components + "]}]}");
     world.StepFrames(2);
     EXPECT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots[0]->components().size(), std::size(kComponents) + 1);  // and the transform

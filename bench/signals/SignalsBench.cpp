@@ -41,7 +41,8 @@ void BM_BusDispatch(benchmark::State& state) {
     for (auto _ : state) Bus::GetChannel<BenchChannel>().GetSignal<BenchChannel::Score>().Dispatch(++i);
     benchmark::DoNotOptimize(receivers[0].sum);
     for (Receiver& r : receivers) {
-        Bus::GetChannel<BenchChannel>().GetSignal<BenchChannel::Score>().RemoveListener(&r, &Receiver::OnScore);
+        Bus::GetChannel<BenchChannel>().GetSignal<BenchChannel::Score>().RemoveListener(&r,
+                                                                                        &Receiver::OnScore);
     }
 }
 BENCHMARK(BM_BusDispatch);
@@ -59,8 +60,10 @@ BENCHMARK(BM_DelegatePeerAddRemove);
 void BM_BusAddRemove(benchmark::State& state) {
     Receiver receiver;
     for (auto _ : state) {
-        Bus::GetChannel<BenchChannel>().GetSignal<BenchChannel::Score>().AddListener(&receiver, &Receiver::OnScore);
-        Bus::GetChannel<BenchChannel>().GetSignal<BenchChannel::Score>().RemoveListener(&receiver, &Receiver::OnScore);
+        Bus::GetChannel<BenchChannel>().GetSignal<BenchChannel::Score>().AddListener(&receiver,
+                                                                                     &Receiver::OnScore);
+        Bus::GetChannel<BenchChannel>().GetSignal<BenchChannel::Score>().RemoveListener(&receiver,
+                                                                                        &Receiver::OnScore);
     }
 }
 BENCHMARK(BM_BusAddRemove);

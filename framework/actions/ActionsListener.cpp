@@ -9,7 +9,8 @@
 namespace CoreFramework::ActionModule {
 
 void ActionsListener::Reflect(Engine::TypeBuilder<ActionsListener>& t) {
-    t.Field("_actionInvoke", &ActionsListener::_actionInvoke).Method("SubscribeToAction", &ActionsListener::SubscribeToAction);
+    t.Field("_actionInvoke", &ActionsListener::_actionInvoke)
+        .Method("SubscribeToAction", &ActionsListener::SubscribeToAction);
 }
 
 ActionsListener::ActionsListener()

@@ -10,11 +10,11 @@
 #include "framework/actions/ActionsListener.h"
 #include "framework/actions/ActionsTypes.h"
 #include "framework/actions/CollectableAction.h"
+#include "framework/actions/DelayedAction.h"
+#include "framework/actions/LoopedAction.h"
 #include "framework/actions/PermittedAction.h"
 #include "framework/filters/DefaultFilter.h"
 #include "framework/filters/FiltersTypes.h"
-#include "framework/actions/DelayedAction.h"
-#include "framework/actions/LoopedAction.h"
 #include "framework/testing/Recorder.h"
 #include "framework/testing/TemporaryContent.h"
 
@@ -88,10 +88,13 @@ protected:
     template <class Timed>
     Timed& Load(const char* type, float duration) {
         _content.Write("action.asset.json",
-                       R"({"$type": "CoreFramework.ActionModule.Datas.ActionData", "_duration": )" + std::to_string(duration) + "}");
-        const auto roots = _world.LoadObjects(std::string(R"({"objects": [{"id": "actor", "name": "Actor", "components": [
+                       R"({"$type": "CoreFramework.ActionModule.Datas.ActionData", "_duration": )" +
+                           std::to_string(duration) + "}");
+        const auto roots =
+            _world.LoadObjects(std::string(R"({"objects": [{"id": "actor", "name": "Actor", "components": [
             {"type": "CoreFramework.ActionModule.CollectableAction"},
-            {"type": ")") + type + R"(", "_action": "#actor", "_actionData": "action.asset.json"}]}]})");
+            {"type": ")") + type +
+                               R"(", "_action": "#actor", "_actionData": "action.asset.json"}]}]})");
         roots[0]->GetComponent<CollectableAction>()->SubscribeToInvoked(
             Engine::Listener<>::Of([this] { _performedAt.push_back(Engine::Time::time()); }));
         return *roots[0]->GetComponent<Timed>();

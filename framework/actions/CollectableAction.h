@@ -11,12 +11,17 @@ namespace CoreFramework::ActionModule {
 class CollectableAction : public Engine::Behaviour, public ICollectableAction {
 public:
     static void Reflect(Engine::TypeBuilder<CollectableAction>& t) {
-        t.Field("_actionInvoked", &CollectableAction::_actionInvoked).Method("DoAction", &CollectableAction::DoAction);
+        t.Field("_actionInvoked", &CollectableAction::_actionInvoked)
+            .Method("DoAction", &CollectableAction::DoAction);
     }
 
     void DoAction() override { _actionInvoked.Invoke(); }
-    void SubscribeToInvoked(Engine::Listener<> listener) override { _actionInvoked.AddListener(std::move(listener)); }
-    void UnSubscribeToInvoked(const Engine::Listener<>& listener) override { _actionInvoked.RemoveListener(listener); }
+    void SubscribeToInvoked(Engine::Listener<> listener) override {
+        _actionInvoked.AddListener(std::move(listener));
+    }
+    void UnSubscribeToInvoked(const Engine::Listener<>& listener) override {
+        _actionInvoked.RemoveListener(listener);
+    }
 
 private:
     Engine::Event<> _actionInvoked;

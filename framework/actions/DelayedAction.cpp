@@ -12,11 +12,17 @@ void DelayedAction::Reflect(Engine::TypeBuilder<DelayedAction>& t) {
         .Method("RestartIfIsActive", &DelayedAction::RestartIfIsActive);
 }
 
-void DelayedAction::BeginAction() { _delayingCoroutine.Begin(*this, "DelayedAction", _action && _actionData, Delaying()); }
+void DelayedAction::BeginAction() {
+    _delayingCoroutine.Begin(*this, "DelayedAction", _action && _actionData, Delaying());
+}
 
-void DelayedAction::EndAction() { _delayingCoroutine.End(*this); }
+void DelayedAction::EndAction() {
+    _delayingCoroutine.End(*this);
+}
 
-void DelayedAction::RestartIfIsActive() { _delayingCoroutine.Restart(*this, Delaying()); }
+void DelayedAction::RestartIfIsActive() {
+    _delayingCoroutine.Restart(*this, Delaying());
+}
 
 // The routine ends with the component, so `this` stays valid across the wait.
 Engine::Async::Routine DelayedAction::Delaying() {

@@ -12,11 +12,17 @@ void LoopedAction::Reflect(Engine::TypeBuilder<LoopedAction>& t) {
         .Method("RestartIfIsActive", &LoopedAction::RestartIfIsActive);
 }
 
-void LoopedAction::BeginAction() { _loopingCoroutine.Begin(*this, "LoopedAction", _action && _actionData, Looping()); }
+void LoopedAction::BeginAction() {
+    _loopingCoroutine.Begin(*this, "LoopedAction", _action && _actionData, Looping());
+}
 
-void LoopedAction::EndAction() { _loopingCoroutine.End(*this); }
+void LoopedAction::EndAction() {
+    _loopingCoroutine.End(*this);
+}
 
-void LoopedAction::RestartIfIsActive() { _loopingCoroutine.Restart(*this, Looping()); }
+void LoopedAction::RestartIfIsActive() {
+    _loopingCoroutine.Restart(*this, Looping());
+}
 
 // The routine ends with the component, so `this` stays valid across the waits.
 Engine::Async::Routine LoopedAction::Looping() {

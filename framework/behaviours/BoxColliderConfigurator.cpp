@@ -11,14 +11,18 @@ void BoxColliderConfigurator::Reflect(Engine::TypeBuilder<BoxColliderConfigurato
         .Method("SetColliderOffset", &BoxColliderConfigurator::SetColliderOffset);
 }
 
-void BoxColliderConfigurator::Awake() { Detail::TakeOwnComponentIfEmpty(_mainCollider, *this); }
+void BoxColliderConfigurator::Awake() {
+    Detail::TakeOwnComponentIfEmpty(_mainCollider, *this);
+}
 
 void BoxColliderConfigurator::SetColliderSize(Engine::Vector2 size) {
-    if (auto* collider = Detail::ConfiguredOrLog(_mainCollider, "BoxColliderConfigurator", *this)) collider->SetSize(size);
+    if (auto* collider = Detail::ConfiguredOrLog(_mainCollider, "BoxColliderConfigurator", *this))
+        collider->SetSize(size);
 }
 
 void BoxColliderConfigurator::SetColliderOffset(Engine::Vector2 offset) {
-    if (auto* collider = Detail::ConfiguredOrLog(_mainCollider, "BoxColliderConfigurator", *this)) collider->SetOffset(offset);
+    if (auto* collider = Detail::ConfiguredOrLog(_mainCollider, "BoxColliderConfigurator", *this))
+        collider->SetOffset(offset);
 }
 
 }  // namespace CoreFramework::CommonBehaviourModule::Colliders

@@ -14,7 +14,8 @@ namespace CoreFramework::CommonBehaviourModule::Colliders {
 
 // Sets the size and offset of _mainCollider, which defaults to the box collider on the same
 // object. Setting without a collider logs an error.
-class BoxColliderConfigurator : public Engine::Behaviour, public IResizableColliderConfigure<Engine::Physics2D::BoxCollider2D> {
+class BoxColliderConfigurator : public Engine::Behaviour,
+                                public IResizableColliderConfigure<Engine::Physics2D::BoxCollider2D> {
 public:
     static void Reflect(Engine::TypeBuilder<BoxColliderConfigurator>& t);
 

@@ -11,7 +11,8 @@ namespace CoreFramework::CommonBehaviourModule::Counters {
 class CastIntToFloat : public Engine::Behaviour, public ValueSetters::IValueSetter<int> {
 public:
     static void Reflect(Engine::TypeBuilder<CastIntToFloat>& t) {
-        t.Field("_floatValueDispatch", &CastIntToFloat::_floatValueDispatch).Method("SetValue", &CastIntToFloat::SetValue);
+        t.Field("_floatValueDispatch", &CastIntToFloat::_floatValueDispatch)
+            .Method("SetValue", &CastIntToFloat::SetValue);
     }
 
     void SetValue(int value) override { _floatValueDispatch.Invoke(static_cast<float>(value)); }

@@ -8,7 +8,9 @@ namespace CoreFramework::CommonBehaviourModule::Counters::Data {
 // A counter's target, shared by the counters configured with it.
 class CounterData : public Engine::DataAsset {
 public:
-    static void Reflect(Engine::TypeBuilder<CounterData>& t) { t.Field("_maxValue", &CounterData::_maxValue); }
+    static void Reflect(Engine::TypeBuilder<CounterData>& t) {
+        t.Field("_maxValue", &CounterData::_maxValue);
+    }
 
     int GetMaxValue() const { return _maxValue; }
 

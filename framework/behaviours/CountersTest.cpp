@@ -54,10 +54,12 @@ protected:
             {"id": "b", "name": "B", "components": [{"type": "Tests.Framework.Recorder", "_label": "b"}]},
             {"id": "c", "name": "C", "components": [{"type": "Tests.Framework.Recorder", "_label": "c"}]},
             {"id": "d", "name": "D", "components": [{"type": "Tests.Framework.Recorder", "_label": "d"}]},
-            {"id": "subject", "name": "Subject", "components": [)" + component + "]}]}");
+            {"id": "subject", "name": "Subject", "components": [)" +
+                                  component + "]}]}");
     }
     static std::string To(const char* display) {
-        return std::string(R"([{"target": "#)") + display + R"(/Tests.Framework.Recorder", "method": "Note", "dynamic": true}])";
+        return std::string(R"([{"target": "#)") + display +
+               R"(/Tests.Framework.Recorder", "method": "Note", "dynamic": true}])";
     }
 
     Engine::Testing::TestWorld _world;
@@ -66,7 +68,8 @@ protected:
 TEST_F(CountersTest, CounterRaisesChangesBelowTheTargetAndCountedFromItOn) {
     const auto roots = Load(R"({"type": "CoreFramework.FiltersModule.DefaultFilter"},
         {"type": "CoreFramework.CommonBehaviourModule.Counters.Counter", "_changerFilter": "#subject", "_maxValue": 3,
-         "_valueChanged": )" + To("a") + R"(, "_counted": )" + To("b") + "}");
+         "_valueChanged": )" +
+                            To("a") + R"(, "_counted": )" + To("b") + "}");
     auto* counter = roots[4]->GetComponent<Counters::Counter>();
     for (int i = 0; i < 4; ++i) counter->AddValue(1);
     counter->ResetToDefault();
@@ -90,8 +93,9 @@ TEST_F(CountersTest, VisualizerShowsTheStatisticsAsTexts) {
     };
     const auto roots = Load(R"({"type": "Tests.Behaviours.FixedCounter"},
         {"type": "CoreFramework.CommonBehaviourModule.FPS.Visualizer", "_counter": "#subject",
-         "_currentUpdated": )" + To("a") + R"(, "_averageUpdated": )" + To("b") + R"(, "_minUpdated": )" + To("c") +
-                                 R"(, "_maxUpdated": )" + To("d") + "}");
+         "_currentUpdated": )" +
+                            To("a") + R"(, "_averageUpdated": )" + To("b") + R"(, "_minUpdated": )" +
+                            To("c") + R"(, "_maxUpdated": )" + To("d") + "}");
     auto* counter = roots[4]->GetComponent<FixedCounter>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,8 +112,10 @@ TEST_F(CountersTest, VisualizerShowsTheStatisticsAsTexts) {
 TEST_F(CountersTest, CounterDataSetsTheTargetAndIntegersPassOnAsFloats) {
     const auto roots = Load(R"({"type": "CoreFramework.FiltersModule.DefaultFilter"},
         {"type": "CoreFramework.CommonBehaviourModule.Counters.Counter", "_changerFilter": "#subject",
-         "_valueChanged": )" + To("a") + R"(, "_counted": )" + To("b") + R"(},
-        {"type": "CoreFramework.CommonBehaviourModule.Counters.CastIntToFloat", "_floatValueDispatch": )" + To("c") + "}");
+         "_valueChanged": )" +
+                            To("a") + R"(, "_counted": )" + To("b") + R"(},
+        {"type": "CoreFramework.CommonBehaviourModule.Counters.CastIntToFloat", "_floatValueDispatch": )" +
+                            To("c") + "}");
     roots[4]->GetComponent<Counters::CastIntToFloat>()->SetValue(3);
     auto* counter = roots[4]->GetComponent<Counters::Counter>();
     counter->AddValue(1);

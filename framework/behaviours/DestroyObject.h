@@ -9,7 +9,9 @@ namespace CoreFramework::CommonBehaviourModule::SceneObjects {
 
 class DestroyObject : public Engine::Behaviour {
 public:
-    static void Reflect(Engine::TypeBuilder<DestroyObject>& t) { t.Method("DestroyTarget", &DestroyObject::DestroyTarget); }
+    static void Reflect(Engine::TypeBuilder<DestroyObject>& t) {
+        t.Method("DestroyTarget", &DestroyObject::DestroyTarget);
+    }
 
     // Destroys the object at the end of the frame; null is ignored.
     void DestroyTarget(Engine::GameObject* target) { Engine::World::Current().Destroy(target); }

@@ -10,7 +10,9 @@ void PolygonColliderConfigurator::Reflect(Engine::TypeBuilder<PolygonColliderCon
         .Method("SetColliderOffset", &PolygonColliderConfigurator::SetColliderOffset);
 }
 
-void PolygonColliderConfigurator::Awake() { Detail::TakeOwnComponentIfEmpty(_mainCollider, *this); }
+void PolygonColliderConfigurator::Awake() {
+    Detail::TakeOwnComponentIfEmpty(_mainCollider, *this);
+}
 
 void PolygonColliderConfigurator::SetColliderOffset(Engine::Vector2 offset) {
     if (auto* collider = Detail::ConfiguredOrLog(_mainCollider, "PolygonColliderConfigurator", *this)) {

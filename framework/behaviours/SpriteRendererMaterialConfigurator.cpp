@@ -16,14 +16,18 @@ void SpriteRendererMaterialConfigurator::Reflect(Engine::TypeBuilder<SpriteRende
         .Method("SetMaterial", &SpriteRendererMaterialConfigurator::SetMaterial);
 }
 
-void SpriteRendererMaterialConfigurator::Awake() { Detail::TakeOwnComponentIfEmpty(_mainSpriteRenderer, *this); }
+void SpriteRendererMaterialConfigurator::Awake() {
+    Detail::TakeOwnComponentIfEmpty(_mainSpriteRenderer, *this);
+}
 
 void SpriteRendererMaterialConfigurator::SetSprite(Engine::Sprite* sprite) {
-    if (auto* renderer = Detail::ConfiguredOrLog(_mainSpriteRenderer, kTag, *this)) renderer->SetSprite(sprite);
+    if (auto* renderer = Detail::ConfiguredOrLog(_mainSpriteRenderer, kTag, *this))
+        renderer->SetSprite(sprite);
 }
 
 void SpriteRendererMaterialConfigurator::SetMaterial(Engine::Material* material) {
-    if (auto* renderer = Detail::ConfiguredOrLog(_mainSpriteRenderer, kTag, *this)) renderer->SetSharedMaterial(material);
+    if (auto* renderer = Detail::ConfiguredOrLog(_mainSpriteRenderer, kTag, *this))
+        renderer->SetSharedMaterial(material);
 }
 
 }  // namespace CoreFramework::CommonBehaviourModule::SpriteRenderers

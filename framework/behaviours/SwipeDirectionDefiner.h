@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include "engine/core/Behaviour.h"
 #include "engine/data/TypeBuilder.h"
-#include <cmath>
 
 #include "engine/math/Vector2.h"
 #include "framework/engine_events/InspectorEventExtensions.h"

@@ -21,11 +21,20 @@ public:
     void OnSwiped(EngineExtensionsModule::MoveDirection direction) {
         using EngineExtensionsModule::MoveDirection;
         switch (direction) {
-            case MoveDirection::Left: _swipedLeft.Invoke(); break;
-            case MoveDirection::Up: _swipedUp.Invoke(); break;
-            case MoveDirection::Right: _swipedRight.Invoke(); break;
-            case MoveDirection::Down: _swipedDown.Invoke(); break;
-            case MoveDirection::None: break;
+            case MoveDirection::Left:
+                _swipedLeft.Invoke();
+                break;
+            case MoveDirection::Up:
+                _swipedUp.Invoke();
+                break;
+            case MoveDirection::Right:
+                _swipedRight.Invoke();
+                break;
+            case MoveDirection::Down:
+                _swipedDown.Invoke();
+                break;
+            case MoveDirection::None:
+                break;
         }
     }
 

@@ -7,10 +7,13 @@
 namespace CoreFramework::CommonBehaviourModule::Swipe::Filters {
 
 void SwipeFilterByDuration::Reflect(Engine::TypeBuilder<SwipeFilterByDuration>& t) {
-    t.Field("_swipeData", &SwipeFilterByDuration::_swipeData).Method("SetCondition", &SwipeFilterByDuration::SetCondition);
+    t.Field("_swipeData", &SwipeFilterByDuration::_swipeData)
+        .Method("SetCondition", &SwipeFilterByDuration::SetCondition);
 }
 
-void SwipeFilterByDuration::SetCondition(Engine::Vector2) { _swipeStartTime = Engine::Time::time(); }
+void SwipeFilterByDuration::SetCondition(Engine::Vector2) {
+    _swipeStartTime = Engine::Time::time();
+}
 
 bool SwipeFilterByDuration::IsPermitted() {
     if (!_swipeData) {

@@ -15,7 +15,8 @@ namespace CoreFramework::CommonBehaviourModule::Swipe::Filters {
 
 // Permits a swipe released less than MaxSwipeDuration seconds (strictly, scaled time) after it
 // began. Without its data it logs an error and refuses.
-class SwipeFilterByDuration : public Engine::Behaviour, public FiltersModule::IConditionFilterBehaviour<Engine::Vector2> {
+class SwipeFilterByDuration : public Engine::Behaviour,
+                              public FiltersModule::IConditionFilterBehaviour<Engine::Vector2> {
 public:
     static void Reflect(Engine::TypeBuilder<SwipeFilterByDuration>& t);
 

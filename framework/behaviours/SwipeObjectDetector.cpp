@@ -23,7 +23,8 @@ void SwipeObjectDetector::BeginSwipe(Engine::Vector2 swipePosition) {
     auto* filter = _filter.Get();
     auto* screenToWorld = _screenToWorld.Get();
     if (filter == nullptr || screenToWorld == nullptr) {
-        Engine::Log::Error("[SwipeObjectDetector] The filter or the screen-to-world transferer is missing", this);
+        Engine::Log::Error("[SwipeObjectDetector] The filter or the screen-to-world transferer is missing",
+                           this);
         return;
     }
     filter->SetCondition(swipePosition);

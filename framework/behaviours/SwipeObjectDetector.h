@@ -28,7 +28,8 @@ public:
 
 private:
     Engine::Ref<FiltersModule::IConditionFilterBehaviour<Engine::Vector2>> _filter;
-    Engine::Ref<Quen::CoreFramework::UtilsModule::Transferers::IValueTransferer<Engine::Vector2, Engine::Vector2>>
+    Engine::Ref<
+        Quen::CoreFramework::UtilsModule::Transferers::IValueTransferer<Engine::Vector2, Engine::Vector2>>
         _screenToWorld;
     Engine::LayerMask _layers = -1;
     EngineExtensionsModule::InspectorEventExtensions::InspectorSceneObjectVector2Event _swiped;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/testing/TestWorld.h"
@@ -14,9 +14,9 @@
 #include "framework/engine_events/BehaviourEvents.h"
 #include "framework/filters/FiltersTypes.h"
 #include "framework/filters/IConditionFilterBehaviour.h"
-#include "framework/utils_module/UtilsModuleTypes.h"
 #include "framework/testing/Recorder.h"
 #include "framework/testing/TemporaryContent.h"
+#include "framework/utils_module/UtilsModuleTypes.h"
 
 namespace CoreFramework::CommonBehaviourModule::Swipe {
 namespace {
@@ -42,28 +42,37 @@ protected:
         Framework::Testing::RegisterTestingTypes(registry);
         registry.Register<AnySwipe>("Tests.Swipe.AnySwipe");
         Recorder::Notes().clear();
-        _content.Write("swipe.asset.json",
-                       R"({"$type": "CoreFramework.CommonBehaviourModule.Swipe.Data.SwipeFilterData", "_maxSwipeDuration": 0.3})");
+        _content.Write(
+            "swipe.asset.json",
+            R"({"$type": "CoreFramework.CommonBehaviourModule.Swipe.Data.SwipeFilterData", "_maxSwipeDuration": 0.3})");
     }
 
     SwipeDetector& LoadChain(bool byDuration) {
         const std::string ns = "CoreFramework.CommonBehaviourModule.Swipe.";
         const std::string filter =
-            byDuration ? R"({"type": ")" + ns + R"(Filters.SwipeFilterByDuration", "_swipeData": "swipe.asset.json"})"
+            byDuration ? R"({"type": ")" + ns +
+                             R"(Filters.SwipeFilterByDuration", "_swipeData": "swipe.asset.json"})"
                        : R"({"type": "Tests.Swipe.AnySwipe"})";
         auto note = [](const char* text) {
-            return std::string(R"([{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": ")") + text + "\"}]";
+            return std::string(R"([{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": ")") +
+                   text + "\"}]";
         };
-        const auto roots = _world.LoadObjects(R"({"objects": [
+        const auto roots = _world.LoadObjects(
+            R"({"objects": [
             {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Framework.Recorder"}]},
-            {"id": "swipe", "name": "Swipe", "components": [)" + filter + R"(,
-              {"type": ")" + ns + R"(SwipeDetector", "_filter": "#swipe",
-               "_swiped": [{"target": "#swipe/)" + ns + R"(SwipeDirectionDefiner", "method": "DefineSwipeDirection", "dynamic": true}]},
-              {"type": ")" + ns + R"(SwipeDirectionDefiner",
-               "_swipeDirectionDefined": [{"target": "#swipe/)" + ns + R"(SwipeEventInvoker", "method": "OnSwiped", "dynamic": true}]},
-              {"type": ")" + ns + R"(SwipeEventInvoker", "_swipedLeft": )" + note("left") + R"(, "_swipedUp": )" + note("up") +
-                                              R"(, "_swipedRight": )" + note("right") + R"(, "_swipedDown": )" + note("down") +
-                                              "}]}]}");
+            {"id": "swipe", "name": "Swipe", "components": [)" +
+            filter + R"(,
+              {"type": ")" +
+            ns + R"(SwipeDetector", "_filter": "#swipe",
+               "_swiped": [{"target": "#swipe/)" +
+            ns + R"(SwipeDirectionDefiner", "method": "DefineSwipeDirection", "dynamic": true}]},
+              {"type": ")" +
+            ns + R"(SwipeDirectionDefiner",
+               "_swipeDirectionDefined": [{"target": "#swipe/)" +
+            ns + R"(SwipeEventInvoker", "method": "OnSwiped", "dynamic": true}]},
+              {"type": ")" +
+            ns + R"(SwipeEventInvoker", "_swipedLeft": )" + note("left") + R"(, "_swipedUp": )" + note("up") +
+            R"(, "_swipedRight": )" + note("right") + R"(, "_swipedDown": )" + note("down") + "}]}]}");
         return *roots[1]->GetComponent<SwipeDetector>();
     }
 

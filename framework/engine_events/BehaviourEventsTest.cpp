@@ -27,15 +27,22 @@ protected:
     Engine::GameObject* LoadDispatchers(bool active) {
         const std::string ns = "CoreFramework.EngineExtensionsModule.BehaviourEvents.";
         auto call = [](const char* text) {
-            return std::string(R"([{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": ")") + text +
-                   "\"}]";
+            return std::string(R"([{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "arg": ")") +
+                   text + "\"}]";
         };
-        const std::string json = std::string(R"({"objects": [{"name": "Rec", "id": "rec", "components": [{"type": "Tests.Framework.Recorder"}]},
-            {"name": "Subject", "active": )") + (active ? "true" : "false") + R"(, "components": [
-              {"type": ")" + ns + R"(AwakeEventDispatcher", "_awakened": )" + call("awake") + R"(},
-              {"type": ")" + ns + R"(StartEventDispatcher", "_started": )" + call("start") + R"(},
-              {"type": ")" + ns + R"(EnableEventDispatcher", "_enabled": )" + call("enable") + R"(},
-              {"type": ")" + ns + R"(DisableEventDispatcher", "_disabled": )" + call("disable") + R"(}]}]})";
+        const std::string json =
+            std::string(
+                R"({"objects": [{"name": "Rec", "id": "rec", "components": [{"type": "Tests.Framework.Recorder"}]},
+            {"name": "Subject", "active": )") +
+            (active ? "true" : "false") + R"(, "components": [
+              {"type": ")" +
+            ns + R"(AwakeEventDispatcher", "_awakened": )" + call("awake") + R"(},
+              {"type": ")" +
+            ns + R"(StartEventDispatcher", "_started": )" + call("start") + R"(},
+              {"type": ")" +
+            ns + R"(EnableEventDispatcher", "_enabled": )" + call("enable") + R"(},
+              {"type": ")" +
+            ns + R"(DisableEventDispatcher", "_disabled": )" + call("disable") + R"(}]}]})";
         return _world.LoadObjects(json)[1];
     }
 
@@ -52,8 +59,8 @@ TEST_F(BehaviourEventsTest, EachDispatcherRaisesAtItsMoment) {
     _world.Step();
     Engine::World::Current().Destroy(subject);
     _world.Step();
-    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"awake", "enable", "start", "disable", "enable", "disable", "enable",
-                                                   "disable"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"awake", "enable", "start", "disable", "enable",
+                                                           "disable", "enable", "disable"}));
 }
 
 TEST_F(BehaviourEventsTest, AnObjectCreatedInactiveStartsWhenFirstActivated) {

@@ -12,7 +12,9 @@ namespace CoreFramework::FiltersModule {
 // comes after _delay seconds of game time.
 class ByTimeRestriction : public Engine::Behaviour, public IFilterBehaviour {
 public:
-    static void Reflect(Engine::TypeBuilder<ByTimeRestriction>& t) { t.Field("_delay", &ByTimeRestriction::_delay); }
+    static void Reflect(Engine::TypeBuilder<ByTimeRestriction>& t) {
+        t.Field("_delay", &ByTimeRestriction::_delay);
+    }
 
     bool IsPermitted() override {
         const float now = Engine::Time::time();

@@ -29,7 +29,8 @@ TEST(ByTimeRestriction, PermitsOncePerDelayWithStrictComparisons) {
         Engine::Testing::TestWorld world;
         auto* filter = Engine::GameObject::Create("Filter")->AddComponent<ByTimeRestriction>();
         for (const Ask& ask : c.asks) {
-            while (Engine::Time::time() < ask.at - 1e-4f) world.Step(std::min(ask.at - Engine::Time::time(), 0.25f));
+            while (Engine::Time::time() < ask.at - 1e-4f)
+                world.Step(std::min(ask.at - Engine::Time::time(), 0.25f));
             EXPECT_EQ(filter->IsPermitted(), ask.permitted) << "at " << Engine::Time::time();
         }
     }

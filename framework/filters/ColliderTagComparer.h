@@ -11,10 +11,12 @@ namespace CoreFramework::FiltersModule {
 
 // Permits when the last collider handed over belongs to an object tagged _targetTag (false before
 // the first condition, and for none).
-class ColliderTagComparer : public Engine::Behaviour, public IConditionFilterBehaviour<Engine::Physics2D::Collider2D*> {
+class ColliderTagComparer : public Engine::Behaviour,
+                            public IConditionFilterBehaviour<Engine::Physics2D::Collider2D*> {
 public:
     static void Reflect(Engine::TypeBuilder<ColliderTagComparer>& t) {
-        t.Field("_targetTag", &ColliderTagComparer::_targetTag).Method("SetCondition", &ColliderTagComparer::SetCondition);
+        t.Field("_targetTag", &ColliderTagComparer::_targetTag)
+            .Method("SetCondition", &ColliderTagComparer::SetCondition);
     }
 
     void SetCondition(Engine::Physics2D::Collider2D* condition) override {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/filters/FiltersTypes.h"
 

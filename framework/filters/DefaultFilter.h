@@ -11,7 +11,8 @@ namespace CoreFramework::FiltersModule {
 class DefaultFilter : public Engine::Behaviour, public IFilterBehaviour, public IBoolStateSetter {
 public:
     static void Reflect(Engine::TypeBuilder<DefaultFilter>& t) {
-        t.Field("_permissionState", &DefaultFilter::_permissionState).Method("SetState", &DefaultFilter::SetState);
+        t.Field("_permissionState", &DefaultFilter::_permissionState)
+            .Method("SetState", &DefaultFilter::SetState);
     }
 
     bool IsPermitted() override { return _permissionState; }

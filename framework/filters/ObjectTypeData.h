@@ -12,7 +12,8 @@ namespace CoreFramework::FiltersModule::Datas {
 class ObjectTypeData : public Engine::DataAsset {
 public:
     static void Reflect(Engine::TypeBuilder<ObjectTypeData>& t) {
-        t.Field("_typeObjectClass", &ObjectTypeData::_typeObjectClass).Field("_objectTypes", &ObjectTypeData::_objectTypes);
+        t.Field("_typeObjectClass", &ObjectTypeData::_typeObjectClass)
+            .Field("_objectTypes", &ObjectTypeData::_objectTypes);
     }
 
     const std::string& TypeObjectClass() const { return _typeObjectClass; }

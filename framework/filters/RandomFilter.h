@@ -12,7 +12,8 @@ namespace CoreFramework::FiltersModule {
 class RandomFilter : public Engine::Behaviour, public IFilterBehaviour {
 public:
     static void Reflect(Engine::TypeBuilder<RandomFilter>& t) {
-        t.Field("_chanceToPermitted", &RandomFilter::_chanceToPermitted).Method("SetChance", &RandomFilter::SetChance);
+        t.Field("_chanceToPermitted", &RandomFilter::_chanceToPermitted)
+            .Method("SetChance", &RandomFilter::SetChance);
     }
 
     bool IsPermitted() override { return Engine::Random::Range(1, 101) < _chanceToPermitted; }

@@ -10,7 +10,8 @@ namespace CoreFramework::FiltersModule {
 class ToggledFilter : public Engine::Behaviour, public IConditionFilterBehaviour<bool> {
 public:
     static void Reflect(Engine::TypeBuilder<ToggledFilter>& t) {
-        t.Field("_isPermitted", &ToggledFilter::_isPermitted).Method("SetCondition", &ToggledFilter::SetCondition);
+        t.Field("_isPermitted", &ToggledFilter::_isPermitted)
+            .Method("SetCondition", &ToggledFilter::SetCondition);
     }
 
     bool IsPermitted() override { return _isPermitted; }

@@ -9,8 +9,11 @@
 
 namespace Quen::SimpleIoC::AutoPrefs {
 
-AutoPrefsInjector::AutoPrefsInjector(std::filesystem::path folder, Settings settings, FreeSpaceQuery freeSpaceMegabytes)
-    : _folder(std::move(folder)), _settings(std::move(settings)), _freeSpaceMegabytes(std::move(freeSpaceMegabytes)) {
+AutoPrefsInjector::AutoPrefsInjector(std::filesystem::path folder, Settings settings,
+                                     FreeSpaceQuery freeSpaceMegabytes)
+    : _folder(std::move(folder)),
+      _settings(std::move(settings)),
+      _freeSpaceMegabytes(std::move(freeSpaceMegabytes)) {
     std::optional<Detail::SavedPrefs> loaded = LoadData(SavesDataFile);
     _savedPrefs = loaded ? std::move(*loaded) : Detail::SavedPrefs::WithCapacity(100);
 }
@@ -21,12 +24,14 @@ bool AutoPrefsInjector::SavePrefData(std::string fieldId, PrefValue value) {
 }
 
 bool AutoPrefsInjector::SaveData(const std::string& fileName) {
-    const std::optional<std::int64_t> freeMegabytes = _freeSpaceMegabytes ? _freeSpaceMegabytes() : std::nullopt;
+    const std::optional<std::int64_t> freeMegabytes =
+        _freeSpaceMegabytes ? _freeSpaceMegabytes() : std::nullopt;
     const std::vector<std::uint8_t> cipher = Utils::CryptographyUtils::Encrypt(
         Detail::WriteNrbfDictionary(_savedPrefs), _settings.passPhrase, _settings.salt);
     if (freeMegabytes) {
         const std::int64_t freeKilobytes = *freeMegabytes * 1024;
-        if (ReservedMemorySize + static_cast<float>(cipher.size() / 1024) > static_cast<float>(freeKilobytes)) {
+        if (ReservedMemorySize + static_cast<float>(cipher.size() / 1024) >
+            static_cast<float>(freeKilobytes)) {
             Engine::Log::Warning("[AutoPrefsInjector] Not enough space on the device. Free size: " +
                                  std::to_string(freeKilobytes));
             return false;
@@ -42,7 +47,8 @@ std::optional<Detail::SavedPrefs> AutoPrefsInjector::LoadData(const std::string&
     try {
         const std::optional<std::vector<std::uint8_t>> bytes = Engine::FileSystem::ReadBytes(path);
         if (!bytes) throw std::runtime_error("the file cannot be read");
-        return Detail::ReadNrbfDictionary(Utils::CryptographyUtils::Decrypt(*bytes, _settings.passPhrase, _settings.salt));
+        return Detail::ReadNrbfDictionary(
+            Utils::CryptographyUtils::Decrypt(*bytes, _settings.passPhrase, _settings.salt));
     } catch (const std::exception& failure) {
         Engine::Log::Error("[AutoPrefs] Reseted " + fileName + " (" + failure.what() + ")");
         return std::nullopt;

@@ -23,14 +23,15 @@ protected:
 
     // A store over the test's folder, as after a start of the game.
     std::unique_ptr<AutoPrefsInjector> Start(std::string passPhrase = "Th1s1sPhr4se!") {
-        AutoPrefsInjector::Settings settings{std::move(passPhrase), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
+        AutoPrefsInjector::Settings settings{std::move(passPhrase),
+                                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
         return std::make_unique<AutoPrefsInjector>(_folder.path(), std::move(settings),
                                                    [this] { return _freeMegabytes; });
     }
     std::filesystem::path File() const { return _folder / AutoPrefsInjector::SavesDataFile; }
     void WriteFile(const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(File(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     Engine::Testing::TempFolder _folder;
@@ -84,7 +85,8 @@ TEST_F(AutoPrefsInjectorTest, AFileThatCannotBeReadGivesAnEmptyStore) {
         _log.Clear();
         auto store = Start();
         EXPECT_EQ(store->GetSavedData("level"), nullptr);
-        EXPECT_EQ(_log.Count(Engine::LogLevel::Error, "[AutoPrefs] Reseted SavedPrefsData.dat"), 1) << _log.Dump();
+        EXPECT_EQ(_log.Count(Engine::LogLevel::Error, "[AutoPrefs] Reseted SavedPrefsData.dat"), 1)
+            << _log.Dump();
         EXPECT_TRUE(std::filesystem::exists(File())) << "the damaged file stays until the next write";
         store->SavePrefData("level", 7);
         EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(7));
@@ -98,7 +100,9 @@ TEST_F(AutoPrefsInjectorTest, AWriteNeedsTheReserveFree) {
     EXPECT_TRUE(store->SavePrefData("level", 1));
     _freeMegabytes = 30;
     EXPECT_FALSE(store->SavePrefData("level", 2));
-    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[AutoPrefsInjector] Not enough space on the device. Free size: 30720"), 1);
+    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning,
+                         "[AutoPrefsInjector] Not enough space on the device. Free size: 30720"),
+              1);
     EXPECT_EQ(*store->GetSavedData("level"), PrefValue(2)) << "memory keeps the change";
     EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(1));
     _freeMegabytes = std::nullopt;  // unknown: not held back

@@ -21,14 +21,17 @@ Engine::Ref<AutoPrefsProxy>& Current() {
 
 void AutoPrefsProxy::Reflect(Engine::TypeBuilder<AutoPrefsProxy>&) {}
 
-AutoPrefsProxy* AutoPrefsProxy::Instance() { return Current().Get(); }
+AutoPrefsProxy* AutoPrefsProxy::Instance() {
+    return Current().Get();
+}
 
 void AutoPrefsProxy::Awake() {
     Current() = this;
     Engine::DontDestroyOnLoad(gameObject());
     const AutoPrefsSettings* settings = Engine::Assets::Current().Load<AutoPrefsSettings>(kSettingsPath);
     if (settings == nullptr) {
-        Engine::Log::Error(std::string("[AutoPrefs] No settings at ") + kSettingsPath + ": preferences are not kept", this);
+        Engine::Log::Error(
+            std::string("[AutoPrefs] No settings at ") + kSettingsPath + ": preferences are not kept", this);
         return;
     }
     _autoPrefs = std::make_unique<AutoPrefsInjector>(

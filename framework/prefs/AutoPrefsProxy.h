@@ -48,7 +48,8 @@ public:
             if constexpr (std::is_same_v<T, std::string>) {
                 if (std::holds_alternative<std::monostate>(*value)) return {};
             }
-            throw std::invalid_argument("[AutoPrefs] \"" + std::string(prefName) + "\" holds another kind of value");
+            throw std::invalid_argument("[AutoPrefs] \"" + std::string(prefName) +
+                                        "\" holds another kind of value");
         }
     }
 

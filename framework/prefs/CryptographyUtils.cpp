@@ -28,7 +28,8 @@ CryptographyUtils::KeyAndIv CryptographyUtils::DeriveKeyAndIv(std::string_view p
     Engine::Crypto::Sha1::Digest base = Engine::Crypto::Sha1::Hash(Concat(Bytes(passPhrase), salt));
     for (int i = 1; i < kIterations - 1; ++i) base = Engine::Crypto::Sha1::Hash(base);
     auto block = [&base](int k) {
-        return k == 0 ? Engine::Crypto::Sha1::Hash(base) : Engine::Crypto::Sha1::Hash(Concat(Bytes(std::to_string(k)), base));
+        return k == 0 ? Engine::Crypto::Sha1::Hash(base)
+                      : Engine::Crypto::Sha1::Hash(Concat(Bytes(std::to_string(k)), base));
     };
     const Engine::Crypto::Sha1::Digest block0 = block(0), block1 = block(1), block2 = block(2);
     KeyAndIv result{};
@@ -39,25 +40,29 @@ CryptographyUtils::KeyAndIv CryptographyUtils::DeriveKeyAndIv(std::string_view p
     return result;
 }
 
-std::vector<std::uint8_t> CryptographyUtils::Encrypt(std::span<const std::uint8_t> clearData, std::string_view password,
+std::vector<std::uint8_t> CryptographyUtils::Encrypt(std::span<const std::uint8_t> clearData,
+                                                     std::string_view password,
                                                      std::span<const std::uint8_t> salt) {
     const KeyAndIv derived = DeriveKeyAndIv(password, salt);
     return Encrypt(clearData, derived.key, derived.iv);
 }
 
-std::vector<std::uint8_t> CryptographyUtils::Decrypt(std::span<const std::uint8_t> cipherData, std::string_view password,
+std::vector<std::uint8_t> CryptographyUtils::Decrypt(std::span<const std::uint8_t> cipherData,
+                                                     std::string_view password,
                                                      std::span<const std::uint8_t> salt) {
     const KeyAndIv derived = DeriveKeyAndIv(password, salt);
     return Decrypt(cipherData, derived.key, derived.iv);
 }
 
 std::vector<std::uint8_t> CryptographyUtils::Encrypt(std::span<const std::uint8_t> clearData,
-                                                     std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
+                                                     std::span<const std::uint8_t> key,
+                                                     std::span<const std::uint8_t> iv) {
     return Engine::Crypto::Aes256Cbc::Encrypt(clearData, key, iv);
 }
 
 std::vector<std::uint8_t> CryptographyUtils::Decrypt(std::span<const std::uint8_t> cipherData,
-                                                     std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
+                                                     std::span<const std::uint8_t> key,
+                                                     std::span<const std::uint8_t> iv) {
     return Engine::Crypto::Aes256Cbc::Decrypt(cipherData, key, iv);
 }
 

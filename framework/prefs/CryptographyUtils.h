@@ -23,14 +23,16 @@ public:
     // followed by bytes 0..7 of block 2 (the generator re-reads its first run from offset 8).
     static KeyAndIv DeriveKeyAndIv(std::string_view passPhrase, std::span<const std::uint8_t> salt);
 
-    static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> clearData, std::string_view password,
-                                             std::span<const std::uint8_t> salt);
+    static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> clearData,
+                                             std::string_view password, std::span<const std::uint8_t> salt);
     // Throw Engine::Crypto::CryptoError for data that does not decrypt (damaged, or another key).
-    static std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherData, std::string_view password,
-                                             std::span<const std::uint8_t> salt);
-    static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> clearData, std::span<const std::uint8_t> key,
+    static std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherData,
+                                             std::string_view password, std::span<const std::uint8_t> salt);
+    static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> clearData,
+                                             std::span<const std::uint8_t> key,
                                              std::span<const std::uint8_t> iv);
-    static std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherData, std::span<const std::uint8_t> key,
+    static std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherData,
+                                             std::span<const std::uint8_t> key,
                                              std::span<const std::uint8_t> iv);
 };
 

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "engine/core/FileSystem.h"
-#include "engine/data/Json.h"
 #include "engine/crypto/CryptoError.h"
+#include "engine/data/Json.h"
 
 namespace Quen::SimpleIoC::AutoPrefs::Utils {
 namespace {
 
 std::vector<std::uint8_t> FromHex(const std::string& hex) {
     std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 
@@ -26,7 +27,8 @@ std::vector<std::uint8_t> ToVector(const Bytes& bytes) {
 
 // Vectors made by TestData/derive_vectors.py, which follows the derivation step by step.
 TEST(CryptographyUtils, KeyAndIvMatchTheScriptedVectors) {
-    const auto text = Engine::FileSystem::ReadText(std::filesystem::path(__FILE__).parent_path() / "TestData/derive_vectors.json");
+    const auto text = Engine::FileSystem::ReadText(std::filesystem::path(__FILE__).parent_path() /
+                                                   "TestData/derive_vectors.json");
     ASSERT_TRUE(text);
     const Engine::Json vectors = Engine::Json::parse(*text);
     ASSERT_EQ(vectors.size(), 3u);
@@ -46,7 +48,8 @@ TEST(CryptographyUtils, KeyAndIvMatchTheScriptedVectors) {
 TEST(CryptographyUtils, DataThatDoesNotDecryptThrows) {
     const std::vector<std::uint8_t> salt(13, 7), plain(40, 1);
     const std::vector<std::uint8_t> cipher = CryptographyUtils::Encrypt(plain, "Phrase number 1", salt);
-    EXPECT_THROW(CryptographyUtils::Decrypt(std::vector<std::uint8_t>(15, 0), "Phrase number 1", salt), Engine::Crypto::CryptoError);
+    EXPECT_THROW(CryptographyUtils::Decrypt(std::vector<std::uint8_t>(15, 0), "Phrase number 1", salt),
+                 Engine::Crypto::CryptoError);
     // Another key gives bad padding (or, one time in about 256, garbage): never the plain text.
     for (const char* other : {"Phrase number 2", "Phrase number 3", "Phrase number 4"}) {
         SCOPED_TRACE(other);

@@ -12,7 +12,9 @@ namespace Quen::SimpleIoC::AutoPrefs::Detail {
 namespace {
 
 std::vector<std::uint8_t> Golden() {
-    return Engine::FileSystem::ReadBytes(std::filesystem::path(__FILE__).parent_path() / "TestData/dictionary.nrbf").value();
+    return Engine::FileSystem::ReadBytes(std::filesystem::path(__FILE__).parent_path() /
+                                         "TestData/dictionary.nrbf")
+        .value();
 }
 
 // The dictionary of TestData/dictionary.nrbf: five keys of every kind, "level" set twice.
@@ -59,8 +61,10 @@ TEST(NrbfDictionary, TheHashTableGrowsAsTheDictionaryDoes) {
 TEST(NrbfDictionary, TheOlderLibraryVersionReadsAsWell) {
     std::vector<std::uint8_t> bytes = Golden();
     std::string text(bytes.begin(), bytes.end());
-    for (std::size_t at = text.find("Version=4"); at != std::string::npos; at = text.find("Version=4", at)) text[at + 8] = '2';
-    EXPECT_EQ(ReadNrbfDictionary(std::vector<std::uint8_t>(text.begin(), text.end())).entries(), GoldenPrefs().entries());
+    for (std::size_t at = text.find("Version=4"); at != std::string::npos; at = text.find("Version=4", at))
+        text[at + 8] = '2';
+    EXPECT_EQ(ReadNrbfDictionary(std::vector<std::uint8_t>(text.begin(), text.end())).entries(),
+              GoldenPrefs().entries());
 }
 
 TEST(NrbfDictionary, EveryTruncationIsRefused) {
@@ -78,7 +82,8 @@ TEST(NrbfDictionary, OtherShapesAreRefused) {
         {"another root class", "Generic.Dictionary`2", "Diagnostics.Process`2"},
         {"another comparer", "GenericEqualityComparer", "ObjectEqualityComparerX"},
         {"another member", "HashSize", "HashSizf"},
-        {"a double value", std::string("\x08\x0b\x00\x00\x00\x3f", 6), std::string("\x08\x06\x00\x00\x00\x3f", 6)},
+        {"a double value", std::string("\x08\x0b\x00\x00\x00\x3f", 6),
+         std::string("\x08\x06\x00\x00\x00\x3f", 6)},
         {"a boolean that is not 0 or 1", std::string("\x08\x01\x01", 3), std::string("\x08\x01\x02", 3)},
         {"a duplicate key", "\x05level", "\x05music"},
         {"a record of another kind", std::string("\x0a\x0b", 2), std::string("\x0c\x0b", 2)},

@@ -28,7 +28,8 @@ void CollectBases(std::type_index type, void* instance, std::vector<std::pair<st
     if (info == nullptr) return;
     for (const Engine::TypeInfo::BaseLink& base : info->bases) {
         if (base.type == type) continue;
-        const bool seen = std::any_of(out.begin(), out.end(), [&](const auto& entry) { return entry.first == base.type; });
+        const bool seen =
+            std::any_of(out.begin(), out.end(), [&](const auto& entry) { return entry.first == base.type; });
         if (seen) continue;
         void* asBase = base.upcast(instance);
         out.emplace_back(base.type, asBase);
@@ -43,7 +44,8 @@ DependencesBuilder::DependencesBuilder() {
     _lazyInjectables.reserve(10);
 }
 
-void DependencesBuilder::BindDependence(BoundInstance instance, std::optional<std::vector<std::string>> scenes) {
+void DependencesBuilder::BindDependence(BoundInstance instance,
+                                        std::optional<std::vector<std::string>> scenes) {
     Bind(instance, std::move(scenes), "[IOC] Already binded dependence for ");
 }
 
@@ -60,8 +62,8 @@ void DependencesBuilder::BindDynamicDependence(BoundInstance instance) {
 void DependencesBuilder::Bind(BoundInstance instance, std::optional<std::vector<std::string>> scenes,
                               const char* warning) {
     if (auto it = _dependences.find(instance.type); it != _dependences.end()) {
-        Engine::Log::Warning(warning + Detail::ShortName(instance.type) + " (Current: " +
-                             Detail::ShortName(it->second.Object.instanceType) + ")");
+        Engine::Log::Warning(warning + Detail::ShortName(instance.type) +
+                             " (Current: " + Detail::ShortName(it->second.Object.instanceType) + ")");
         return;
     }
     _dependences.emplace(instance.type, DependenceData{instance, std::move(scenes)});
@@ -98,7 +100,8 @@ void DependencesBuilder::ResolveDynamicDependence(std::type_index type, WaitingC
 
 void DependencesBuilder::UnbindDependence(std::type_index type) {
     if (_dependences.erase(type) == 0) {
-        Engine::Log::Warning("[IOC] UnbindDependence fail: non find dependence for " + Detail::ShortName(type));
+        Engine::Log::Warning("[IOC] UnbindDependence fail: non find dependence for " +
+                             Detail::ShortName(type));
     }
 }
 

@@ -73,9 +73,9 @@ public:
     // Exceptions::InjectCallbackException), otherwise when it is bound dynamically.
     template <class T, class Callback>
     void ResolveDynamicDependence(Callback callback, std::string operationName = "callback") {
-        ResolveDynamicDependence(typeid(T), WaitingCallback{std::move(operationName), [callback](void* instance) {
-                                                                callback(static_cast<T*>(instance));
-                                                            }});
+        ResolveDynamicDependence(
+            typeid(T), WaitingCallback{std::move(operationName),
+                                       [callback](void* instance) { callback(static_cast<T*>(instance)); }});
     }
     void ResolveDynamicDependence(std::type_index type, WaitingCallback callback);
 

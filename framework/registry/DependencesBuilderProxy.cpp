@@ -20,7 +20,9 @@ void DependencesBuilderProxy::Reflect(Engine::TypeBuilder<DependencesBuilderProx
     t.Method("DebugLog", &DependencesBuilderProxy::DebugLog);
 }
 
-DependencesBuilderProxy* DependencesBuilderProxy::Instance() { return Current().Get(); }
+DependencesBuilderProxy* DependencesBuilderProxy::Instance() {
+    return Current().Get();
+}
 
 void DependencesBuilderProxy::Awake() {
     Current() = this;
@@ -33,7 +35,9 @@ void DependencesBuilderProxy::OnDestroy() {
     Engine::SceneManager::sceneUnloaded().Remove(this, &DependencesBuilderProxy::OnSceneUnloaded);
 }
 
-void DependencesBuilderProxy::DebugLog(std::string message) { Engine::Log::Info("LOG: " + message, this); }
+void DependencesBuilderProxy::DebugLog(std::string message) {
+    Engine::Log::Info("LOG: " + message, this);
+}
 
 void DependencesBuilderProxy::OnSceneUnloaded(const std::string& sceneName) {
     Engine::Log::Info("OnSceneUnloaded " + sceneName, this);

@@ -30,7 +30,8 @@ public:
     void OnDestroy() override;
 
     template <class T>
-    void BindDependenceRealization(T* instance, std::optional<std::vector<std::string>> scenes = std::nullopt) {
+    void BindDependenceRealization(T* instance,
+                                   std::optional<std::vector<std::string>> scenes = std::nullopt) {
         _builder->BindDependence<T>(instance, std::move(scenes));
     }
     template <class T>

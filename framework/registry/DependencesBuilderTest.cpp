@@ -27,8 +27,8 @@ class Other {};
 class DependencesBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::TypeRegistry::Instance().Register<Service>("Tests.Registry.Service",
-                                                           [](Engine::TypeBuilder<Service>& t) { t.Base<IService>(); });
+        Engine::TypeRegistry::Instance().Register<Service>(
+            "Tests.Registry.Service", [](Engine::TypeBuilder<Service>& t) { t.Base<IService>(); });
     }
 
     DependencesBuilder _builder;
@@ -44,7 +44,8 @@ TEST_F(DependencesBuilderTest, ADynamicResolveWaitsForTheBindingAndRunsOnce) {
     _builder.BindDynamicDependence(&second);
     EXPECT_EQ(received, (std::vector<IService*>{&service}));
     EXPECT_EQ(_log.Count(Engine::LogLevel::Warning,
-                         "[IOC] Already binded dynamic dependence for Service (Current: Service)"), 1);
+                         "[IOC] Already binded dynamic dependence for Service (Current: Service)"),
+              1);
     _builder.ResolveDynamicDependence<Service>([&](Service* s) { received.push_back(s); });
     EXPECT_EQ(received, (std::vector<IService*>{&service, &service})) << "bound: called at once";
 }
@@ -62,10 +63,12 @@ TEST_F(DependencesBuilderTest, AFailingCallbackRaisesAndLeavesTheQueueInPlace) {
     Service service;
     std::vector<std::string> calls;
     _builder.ResolveDynamicDependence<Service>([&](Service*) { calls.push_back("first"); }, "First");
-    _builder.ResolveDynamicDependence<Service>([&](Service*) -> void {
-        calls.push_back("failing");
-        throw std::runtime_error("boom");
-    }, "Failing");
+    _builder.ResolveDynamicDependence<Service>(
+        [&](Service*) -> void {
+            calls.push_back("failing");
+            throw std::runtime_error("boom");
+        },
+        "Failing");
     _builder.ResolveDynamicDependence<Service>([&](Service*) { calls.push_back("third"); }, "Third");
     try {
         _builder.BindDynamicDependence(&service);
@@ -88,8 +91,12 @@ TEST_F(DependencesBuilderTest, MissingBindingsWarn) {
     _builder.BindDependence<IService>(&service);
     EXPECT_EQ(_builder.ResolveDependence<IService>(), &service);
     EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[IOC] Not find dependence by type Other"), 1);
-    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[IOC] UnbindDependence fail: non find dependence for Other"), 1);
-    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[IOC] Already binded dependence for IService (Current: Service)"), 1);
+    EXPECT_EQ(
+        _log.Count(Engine::LogLevel::Warning, "[IOC] UnbindDependence fail: non find dependence for Other"),
+        1);
+    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning,
+                         "[IOC] Already binded dependence for IService (Current: Service)"),
+              1);
 }
 
 }  // namespace

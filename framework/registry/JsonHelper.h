@@ -36,7 +36,8 @@ public:
             Engine::FieldTraits<std::vector<T>>::Read(document["Items"], items, context);
             if (!context.HasProblems()) return items;
         }
-        Engine::Log::Error("Failed to deserialize object: '" + json + "' type " + Detail::FullName(typeid(T)));
+        Engine::Log::Error("Failed to deserialize object: '" + json + "' type " +
+                           Detail::FullName(typeid(T)));
         return {};
     }
 };

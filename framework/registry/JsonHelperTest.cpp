@@ -11,7 +11,9 @@ namespace Quen::SimpleIoC {
 namespace {
 
 struct Score {
-    static void Reflect(Engine::TypeBuilder<Score>& t) { t.Field("name", &Score::name).Field("points", &Score::points); }
+    static void Reflect(Engine::TypeBuilder<Score>& t) {
+        t.Field("name", &Score::name).Field("points", &Score::points);
+    }
     std::string name;
     int points = 0;
     friend bool operator==(const Score&, const Score&) = default;
@@ -32,7 +34,8 @@ TEST(JsonHelper, TextOfAnotherShapeGivesNothingAndAnError) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(JsonHelper::FromJson<int>(text).empty());
     }
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Failed to deserialize object: '{\"Other\":[1]}' type int"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Failed to deserialize object: '{\"Other\":[1]}' type int"),
+              1);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Failed to deserialize object: "), 4);
 }
 

@@ -6,6 +6,8 @@
 
 namespace Quen::SimpleIoC::Modules::Signals {
 
-const std::string& ABaseSignal::Hash() const { return Detail::CachedName(_hash, typeid(*this)); }
+const std::string& ABaseSignal::Hash() const {
+    return Detail::CachedName(_hash, typeid(*this));
+}
 
 }  // namespace Quen::SimpleIoC::Modules::Signals

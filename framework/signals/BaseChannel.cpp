@@ -6,7 +6,9 @@
 
 namespace Quen::SimpleIoC::Modules::Signals {
 
-const std::string& BaseChannel::Hash() const { return Detail::CachedName(_hash, typeid(*this)); }
+const std::string& BaseChannel::Hash() const {
+    return Detail::CachedName(_hash, typeid(*this));
+}
 
 SignalsHub& BaseChannel::signals() {
     static SignalsHub hub;

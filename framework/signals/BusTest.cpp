@@ -35,7 +35,9 @@ struct Recorder {
     void HeardNumber(int n) { Journal().push_back(name + " " + std::to_string(n)); }
 };
 
-TestChannel::Ping& Ping() { return Bus::GetChannel<TestChannel>().GetSignal<TestChannel::Ping>(); }
+TestChannel::Ping& Ping() {
+    return Bus::GetChannel<TestChannel>().GetSignal<TestChannel::Ping>();
+}
 
 class BusTest : public ::testing::Test {
 protected:
@@ -155,16 +157,19 @@ TEST_F(BusTest, EdgeCases) {
              SignalsHub& hub = BaseChannel::signals();
              Recorder a{"a"};
              EXPECT_EQ(hub.GetSignalByHash("Tests.Signals.LateChannel+Late"), nullptr);
-             hub.AddListenerToHash("Tests.Signals.LateChannel+Late", Engine::Listener<>::Of(&a, &Recorder::Heard));
+             hub.AddListenerToHash("Tests.Signals.LateChannel+Late",
+                                   Engine::Listener<>::Of(&a, &Recorder::Heard));
              auto& late = Bus::GetChannel<LateChannel>().GetSignal<LateChannel::Late>();
              late.Dispatch();  // the listener above went nowhere
              EXPECT_EQ(hub.GetSignalByHash("Tests.Signals.LateChannel+Late"), &late);
-             EXPECT_EQ(Bus::channels().GetChannelByHash("Tests.Signals.LateChannel"), &Bus::GetChannel<LateChannel>());
+             EXPECT_EQ(Bus::channels().GetChannelByHash("Tests.Signals.LateChannel"),
+                       &Bus::GetChannel<LateChannel>());
              EXPECT_EQ(hub.GetSignalByHash("tests.signals.latechannel+late"), nullptr) << "exact comparison";
              Bus::GetChannel<LateChannel>().AddListenerToHash("Tests.Signals.LateChannel+Late",
-                                                               Engine::Listener<>::Of(&a, &Recorder::Heard));
+                                                              Engine::Listener<>::Of(&a, &Recorder::Heard));
              late.Dispatch();
-             hub.RemoveListenerFromHash("Tests.Signals.LateChannel+Late", Engine::Listener<>::Of(&a, &Recorder::Heard));
+             hub.RemoveListenerFromHash("Tests.Signals.LateChannel+Late",
+                                        Engine::Listener<>::Of(&a, &Recorder::Heard));
              late.Dispatch();
          },
          {"a"}},
@@ -172,7 +177,8 @@ TEST_F(BusTest, EdgeCases) {
          [] {
              Recorder a{"a"};
              auto& number = Bus::GetChannel<TestChannel>().GetSignal<TestChannel::Number>();
-             BaseChannel::signals().AddListenerToHash(number.Hash(), Engine::Listener<>::Of(&a, &Recorder::Heard));
+             BaseChannel::signals().AddListenerToHash(number.Hash(),
+                                                      Engine::Listener<>::Of(&a, &Recorder::Heard));
              number.Dispatch(3);
          },
          {}},
@@ -203,8 +209,12 @@ TEST_F(BusTest, BindingAClassTwiceLogsAndKeepsTheFirstInstance) {
     TestChannel& channel = Bus::GetChannel<TestChannel>();
     EXPECT_EQ(&Bus::channels().Bind<TestChannel>(), &channel);
     EXPECT_EQ(&BaseChannel::signals().Bind<TestChannel::Ping>(), &Ping());
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Channel already registered for type Tests.Signals.TestChannel"), 1);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Signal already registered for type Tests.Signals.TestChannel+Ping"), 1);
+    EXPECT_EQ(
+        log.Count(Engine::LogLevel::Error, "Channel already registered for type Tests.Signals.TestChannel"),
+        1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error,
+                        "Signal already registered for type Tests.Signals.TestChannel+Ping"),
+              1);
 }
 
 TEST_F(BusTest, ArgumentsReachListenersInOrder) {
@@ -214,7 +224,8 @@ TEST_F(BusTest, ArgumentsReachListenersInOrder) {
     } collector;
     auto& pair = Bus::GetChannel<TestChannel>().GetSignal<TestChannel::Pair>();
     pair.AddListener(&collector, &Collector::Heard);
-    pair.AddListener(Engine::Listener<int, std::string>::Of([&](int n, std::string s) { collector.heard.push_back(s + std::to_string(n)); }));
+    pair.AddListener(Engine::Listener<int, std::string>::Of(
+        [&](int n, std::string s) { collector.heard.push_back(s + std::to_string(n)); }));
     pair.Dispatch(7, "x");
     pair.RemoveListener(&collector, &Collector::Heard);
     EXPECT_EQ(collector.heard, (std::vector<std::string>{"7x", "x7"}));

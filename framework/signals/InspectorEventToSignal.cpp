@@ -56,12 +56,15 @@ bool DispatchAs(Quen::SimpleIoC::Modules::Signals::ISignal* signal, Engine::Obje
 void InspectorEventToSignal::Reflect(Engine::TypeBuilder<InspectorEventToSignal>& t) {
     t.Field("_channelDesc", &InspectorEventToSignal::_channelDesc)
         .Field("_signalDesc", &InspectorEventToSignal::_signalDesc)
-        .Method("DispatchSignal", static_cast<void (InspectorEventToSignal::*)()>(&InspectorEventToSignal::DispatchSignal))
+        .Method("DispatchSignal",
+                static_cast<void (InspectorEventToSignal::*)()>(&InspectorEventToSignal::DispatchSignal))
         .Method("DispatchSignal", &InspectorEventToSignal::DispatchObject);
     DispatchKinds::AddDispatchers(t);
 }
 
-void InspectorEventToSignal::Awake() { _channel.Get(_channelDesc, kTag, *this); }
+void InspectorEventToSignal::Awake() {
+    _channel.Get(_channelDesc, kTag, *this);
+}
 
 void InspectorEventToSignal::DispatchSignal() {
     if (auto* signal = FindSignal<Quen::SimpleIoC::Modules::Signals::ASignal<>>()) signal->Dispatch();
@@ -70,9 +73,11 @@ void InspectorEventToSignal::DispatchSignal() {
 void InspectorEventToSignal::DispatchObject(Engine::Object* object) {
     auto* signal = FindSignal<Quen::SimpleIoC::Modules::Signals::ISignal>();
     if (signal == nullptr) return;
-    if (!DispatchAs<Engine::GameObject>(signal, object) && !DispatchAs<Engine::Physics2D::Collider2D>(signal, object) &&
+    if (!DispatchAs<Engine::GameObject>(signal, object) &&
+        !DispatchAs<Engine::Physics2D::Collider2D>(signal, object) &&
         !DispatchAs<Engine::EventSystems::PointerEventData>(signal, object)) {
-        Engine::Log::Error(std::string("[") + kTag + "] \"" + _signalDesc + "\" does not carry the object given", this);
+        Engine::Log::Error(
+            std::string("[") + kTag + "] \"" + _signalDesc + "\" does not carry the object given", this);
     }
 }
 

@@ -30,7 +30,8 @@ public:
     // Vector2 or Vector3.
     template <class T>
     void DispatchSignal(T value) {
-        if (auto* signal = FindSignal<Quen::SimpleIoC::Modules::Signals::ASignal<T>>()) signal->Dispatch(value);
+        if (auto* signal = FindSignal<Quen::SimpleIoC::Modules::Signals::ASignal<T>>())
+            signal->Dispatch(value);
     }
     // The form editor events call for the object kinds: dispatches `object` to a signal carrying a
     // scene object, a 2D collider or pointer data, whichever the configured signal carries. An

@@ -31,13 +31,21 @@ void SignalToInspectorEvent::Reflect(Engine::TypeBuilder<SignalToInspectorEvent>
         .Field("_eventWithVector3Data", &SignalToInspectorEvent::_eventWithVector3Data);
 }
 
-void SignalToInspectorEvent::Awake() { _channel.Get(_channelDesc, kTag, *this); }
+void SignalToInspectorEvent::Awake() {
+    _channel.Get(_channelDesc, kTag, *this);
+}
 
-void SignalToInspectorEvent::OnEnable() { ChangeSubscription(true); }
+void SignalToInspectorEvent::OnEnable() {
+    ChangeSubscription(true);
+}
 
-void SignalToInspectorEvent::OnDisable() { ChangeSubscription(false); }
+void SignalToInspectorEvent::OnDisable() {
+    ChangeSubscription(false);
+}
 
-void SignalToInspectorEvent::OnSignal() { _event.Invoke(); }
+void SignalToInspectorEvent::OnSignal() {
+    _event.Invoke();
+}
 
 template <class T, Engine::Event<T> SignalToInspectorEvent::*Field>
 void SignalToInspectorEvent::OnSignalWhitArg(T value) {
@@ -64,7 +72,8 @@ void SignalToInspectorEvent::ChangeSubscription(bool subscribe) {
         {"Collider2D", &Self::Toggle<Engine::Physics2D::Collider2D*, &Self::_eventWithColliderData>},
         {"Collision2D", &Self::Toggle<Engine::Physics2D::Collision2D, &Self::_eventWithCollisionData>},
         {"SceneObject", &Self::Toggle<Engine::GameObject*, &Self::_eventWithSceneObjectData>},
-        {"PointerEventData", &Self::Toggle<Engine::EventSystems::PointerEventData*, &Self::_eventWithPointerData>},
+        {"PointerEventData",
+         &Self::Toggle<Engine::EventSystems::PointerEventData*, &Self::_eventWithPointerData>},
         {"Rect", &Self::Toggle<Engine::Rect, &Self::_eventWithRectData>},
         {"string", &Self::Toggle<std::string, &Self::_eventWithStringData>},
         {"Vector2", &Self::Toggle<Engine::Vector2, &Self::_eventWithVector2Data>},

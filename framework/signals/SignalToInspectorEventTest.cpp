@@ -52,22 +52,32 @@ public:
 
 constexpr const char* kChannel = "Tests.Bridges.BridgeChannel";
 
-std::string Signal(const char* name) { return std::string(kChannel) + "+" + name; }
+std::string Signal(const char* name) {
+    return std::string(kChannel) + "+" + name;
+}
 
 // A recorder object `meter` and a bridge object `name` whose `eventField` calls the recorder.
 std::string BridgeScene(const std::string& name, const std::string& signal, const std::string& key,
                         const std::string& eventField, const std::string& channel = kChannel,
                         const std::string& meter = "Meter") {
-    const std::string call = eventField == "_event" ? R"({"target": "#meter/Tests.Framework.Recorder", "method": "Note"})"
-                                                    : R"({"target": "#meter/Tests.Framework.Recorder", "method": "Note", "dynamic": true})";
+    const std::string call =
+        eventField == "_event"
+            ? R"({"target": "#meter/Tests.Framework.Recorder", "method": "Note"})"
+            : R"({"target": "#meter/Tests.Framework.Recorder", "method": "Note", "dynamic": true})";
     return R"({"objects": [
-        {"id": "meter", "name": ")" + meter + R"(", "components": [{"type": "Tests.Framework.Recorder", "_label": ")" + meter + R"("}]},
-        {"id": ")" + name + R"(", "name": ")" + name + R"(", "components": [{"type": "SimpleIoC.Modules.Signals.SignalToInspectorEvent",
-            "_channelDesc": ")" + channel + R"(", "_signalDesc": ")" + signal + R"(", "_genericSignalDesc": ")" + key +
-           R"(", ")" + eventField + R"(": [)" + call + "]}]}]}";
+        {"id": "meter", "name": ")" +
+           meter + R"(", "components": [{"type": "Tests.Framework.Recorder", "_label": ")" + meter + R"("}]},
+        {"id": ")" +
+           name + R"(", "name": ")" + name +
+           R"(", "components": [{"type": "SimpleIoC.Modules.Signals.SignalToInspectorEvent",
+            "_channelDesc": ")" +
+           channel + R"(", "_signalDesc": ")" + signal + R"(", "_genericSignalDesc": ")" + key + R"(", ")" +
+           eventField + R"(": [)" + call + "]}]}]}";
 }
 
-BridgeChannel& Channel() { return Bus::GetChannel<BridgeChannel>(); }
+BridgeChannel& Channel() {
+    return Bus::GetChannel<BridgeChannel>();
+}
 
 // The collider of the scene object "Wall", made on first use in the current world.
 Engine::Physics2D::Collider2D* Wall() {
@@ -115,16 +125,20 @@ TEST_F(BridgeTest, EachArgumentKindReachesTheSceneEvent) {
         const char* expected;
     } cases[] = {
         {"void", "Ping", "_event", [] { Channel().GetSignal<BridgeChannel::Ping>().Dispatch(); }, "Meter"},
-        {"int", "Count", "_eventWithIntData", [] { Channel().GetSignal<BridgeChannel::Count>().Dispatch(4); }, "Meter 4"},
-        {"float", "Level", "_eventWithFloatData", [] { Channel().GetSignal<BridgeChannel::Level>().Dispatch(0.5f); },
-         "Meter 0.5"},
-        {"bool", "Flag", "_eventWithBooleanData", [] { Channel().GetSignal<BridgeChannel::Flag>().Dispatch(true); },
-         "Meter true"},
+        {"int", "Count", "_eventWithIntData", [] { Channel().GetSignal<BridgeChannel::Count>().Dispatch(4); },
+         "Meter 4"},
+        {"float", "Level", "_eventWithFloatData",
+         [] { Channel().GetSignal<BridgeChannel::Level>().Dispatch(0.5f); }, "Meter 0.5"},
+        {"bool", "Flag", "_eventWithBooleanData",
+         [] { Channel().GetSignal<BridgeChannel::Flag>().Dispatch(true); }, "Meter true"},
         {"Bounds", "Box", "_eventWithBoundsData",
-         [] { Channel().GetSignal<BridgeChannel::Box>().Dispatch(Engine::Bounds({1, 2, 0}, {2, 2, 0})); },
+         [] {
+             Channel().GetSignal<BridgeChannel::Box>().Dispatch(Engine::Bounds({1, 2, 0}, {2, 2, 0}));
+         },
          "Meter Center: (1, 2, 0), Extents: (1, 1, 0)"},
         {"SceneObject", "Target", "_eventWithSceneObjectData",
-         [] { Channel().GetSignal<BridgeChannel::Target>().Dispatch(Engine::GameObject::Find("Meter")); }, "Meter Meter"},
+         [] { Channel().GetSignal<BridgeChannel::Target>().Dispatch(Engine::GameObject::Find("Meter")); },
+         "Meter Meter"},
         {"Collider2D", "Touch", "_eventWithColliderData",
          [] { Channel().GetSignal<BridgeChannel::Touch>().Dispatch(Wall()); }, "Meter Wall"},
         {"Collision2D", "Hit", "_eventWithCollisionData",
@@ -144,12 +158,18 @@ TEST_F(BridgeTest, EachArgumentKindReachesTheSceneEvent) {
         {"Rect", "Area", "_eventWithRectData",
          [] { Channel().GetSignal<BridgeChannel::Area>().Dispatch(Engine::Rect(0, 0, 2, 1)); },
          "Meter (x:0, y:0, width:2, height:1)"},
-        {"string", "Text", "_eventWithStringData", [] { Channel().GetSignal<BridgeChannel::Text>().Dispatch("hi"); },
-         "Meter hi"},
+        {"string", "Text", "_eventWithStringData",
+         [] { Channel().GetSignal<BridgeChannel::Text>().Dispatch("hi"); }, "Meter hi"},
         {"Vector2", "Point", "_eventWithVector2Data",
-         [] { Channel().GetSignal<BridgeChannel::Point>().Dispatch({1, 2}); }, "Meter (1, 2)"},
+         [] {
+             Channel().GetSignal<BridgeChannel::Point>().Dispatch({1, 2});
+         },
+         "Meter (1, 2)"},
         {"Vector3", "Position", "_eventWithVector3Data",
-         [] { Channel().GetSignal<BridgeChannel::Position>().Dispatch({1, 2, 3}); }, "Meter (1, 2, 3)"},
+         [] {
+             Channel().GetSignal<BridgeChannel::Position>().Dispatch({1, 2, 3});
+         },
+         "Meter (1, 2, 3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -184,7 +204,8 @@ TEST_F(BridgeTest, ListensExactlyWhileActive) {
 }
 
 TEST_F(BridgeTest, BridgesOnOneSignalRunInTheOrderTheyBecameActive) {
-    const auto first = _world.LoadObjects(BridgeScene("First", Signal("Ping"), "void", "_event", kChannel, "A"));
+    const auto first =
+        _world.LoadObjects(BridgeScene("First", Signal("Ping"), "void", "_event", kChannel, "A"));
     _world.LoadObjects(BridgeScene("Second", Signal("Ping"), "void", "_event", kChannel, "B"));
     Channel().GetSignal<BridgeChannel::Ping>().Dispatch();
     first[1]->SetActive(false);
@@ -213,7 +234,8 @@ TEST_F(BridgeTest, NamesThatDoNotResolveSubscribeNothingAndBreakNothing) {
         SCOPED_TRACE(c.name);
         _log.Clear();
         Recorder::Notes().clear();
-        const auto roots = _world.LoadObjects(BridgeScene("Bridge", c.signal, c.key, "_eventWithIntData", c.channel));
+        const auto roots =
+            _world.LoadObjects(BridgeScene("Bridge", c.signal, c.key, "_eventWithIntData", c.channel));
         Channel().GetSignal<BridgeChannel::Count>().Dispatch(5);
         EXPECT_TRUE(Recorder::Notes().empty());
         EXPECT_EQ(_log.failureCount(), c.errors) << _log.Dump();
@@ -247,12 +269,15 @@ TEST_F(BridgeTest, SceneEventsDispatchSignalsToCodeListeners) {
                         "dynamic": true}]}]}
     ]})");
     std::vector<std::string> heard;
-    auto onLevel = Engine::Listener<float>::Of([&](float v) { heard.push_back("level " + std::to_string(v)); });
-    auto onPoint = Engine::Listener<Engine::Vector2>::Of([&](Engine::Vector2 v) { heard.push_back("point " + v.ToString()); });
+    auto onLevel =
+        Engine::Listener<float>::Of([&](float v) { heard.push_back("level " + std::to_string(v)); });
+    auto onPoint = Engine::Listener<Engine::Vector2>::Of(
+        [&](Engine::Vector2 v) { heard.push_back("point " + v.ToString()); });
     auto onPing = Engine::Listener<>::Of([&] { heard.push_back("ping"); });
     auto onTouch = Engine::Listener<Engine::Physics2D::Collider2D*>::Of(
         [&](Engine::Physics2D::Collider2D* c) { heard.push_back("touch " + c->gameObject().name()); });
-    auto onTarget = Engine::Listener<Engine::GameObject*>::Of([&](Engine::GameObject* o) { heard.push_back("target " + o->name()); });
+    auto onTarget = Engine::Listener<Engine::GameObject*>::Of(
+        [&](Engine::GameObject* o) { heard.push_back("target " + o->name()); });
     Channel().GetSignal<BridgeChannel::Touch>().AddListener(onTouch);
     Channel().GetSignal<BridgeChannel::Target>().AddListener(onTarget);
     Channel().GetSignal<BridgeChannel::Level>().AddListener(onLevel);
@@ -266,7 +291,8 @@ TEST_F(BridgeTest, SceneEventsDispatchSignalsToCodeListeners) {
     Channel().GetSignal<BridgeChannel::Ping>().RemoveListener(onPing);
     Channel().GetSignal<BridgeChannel::Touch>().RemoveListener(onTouch);
     Channel().GetSignal<BridgeChannel::Target>().RemoveListener(onTarget);
-    EXPECT_EQ(heard, (std::vector<std::string>{"level 3.500000", "ping", "touch Wall", "target Wall", "point (2.00, 1.00)"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"level 3.500000", "ping", "touch Wall", "target Wall",
+                                               "point (2.00, 1.00)"}));
     EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 

@@ -49,13 +49,17 @@ std::vector<std::string>& Recorder::Notes() {
     return notes;
 }
 
-void Recorder::Note() { Notes().push_back(_label); }
+void Recorder::Note() {
+    Notes().push_back(_label);
+}
 
 template <class T>
 void Recorder::NoteValue(T value) {
     Notes().push_back(_label.empty() ? Text(value) : _label + " " + Text(value));
 }
 
-void RegisterTestingTypes(Engine::TypeRegistry& registry) { registry.Register<Recorder>("Tests.Framework.Recorder"); }
+void RegisterTestingTypes(Engine::TypeRegistry& registry) {
+    registry.Register<Recorder>("Tests.Framework.Recorder");
+}
 
 }  // namespace Framework::Testing

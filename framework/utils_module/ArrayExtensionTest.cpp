@@ -18,7 +18,8 @@ TEST(ArrayExtension, ShuffleIsAPermutationInPlaceAndRepeatableWithASeed) {
     Engine::Random::InitState(7);
     std::vector<int>& result = ArrayExtension::Shuffle(items);
     EXPECT_EQ(&result, &items);
-    EXPECT_TRUE(std::is_permutation(items.begin(), items.end(), std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}.begin()));
+    EXPECT_TRUE(std::is_permutation(items.begin(), items.end(),
+                                    std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}.begin()));
     std::vector<int> again(10);
     std::iota(again.begin(), again.end(), 0);
     Engine::Random::InitState(7);

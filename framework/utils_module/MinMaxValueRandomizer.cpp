@@ -11,6 +11,8 @@ void MinMaxValueRandomizer::Reflect(Engine::TypeBuilder<MinMaxValueRandomizer>& 
         .Method("SetMax", &MinMaxValueRandomizer::SetMax);
 }
 
-int MinMaxValueRandomizer::GetIndex() { return Engine::Random::Range(_minValue, _maxValue); }
+int MinMaxValueRandomizer::GetIndex() {
+    return Engine::Random::Range(_minValue, _maxValue);
+}
 
 }  // namespace Quen::CoreFramework::UtilsModule::Randomized

@@ -39,7 +39,8 @@ TEST(ScreenBounds, CentreFollowsTheCameraWhileExtentsStayAsFirstMeasured) {
 TEST(ScreenToWorldPointTransferer, ConvertsThroughTheCameraOfItsWake) {
     Engine::Testing::TestWorld world;
     MakeMainCamera();
-    auto* transferer = Engine::GameObject::Create("Transferer")->AddComponent<Transferers::ScreenToWorldPointTransferer>();
+    auto* transferer =
+        Engine::GameObject::Create("Transferer")->AddComponent<Transferers::ScreenToWorldPointTransferer>();
     EXPECT_EQ(transferer->Transfer({960, 540}), Engine::Vector2(0, 0));
     EXPECT_EQ(transferer->Transfer({1920, 1080}), Engine::Vector2(5.f * 1920.f / 1080.f, 5));
 }

@@ -5,7 +5,8 @@
 namespace Quen::CoreFramework::UtilsModule::Randomized {
 
 void SequencedValueRandomizer::Reflect(Engine::TypeBuilder<SequencedValueRandomizer>& t) {
-    t.Field("_maxValue", &SequencedValueRandomizer::_maxValue).Method("SetMax", &SequencedValueRandomizer::SetMax);
+    t.Field("_maxValue", &SequencedValueRandomizer::_maxValue)
+        .Method("SetMax", &SequencedValueRandomizer::SetMax);
 }
 
 void SequencedValueRandomizer::SetMax(int max) {

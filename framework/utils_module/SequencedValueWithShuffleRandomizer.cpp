@@ -7,7 +7,8 @@
 
 namespace Quen::CoreFramework::UtilsModule::Randomized {
 
-void SequencedValueWithShuffleRandomizer::Reflect(Engine::TypeBuilder<SequencedValueWithShuffleRandomizer>& t) {
+void SequencedValueWithShuffleRandomizer::Reflect(
+    Engine::TypeBuilder<SequencedValueWithShuffleRandomizer>& t) {
     t.Method("SetMax", &SequencedValueWithShuffleRandomizer::SetMax);
 }
 

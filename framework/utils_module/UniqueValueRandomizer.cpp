@@ -22,10 +22,12 @@ void UniqueValueRandomizer::SetMax(int max) {
 
 int UniqueValueRandomizer::GetIndex() {
     if (_objectsIndex.empty()) {
-        Engine::Log::Warning("[UniqueValueRandomizer] No index to give: call SetMax with a positive maximum first", this);
+        Engine::Log::Warning(
+            "[UniqueValueRandomizer] No index to give: call SetMax with a positive maximum first", this);
         return 0;
     }
-    const int picked = _objectsIndex[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_objectsIndex.size())))];
+    const int picked = _objectsIndex[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(_objectsIndex.size())))];
     if (_currentId < _max) _objectsIndex.push_back(_currentId);
     _objectsIndex.erase(std::find(_objectsIndex.begin(), _objectsIndex.end(), picked));
     _currentId = picked;

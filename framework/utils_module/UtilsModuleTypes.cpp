@@ -13,11 +13,13 @@ namespace Quen::CoreFramework::UtilsModule {
 void RegisterUtilsModuleTypes(Engine::TypeRegistry& registry) {
     const std::string transferers = "Quen.CoreFramework.UtilsModule.Transferers.";
     registry.Register<Transferers::DefaultVector2Transferer>(transferers + "DefaultVector2Transferer");
-    registry.Register<Transferers::ScreenToWorldPointTransferer>(transferers + "ScreenToWorldPointTransferer");
+    registry.Register<Transferers::ScreenToWorldPointTransferer>(transferers +
+                                                                 "ScreenToWorldPointTransferer");
     const std::string randomized = "Quen.CoreFramework.UtilsModule.Randomized.";
     registry.Register<Randomized::MinMaxValueRandomizer>(randomized + "MinMaxValueRandomizer");
     registry.Register<Randomized::SequencedValueRandomizer>(randomized + "SequencedValueRandomizer");
-    registry.Register<Randomized::SequencedValueWithShuffleRandomizer>(randomized + "SequencedValueWithShuffleRandomizer");
+    registry.Register<Randomized::SequencedValueWithShuffleRandomizer>(randomized +
+                                                                       "SequencedValueWithShuffleRandomizer");
     registry.Register<Randomized::UniqueValueRandomizer>(randomized + "UniqueValueRandomizer");
 }
 

@@ -5,7 +5,8 @@
 
 namespace CoreFramework::ActionModule::Detail {
 
-void ActionRoutine::Begin(Engine::Behaviour& owner, const char* tag, bool configured, Engine::Async::Routine routine) {
+void ActionRoutine::Begin(Engine::Behaviour& owner, const char* tag, bool configured,
+                          Engine::Async::Routine routine) {
     End(owner);
     if (!configured) {
         Engine::Log::Error(std::string("[") + tag + "] The action or its data is missing", &owner);

@@ -34,9 +34,12 @@ constexpr std::int32_t kPairsId = 3;
 const std::string kLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 const std::string kStringType = "[System.String, " + kLibrary + "]";
 const std::string kObjectType = "[System.Object, " + kLibrary + "]";
-const std::string kDictionaryClass = "System.Collections.Generic.Dictionary`2[" + kStringType + "," + kObjectType + "]";
-const std::string kComparerClass = "System.Collections.Generic.GenericEqualityComparer`1[" + kStringType + "]";
-const std::string kPairClass = "System.Collections.Generic.KeyValuePair`2[" + kStringType + "," + kObjectType + "]";
+const std::string kDictionaryClass =
+    "System.Collections.Generic.Dictionary`2[" + kStringType + "," + kObjectType + "]";
+const std::string kComparerClass =
+    "System.Collections.Generic.GenericEqualityComparer`1[" + kStringType + "]";
+const std::string kPairClass =
+    "System.Collections.Generic.KeyValuePair`2[" + kStringType + "," + kObjectType + "]";
 const std::string kPairArrayClass = kPairClass + "[]";
 const char* const kDictionaryMembers[] = {"Version", "Comparer", "HashSize", "KeyValuePairs"};
 const char* const kPairMembers[] = {"key", "value"};
@@ -121,7 +124,8 @@ public:
     std::int32_t Int32() {
         Need(4);
         std::uint32_t bits = 0;
-        for (int shift = 0; shift < 32; shift += 8) bits |= static_cast<std::uint32_t>(_bytes[_at++]) << shift;
+        for (int shift = 0; shift < 32; shift += 8)
+            bits |= static_cast<std::uint32_t>(_bytes[_at++]) << shift;
         return static_cast<std::int32_t>(bits);
     }
     float Single() { return std::bit_cast<float>(Int32()); }
@@ -169,7 +173,8 @@ RootValues ReadRoot(Reader& in) {
     in.ExpectInt32(kRootId, "the dictionary's object id");
     in.ExpectClass(kDictionaryClass);
     in.ExpectMembers(kDictionaryMembers);
-    for (std::uint8_t type : {kPrimitive, kSystemClass, kPrimitive, kSystemClass}) in.Expect(type, "a member type");
+    for (std::uint8_t type : {kPrimitive, kSystemClass, kPrimitive, kSystemClass})
+        in.Expect(type, "a member type");
     in.Expect(kInt32, "Int32 for Version");
     in.ExpectClass(kComparerClass);
     in.Expect(kInt32, "Int32 for HashSize");
@@ -201,7 +206,8 @@ public:
         _in.ExpectInt32(1, "rank 1");
         const std::int32_t count = _in.Int32();
         // Each pair takes at least 9 bytes (a class-with-id record and two one-byte values).
-        if (count < 0 || static_cast<std::size_t>(count) > _in.left() / 9) _in.Fail("pair count out of range");
+        if (count < 0 || static_cast<std::size_t>(count) > _in.left() / 9)
+            _in.Fail("pair count out of range");
         _in.Expect(kSystemClass, "an array of a system class");
         _in.ExpectClass(kPairClass);
         std::vector<SavedPrefs::Entry> entries;
@@ -252,9 +258,12 @@ private:
     }
     PrefValue ReadValue() {
         switch (_in.Byte()) {
-            case kBinaryObjectString: return ReadNewString();
-            case kMemberReference: return ReadStringReference();
-            case kObjectNull: return std::monostate{};
+            case kBinaryObjectString:
+                return ReadNewString();
+            case kMemberReference:
+                return ReadStringReference();
+            case kObjectNull:
+                return std::monostate{};
             case kMemberPrimitiveTyped:
                 switch (_in.Byte()) {
                     case kBoolean: {
@@ -262,11 +271,15 @@ private:
                         if (b > 1) _in.Fail("expected a boolean");
                         return b == 1;
                     }
-                    case kInt32: return _in.Int32();
-                    case kSingle: return _in.Single();
-                    default: _in.Fail("expected a bool, an int or a float");
+                    case kInt32:
+                        return _in.Int32();
+                    case kSingle:
+                        return _in.Single();
+                    default:
+                        _in.Fail("expected a bool, an int or a float");
                 }
-            default: _in.Fail("expected a bool, an int, a float, a string or null");
+            default:
+                _in.Fail("expected a bool, an int, a float, a string or null");
         }
     }
 

@@ -12,8 +12,8 @@ namespace Quen::SimpleIoC::Detail {
 std::string FullName(std::type_index type) {
     if (const Engine::TypeInfo* info = Engine::TypeRegistry::Instance().Find(type)) return info->name;
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 

@@ -20,6 +20,8 @@ void* CreateRegistered(const Engine::TypeInfo& info, std::type_index base) {
     return registry.Upcast(info, info.create(), base);
 }
 
-std::type_index TypeOf(const Engine::TypeInfo& info) { return info.type; }
+std::type_index TypeOf(const Engine::TypeInfo& info) {
+    return info.type;
+}
 
 }  // namespace Quen::SimpleIoC::Modules::Signals::Detail

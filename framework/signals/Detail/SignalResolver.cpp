@@ -39,7 +39,8 @@ ISignal* SignalResolver::FindAnySignal(BaseChannel* channel, const std::string& 
     return channel->GetSignal(*info);
 }
 
-void SignalResolver::LogWrongKind(const std::string& signalDesc, const char* tag, const Engine::Object& context) {
+void SignalResolver::LogWrongKind(const std::string& signalDesc, const char* tag,
+                                  const Engine::Object& context) {
     LogProblem(tag, "\"" + signalDesc + "\" does not carry the argument kind asked for", context);
 }
 
