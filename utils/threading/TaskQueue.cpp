@@ -1,0 +1,62 @@
+#include "utils/threading/TaskQueue.h"
+
+#include <deque>
+#include <mutex>
+
+#include "engine/async/WorkerPool.h"
+#include "engine/core/World.h"
+
+namespace Utils::Threading {
+
+struct TaskQueue::Core {
+    struct Entry {
+        std::unique_ptr<Detail::QueuedUnit> unit;
+        PoolTask<> finished;
+    };
+
+    explicit Core(Engine::Async::WorkerPool& workers) : pool(workers) {}
+
+    // Runs the pending units one after another until the queue is empty, or until a unit's task
+    // is still pending: its completion then goes on from here, on the thread that completes it.
+    // A loop rather than chained continuations, so a long chain does not deepen the stack.
+    static void Drain(const std::shared_ptr<Core>& core) {
+        while (true) {
+            Entry entry;
+            {
+                std::lock_guard lock(core->mutex);
+                if (core->pending.empty()) {
+                    core->running = false;
+                    return;
+                }
+                entry = std::move(core->pending.front());
+                core->pending.pop_front();
+            }
+            entry.unit->Run();
+            entry.unit.reset();
+            const auto& state = entry.finished.state();
+            if (state && state->AddContinuation([core] { Drain(core); })) return;
+        }
+    }
+
+    Engine::Async::WorkerPool& pool;
+    std::mutex mutex;
+    std::deque<Entry> pending;
+    bool running = false;  // a Drain is under way (or waits on a unit's task)
+};
+
+TaskQueue::TaskQueue()
+    : _core(std::make_shared<Core>(Engine::World::Current().Service<Engine::Async::WorkerPool>())) {}
+
+TaskQueue::~TaskQueue() = default;
+
+void TaskQueue::Push(std::unique_ptr<Detail::QueuedUnit> unit, PoolTask<> finished) {
+    bool start = false;
+    {
+        std::lock_guard lock(_core->mutex);
+        _core->pending.push_back({std::move(unit), std::move(finished)});
+        start = !std::exchange(_core->running, true);
+    }
+    if (start) _core->pool.Submit([core = _core] { Core::Drain(core); });
+}
+
+}  // namespace Utils::Threading
