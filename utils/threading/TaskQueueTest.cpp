@@ -172,11 +172,14 @@ Engine::Async::Task<int> AwaitOnMainThread(PoolTask<int> work, std::thread::id& 
 TEST_F(TaskQueueTest, AsTaskCompletesOnTheMainThread) {
     std::thread::id ranOn;
     std::thread::id resumedOn;
-    Engine::Async::Task<int> awaited = AwaitOnMainThread(_queue.Enqueue([&] {
+    std::promise<void> gate;
+    PoolTask<int> work = _queue.Enqueue([&, opened = gate.get_future().share()] {
+        opened.wait();
         ranOn = std::this_thread::get_id();
         return 3;
-    }),
-                                                         resumedOn);
+    });
+    Engine::Async::Task<int> awaited = AwaitOnMainThread(work, resumedOn);
+    gate.set_value();
     WaitForWorkers();
     EXPECT_FALSE(awaited.IsCompleted()) << "delivered at the dispatcher's drain";
     _world.Step();
