@@ -1,6 +1,7 @@
 #include "utils/extensions/ExtensionTransform.h"
 
 #include <cassert>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,53 +14,40 @@ using Engine::Vector3;
 
 namespace {
 
-template <class Change>
-void ChangePosition(Transform& transform, Change change) {
-    Vector3 position = transform.position();
-    change(position);
-    transform.SetPosition(position);
-}
+struct Space {
+    Vector3 (Transform::*get)() const;
+    void (Transform::*set)(Vector3);
+};
+constexpr Space kWorld{&Transform::position, &Transform::SetPosition};
+constexpr Space kLocal{&Transform::localPosition, &Transform::SetLocalPosition};
 
-template <class Change>
-void ChangeLocalPosition(Transform& transform, Change change) {
-    Vector3 position = transform.localPosition();
-    change(position);
-    transform.SetLocalPosition(position);
+// Replaces the components of the position in `space` that `x`, `y` and `z` give.
+void Replace(Transform& transform, Space space, std::optional<float> x, std::optional<float> y,
+             std::optional<float> z = std::nullopt) {
+    Vector3 position = (transform.*space.get)();
+    position.x = x.value_or(position.x);
+    position.y = y.value_or(position.y);
+    position.z = z.value_or(position.z);
+    (transform.*space.set)(position);
 }
 
 }  // namespace
 
-void ExtensionTransform::SetPositionX(Transform& transform, float x) {
-    ChangePosition(transform, [x](Vector3& p) { p.x = x; });
-}
-void ExtensionTransform::SetPositionY(Transform& transform, float y) {
-    ChangePosition(transform, [y](Vector3& p) { p.y = y; });
-}
-void ExtensionTransform::SetPositionZ(Transform& transform, float z) {
-    ChangePosition(transform, [z](Vector3& p) { p.z = z; });
-}
-void ExtensionTransform::SetPositionXY(Transform& transform, float x, float y) {
-    ChangePosition(transform, [x, y](Vector3& p) { p.x = x, p.y = y; });
-}
-void ExtensionTransform::SetPositionXY(Transform& transform, Vector3 from) { SetPositionXY(transform, from.x, from.y); }
+void ExtensionTransform::SetPositionX(Transform& transform, float x) { Replace(transform, kWorld, x, {}); }
+void ExtensionTransform::SetPositionY(Transform& transform, float y) { Replace(transform, kWorld, {}, y); }
+void ExtensionTransform::SetPositionZ(Transform& transform, float z) { Replace(transform, kWorld, {}, {}, z); }
+void ExtensionTransform::SetPositionXY(Transform& transform, float x, float y) { Replace(transform, kWorld, x, y); }
+void ExtensionTransform::SetPositionXY(Transform& transform, Vector3 from) { Replace(transform, kWorld, from.x, from.y); }
 void ExtensionTransform::SetPositionXYZ(Transform& transform, float x, float y, float z) {
     transform.SetPosition({x, y, z});
 }
 
-void ExtensionTransform::SetLocalPositionX(Transform& transform, float x) {
-    ChangeLocalPosition(transform, [x](Vector3& p) { p.x = x; });
-}
-void ExtensionTransform::SetLocalPositionY(Transform& transform, float y) {
-    ChangeLocalPosition(transform, [y](Vector3& p) { p.y = y; });
-}
-void ExtensionTransform::SetLocalPositionZ(Transform& transform, float z) {
-    ChangeLocalPosition(transform, [z](Vector3& p) { p.z = z; });
-}
-void ExtensionTransform::SetLocalPositionXY(Transform& transform, float x, float y) {
-    ChangeLocalPosition(transform, [x, y](Vector3& p) { p.x = x, p.y = y; });
-}
+void ExtensionTransform::SetLocalPositionX(Transform& transform, float x) { Replace(transform, kLocal, x, {}); }
+void ExtensionTransform::SetLocalPositionY(Transform& transform, float y) { Replace(transform, kLocal, {}, y); }
+void ExtensionTransform::SetLocalPositionZ(Transform& transform, float z) { Replace(transform, kLocal, {}, {}, z); }
+void ExtensionTransform::SetLocalPositionXY(Transform& transform, float x, float y) { Replace(transform, kLocal, x, y); }
 void ExtensionTransform::SetLocalPositionXY(Transform& transform, Engine::Vector2 value) {
-    SetLocalPositionXY(transform, value.x, value.y);
+    Replace(transform, kLocal, value.x, value.y);
 }
 void ExtensionTransform::SetLocalPositionXYZ(Transform& transform, float x, float y, float z) {
     transform.SetLocalPosition({x, y, z});
