@@ -40,6 +40,10 @@ Integer GetInteger(const Hashtable& data, std::u16string_view key, Integer defau
     return value->As<Integer>();
 }
 
+[[noreturn]] void ThrowDuplicateKey(const std::string& key) {
+    throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+}
+
 }  // namespace
 
 float HashtableExtensions::GetFloat(const Hashtable& data, std::u16string_view key, float defaultValue) {
@@ -68,9 +72,7 @@ Engine::Color32 HashtableExtensions::GetColor32(const Hashtable& data, std::u16s
 }
 
 Hashtable& HashtableExtensions::AddValue(Hashtable& data, DynamicValue key, DynamicValue value) {
-    if (data.Contains(key)) {
-        throw std::invalid_argument("An item with the same key has already been added. Key: " + key.ToString());
-    }
+    if (data.Contains(key)) ThrowDuplicateKey(key.ToString());
     data.Append(std::move(key), std::move(value));
     return data;
 }
@@ -85,9 +87,7 @@ std::unordered_map<std::string, DynamicValue> HashtableExtensions::ToDictionary(
     dictionary.reserve(data.size());
     for (const auto& [key, value] : data) {
         std::string text = key.Is<std::u16string>() ? key.ToUtf8() : key.ToString();
-        if (!dictionary.emplace(text, value).second) {
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + text);
-        }
+        if (!dictionary.emplace(text, value).second) ThrowDuplicateKey(text);
     }
     return dictionary;
 }

@@ -16,27 +16,27 @@ namespace Utils::Threading {
 template <class T = void>
 class PoolTaskSource {
 public:
-    PoolTaskSource() : _producer(std::make_shared<Producer>()) {}
+    PoolTaskSource() : _state(std::make_shared<Detail::PoolTaskStateOf<T>>()) { _state->AddProducer(); }
+    PoolTaskSource(const PoolTaskSource& other) : _state(other._state) { _state->AddProducer(); }
+    PoolTaskSource& operator=(const PoolTaskSource& other) {
+        PoolTaskSource copy(other);
+        std::swap(_state, copy._state);
+        return *this;
+    }
+    ~PoolTaskSource() {
+        if (_state) _state->ReleaseProducer();
+    }
 
-    PoolTask<T> task() const { return PoolTask<T>(_producer->state); }
+    PoolTask<T> task() const { return PoolTask<T>(_state); }
 
     template <class U = T>
-    requires(!std::is_void_v<U>) bool TrySetResult(U value) { return _producer->state->TrySetResult(std::move(value)); }
-    bool TrySetResult() requires std::is_void_v<T> { return _producer->state->TrySetResult(); }
-    bool TrySetException(std::exception_ptr error) { return _producer->state->TrySetException(std::move(error)); }
-    bool TrySetCanceled() { return _producer->state->TrySetCanceled(); }
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) { return _state->TrySetResult(std::move(value)); }
+    bool TrySetResult() requires std::is_void_v<T> { return _state->TrySetResult(); }
+    bool TrySetException(std::exception_ptr error) { return _state->TrySetException(std::move(error)); }
+    bool TrySetCanceled() { return _state->TrySetCanceled(); }
 
 private:
-    struct Producer {
-        Producer() : state(std::make_shared<Detail::PoolTaskStateOf<T>>()) {}
-        ~Producer() { state->TrySetCanceled(); }
-        Producer(const Producer&) = delete;
-        Producer& operator=(const Producer&) = delete;
-
-        std::shared_ptr<Detail::PoolTaskStateOf<T>> state;
-    };
-
-    std::shared_ptr<Producer> _producer;
+    std::shared_ptr<Detail::PoolTaskStateOf<T>> _state;
 };
 
 }  // namespace Utils::Threading

@@ -21,16 +21,16 @@ struct TaskQueue::Core {
     // A loop rather than chained continuations, so a long chain does not deepen the stack.
     static void Drain(const std::shared_ptr<Core>& core) {
         while (true) {
-            Entry entry;
-            {
+            if (core->draining.empty()) {
                 std::lock_guard lock(core->mutex);
                 if (core->pending.empty()) {
                     core->running = false;
                     return;
                 }
-                entry = std::move(core->pending.front());
-                core->pending.pop_front();
+                core->draining.swap(core->pending);
             }
+            Entry entry = std::move(core->draining.front());
+            core->draining.pop_front();
             entry.unit->Run();
             entry.unit.reset();
             const auto& state = entry.finished.state();
@@ -40,8 +40,9 @@ struct TaskQueue::Core {
 
     Engine::Async::WorkerPool& pool;
     std::mutex mutex;
-    std::deque<Entry> pending;
-    bool running = false;  // a Drain is under way (or waits on a unit's task)
+    std::deque<Entry> pending;  // guarded by `mutex`
+    bool running = false;       // a Drain is under way (or waits on a unit's task)
+    std::deque<Entry> draining; // taken from `pending` in one go; only the one running Drain uses it
 };
 
 TaskQueue::TaskQueue()

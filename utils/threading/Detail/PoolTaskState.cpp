@@ -11,6 +11,10 @@ bool PoolTaskStateBase::AddContinuation(std::function<void()> continuation) {
     return true;
 }
 
+void PoolTaskStateBase::ReleaseProducer() {
+    if (_producers.fetch_sub(1, std::memory_order_acq_rel) == 1) TrySetCanceled();
+}
+
 bool PoolTaskStateBase::TrySetException(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -22,6 +26,7 @@ bool PoolTaskStateBase::TrySetException(std::exception_ptr error) {
 }
 
 bool PoolTaskStateBase::TrySetCanceled() {
+    if (IsCompleted()) return false;  // spares making the exception
     return TryComplete(TaskStatus::Canceled, std::make_exception_ptr(Engine::Async::OperationCanceledException()),
                        [] {});
 }

@@ -40,6 +40,11 @@ public:
     bool TrySetException(std::exception_ptr error);
     bool TrySetCanceled();
 
+    // Completion sources count themselves: when the last one goes while the task is pending, it
+    // ends cancelled, so nothing waits on it forever.
+    void AddProducer() { _producers.fetch_add(1, std::memory_order_relaxed); }
+    void ReleaseProducer();
+
 protected:
     // Runs `store` and publishes `status` when still pending, then the continuations (outside the
     // lock, in the order they were added).
@@ -61,6 +66,7 @@ protected:
 private:
     std::mutex _mutex;
     std::atomic<TaskStatus> _status = TaskStatus::Pending;
+    std::atomic<int> _producers = 0;
     std::exception_ptr _error;
     std::vector<std::function<void()>> _continuations;
 };

@@ -1,0 +1,105 @@
+// TaskQueue throughput: 10,000 small units enqueued back to back from the main thread, then
+// waited for. Reports the time per unit, and the ratio to a plain serial executor (one thread
+// draining a mutex-guarded deque of std::function) doing the same work in the same run.
+//   bench_threading --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "engine/async/WorkerPool.h"
+#include "engine/core/World.h"
+#include "utils/threading/TaskQueue.h"
+
+namespace {
+
+constexpr int kUnits = 10000;
+
+// The peer: one dedicated thread runs the queued functions in order.
+class PlainSerialExecutor {
+public:
+    PlainSerialExecutor() : _thread([this] { Run(); }) {}
+    ~PlainSerialExecutor() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+    void Post(std::function<void()> work) {
+        {
+            std::lock_guard lock(_mutex);
+            _work.push_back(std::move(work));
+        }
+        _wake.notify_one();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _work.empty() && !_busy; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _stopping || !_work.empty(); });
+            if (_work.empty()) return;
+            std::function<void()> work = std::move(_work.front());
+            _work.pop_front();
+            _busy = true;
+            lock.unlock();
+            work();
+            lock.lock();
+            _busy = false;
+            if (_work.empty()) _idle.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<std::function<void()>> _work;
+    bool _busy = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+void Report(benchmark::State& state) {
+    state.counters["ns_per_unit"] = benchmark::Counter(static_cast<double>(state.iterations()) * kUnits,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_TaskQueue(benchmark::State& state) {
+    Engine::World world;
+    Engine::Async::WorkerPool& pool = world.Service<Engine::Async::WorkerPool>();
+    Utils::Threading::TaskQueue queue;
+    long sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kUnits; ++i) queue.Enqueue([&sum, i] { sum += i; });
+        pool.WaitIdle();
+    }
+    benchmark::DoNotOptimize(sum);
+    Report(state);
+}
+
+void BM_PlainSerialExecutor(benchmark::State& state) {
+    PlainSerialExecutor executor;
+    long sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kUnits; ++i) executor.Post([&sum, i] { sum += i; });
+        executor.WaitIdle();
+    }
+    benchmark::DoNotOptimize(sum);
+    Report(state);
+}
+
+BENCHMARK(BM_TaskQueue)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainSerialExecutor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
