@@ -69,8 +69,9 @@ private:
 };
 
 void Report(benchmark::State& state) {
-    state.counters["ns_per_unit"] = benchmark::Counter(static_cast<double>(state.iterations()) * kUnits,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_unit"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kUnits,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_TaskQueue(benchmark::State& state) {

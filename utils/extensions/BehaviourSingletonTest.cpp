@@ -61,7 +61,8 @@ TEST_F(BehaviourSingletonTest, FirstAccessCreatesTheNamedObjectAndRunsTheHooksOn
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->gameObject().name(), "__AudioHub (Singleton)");
     EXPECT_EQ(&hub->gameObject().scene(), &_world.world().persistentScene());
-    EXPECT_EQ(Hooks(), std::vector<std::string>{"__AudioHub (Singleton).OnAwakened"}) << "awakened before Instance returns";
+    EXPECT_EQ(Hooks(), std::vector<std::string>{"__AudioHub (Singleton).OnAwakened"})
+        << "awakened before Instance returns";
     EXPECT_TRUE(AudioHub::IsAwakened());
     EXPECT_FALSE(AudioHub::IsStarted());
 

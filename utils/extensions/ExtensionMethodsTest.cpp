@@ -10,8 +10,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "utils/extensions/ExtensionVectors.h"
 #include "utils/extensions/ListExtensions.h"
@@ -88,8 +88,10 @@ TEST(ListExtensions, JoiningAndFinding) {
     const std::vector<std::string> middleEmpty{"a", "", "b"};
     EXPECT_EQ(ListExtensions::GetSingleStringFromList(leadingEmpty, ","), "a,b");
     EXPECT_EQ(ListExtensions::GetSingleStringFromList(middleEmpty, ","), "a,,b");
-    EXPECT_EQ(ListExtensions::GetSingleStringFromList(middleEmpty, ",", [](const std::string& s) { return s != "a"; }),
-              "b") << "an empty text at the start adds no separator";
+    EXPECT_EQ(ListExtensions::GetSingleStringFromList(middleEmpty, ",",
+                                                      [](const std::string& s) { return s != "a"; }),
+              "b")
+        << "an empty text at the start adds no separator";
 
     int visited = 0;
     const std::vector<int> items{3, 8, 8, 1};

@@ -33,33 +33,57 @@ void Replace(Transform& transform, Space space, std::optional<float> x, std::opt
 
 }  // namespace
 
-void ExtensionTransform::SetPositionX(Transform& transform, float x) { Replace(transform, kWorld, x, {}); }
-void ExtensionTransform::SetPositionY(Transform& transform, float y) { Replace(transform, kWorld, {}, y); }
-void ExtensionTransform::SetPositionZ(Transform& transform, float z) { Replace(transform, kWorld, {}, {}, z); }
-void ExtensionTransform::SetPositionXY(Transform& transform, float x, float y) { Replace(transform, kWorld, x, y); }
-void ExtensionTransform::SetPositionXY(Transform& transform, Vector3 from) { Replace(transform, kWorld, from.x, from.y); }
+void ExtensionTransform::SetPositionX(Transform& transform, float x) {
+    Replace(transform, kWorld, x, {});
+}
+void ExtensionTransform::SetPositionY(Transform& transform, float y) {
+    Replace(transform, kWorld, {}, y);
+}
+void ExtensionTransform::SetPositionZ(Transform& transform, float z) {
+    Replace(transform, kWorld, {}, {}, z);
+}
+void ExtensionTransform::SetPositionXY(Transform& transform, float x, float y) {
+    Replace(transform, kWorld, x, y);
+}
+void ExtensionTransform::SetPositionXY(Transform& transform, Vector3 from) {
+    Replace(transform, kWorld, from.x, from.y);
+}
 void ExtensionTransform::SetPositionXYZ(Transform& transform, float x, float y, float z) {
     transform.SetPosition({x, y, z});
 }
 
-void ExtensionTransform::SetLocalPositionX(Transform& transform, float x) { Replace(transform, kLocal, x, {}); }
-void ExtensionTransform::SetLocalPositionY(Transform& transform, float y) { Replace(transform, kLocal, {}, y); }
-void ExtensionTransform::SetLocalPositionZ(Transform& transform, float z) { Replace(transform, kLocal, {}, {}, z); }
-void ExtensionTransform::SetLocalPositionXY(Transform& transform, float x, float y) { Replace(transform, kLocal, x, y); }
+void ExtensionTransform::SetLocalPositionX(Transform& transform, float x) {
+    Replace(transform, kLocal, x, {});
+}
+void ExtensionTransform::SetLocalPositionY(Transform& transform, float y) {
+    Replace(transform, kLocal, {}, y);
+}
+void ExtensionTransform::SetLocalPositionZ(Transform& transform, float z) {
+    Replace(transform, kLocal, {}, {}, z);
+}
+void ExtensionTransform::SetLocalPositionXY(Transform& transform, float x, float y) {
+    Replace(transform, kLocal, x, y);
+}
 void ExtensionTransform::SetLocalPositionXY(Transform& transform, Engine::Vector2 value) {
     Replace(transform, kLocal, value.x, value.y);
 }
 void ExtensionTransform::SetLocalPositionXYZ(Transform& transform, float x, float y, float z) {
     transform.SetLocalPosition({x, y, z});
 }
-void ExtensionTransform::SetLocalPositionXYZ(Transform& transform, Vector3 from) { transform.SetLocalPosition(from); }
+void ExtensionTransform::SetLocalPositionXYZ(Transform& transform, Vector3 from) {
+    transform.SetLocalPosition(from);
+}
 
 void ExtensionTransform::SetAngleZ(Transform& transform, float z) {
     const Vector3 angles = transform.eulerAngles();
     transform.SetEulerAngles({angles.x, angles.y, z});
 }
-void ExtensionTransform::SetRotationZ(Transform& transform, float z) { SetAngleZ(transform, z); }
-void ExtensionTransform::SetRotationXYZ(Transform& transform, Vector3 from) { transform.SetEulerAngles(from); }
+void ExtensionTransform::SetRotationZ(Transform& transform, float z) {
+    SetAngleZ(transform, z);
+}
+void ExtensionTransform::SetRotationXYZ(Transform& transform, Vector3 from) {
+    transform.SetEulerAngles(from);
+}
 
 Engine::GameObject& ExtensionTransform::GetLastChildObject(Transform& transform) {
     assert(transform.childCount() > 0 && "GetLastChildObject: the transform has no child");

@@ -39,7 +39,8 @@ public:
     // Copies each child of `source`, in order, as a child of `target` with the source child's
     // local position, rotation and scale; `enable` activates each copy (otherwise it keeps the
     // source child's active flag). `source` must not be `target`.
-    static void AddChildrenOf(Engine::Transform& target, const Engine::Transform& source, bool enable = false);
+    static void AddChildrenOf(Engine::Transform& target, const Engine::Transform& source,
+                              bool enable = false);
 };
 
 }  // namespace Utils::Extensions

@@ -60,7 +60,8 @@ TEST(ExtensionTransform, AddChildrenOfCopiesEachChildInOrder) {
 
     ExtensionTransform::AddChildrenOf(target->transform(), source->transform(), true);
     EXPECT_EQ(target->transform().childCount(), 4);
-    EXPECT_TRUE(ExtensionTransform::GetLastChildObject(target->transform()).activeSelf()) << "enable activates copies";
+    EXPECT_TRUE(ExtensionTransform::GetLastChildObject(target->transform()).activeSelf())
+        << "enable activates copies";
     EXPECT_EQ(source->transform().childCount(), 2);
 }
 

@@ -33,7 +33,8 @@ Integer GetInteger(const Hashtable& data, std::u16string_view key, Integer defau
     const DynamicValue* value = data.Find(key);
     if (value == nullptr || value->IsNull()) return defaultValue;
     double storage = 0;
-    if (const double* floating = FloatingValue(*value, storage)) return SaturatingTruncate<Integer>(*floating);
+    if (const double* floating = FloatingValue(*value, storage))
+        return SaturatingTruncate<Integer>(*floating);
     if constexpr (!std::is_same_v<Integer, std::int32_t>) {
         if (const std::int32_t* narrow = value->TryAs<std::int32_t>()) return *narrow;
     }
@@ -59,7 +60,8 @@ int HashtableExtensions::GetInt(const Hashtable& data, std::u16string_view key, 
     return GetInteger<std::int32_t>(data, key, defaultValue);
 }
 
-long long HashtableExtensions::GetLong(const Hashtable& data, std::u16string_view key, long long defaultValue) {
+long long HashtableExtensions::GetLong(const Hashtable& data, std::u16string_view key,
+                                       long long defaultValue) {
     return GetInteger<std::int64_t>(data, key, defaultValue);
 }
 
@@ -78,7 +80,8 @@ Hashtable& HashtableExtensions::AddValue(Hashtable& data, DynamicValue key, Dyna
 }
 
 Hashtable& HashtableExtensions::AddValues(Hashtable& data, std::initializer_list<DynamicValue> keys) {
-    for (auto it = keys.begin(); it != keys.end() && std::next(it) != keys.end(); it += 2) AddValue(data, *it, *std::next(it));
+    for (auto it = keys.begin(); it != keys.end() && std::next(it) != keys.end(); it += 2)
+        AddValue(data, *it, *std::next(it));
     return data;
 }
 

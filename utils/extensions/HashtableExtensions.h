@@ -41,8 +41,8 @@ public:
     static long long GetLong(const Hashtable& data, std::u16string_view key, long long defaultValue = 0);
     // Get<Color32>(data, key, defaultColor) with its alpha replaced by opacity * 255 cut toward
     // zero; opacity is clamped to [0, 1] (1 gives 255, 0.5 gives 127).
-    static Engine::Color32 GetColor32(const Hashtable& data, std::u16string_view key, Engine::Color32 defaultColor,
-                                      float opacity = 1.f);
+    static Engine::Color32 GetColor32(const Hashtable& data, std::u16string_view key,
+                                      Engine::Color32 defaultColor, float opacity = 1.f);
 
     // Adds the pair; throws std::invalid_argument when the key is already present.
     static Hashtable& AddValue(Hashtable& data, Encoding::DynamicValue key, Encoding::DynamicValue value);

@@ -73,7 +73,8 @@ TEST(HashtableExtensions, Color32OpacityIsClamped) {
         EXPECT_EQ(color.r, 255);
         EXPECT_EQ(color.a, c.alpha);
     }
-    const Engine::Color32 fallback = HashtableExtensions::GetColor32(table, u"missing", Engine::Color32(1, 2, 3, 4));
+    const Engine::Color32 fallback =
+        HashtableExtensions::GetColor32(table, u"missing", Engine::Color32(1, 2, 3, 4));
     EXPECT_EQ(fallback.b, 3);
     EXPECT_EQ(fallback.a, 255);
 }

@@ -9,7 +9,9 @@ namespace Utils {
 // The error part of a JSON-RPC reply; lower-case member names (code, message, data) read too.
 struct ErrorData {
     static void DescribeJson(Engine::Text::JsonRecord<ErrorData>& r) {
-        r.Member("Code", &ErrorData::Code).Member("Message", &ErrorData::Message).Member("Data", &ErrorData::Data);
+        r.Member("Code", &ErrorData::Code)
+            .Member("Message", &ErrorData::Message)
+            .Member("Data", &ErrorData::Data);
     }
 
     int Code = 0;

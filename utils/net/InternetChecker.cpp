@@ -36,7 +36,7 @@ Engine::Async::Task<bool> InternetChecker::CheckConnectionAsync() {
     } catch (...) {
         sent = false;
     }
-    co_return sent && HasConnection(*request);
+    co_return sent&& HasConnection(*request);
 }
 
 Engine::Async::Task<> InternetChecker::AwaitConnectionAsync() {
@@ -61,7 +61,8 @@ Engine::Async::Task<> InternetChecker::ProbeUntilConnectedAsync(Engine::Async::T
             co_return;
         }
         try {
-            co_await Engine::Async::Delay(delay, Engine::Async::TimeKind::Scaled, Engine::Async::Timing::Update, token);
+            co_await Engine::Async::Delay(delay, Engine::Async::TimeKind::Scaled,
+                                          Engine::Async::Timing::Update, token);
         } catch (const Engine::Async::OperationCanceledException&) {
             break;
         }

@@ -33,8 +33,11 @@ TEST_F(InternetCheckerTest, AProbeSucceedsOnlyOnStatus200) {
         int status;
         const char* path;
         bool connected;
-    } cases[] = {{"200, empty body", 200, "/probe", true}, {"204", 204, "/probe", false}, {"404", 404, "/probe", false},
-                 {"500", 500, "/probe", false},           {"time-out", 200, "/slow", false}};
+    } cases[] = {{"200, empty body", 200, "/probe", true},
+                 {"204", 204, "/probe", false},
+                 {"404", 404, "/probe", false},
+                 {"500", 500, "/probe", false},
+                 {"time-out", 200, "/slow", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Answer(c.status);

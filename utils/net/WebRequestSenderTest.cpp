@@ -19,7 +19,9 @@ using Engine::Async::Task;
 using Engine::Testing::ScriptedAnswer;
 
 struct Bonus {
-    static void DescribeJson(Engine::Text::JsonRecord<Bonus>& r) { r.Member("X", &Bonus::X).Member("Y", &Bonus::Y); }
+    static void DescribeJson(Engine::Text::JsonRecord<Bonus>& r) {
+        r.Member("X", &Bonus::X).Member("Y", &Bonus::Y);
+    }
     int X = 0;
     int Y = 0;
 };

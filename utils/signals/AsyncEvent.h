@@ -37,13 +37,16 @@ public:
     void Subscribe(Action action, Engine::Async::CancellationToken token) override {
         AddPlain(std::move(action), std::move(token));
     }
-    AsyncEventSubscription SubscribeAwait(AwaitFunc func) override { return AddAwait(std::move(func), {}, true); }
+    AsyncEventSubscription SubscribeAwait(AwaitFunc func) override {
+        return AddAwait(std::move(func), {}, true);
+    }
     void SubscribeAwait(AwaitFunc func, Engine::Async::CancellationToken token) override {
         AddAwait(std::move(func), std::move(token), false);
     }
 
     void Invoke(Args... args) {
-        _listeners->Deliver([&](Detail::AsyncListener& listener) { static_cast<Listener&>(listener).deliver(args...); });
+        _listeners->Deliver(
+            [&](Detail::AsyncListener& listener) { static_cast<Listener&>(listener).deliver(args...); });
     }
 
     void Dispose() override { _listeners->Close(); }
@@ -62,7 +65,8 @@ private:
     }
 
     // The handler gets `endToken`, or the subscription's own token when `ownToken` is set.
-    AsyncEventSubscription AddAwait(AwaitFunc func, Engine::Async::CancellationToken endToken, bool ownToken) {
+    AsyncEventSubscription AddAwait(AwaitFunc func, Engine::Async::CancellationToken endToken,
+                                    bool ownToken) {
         auto listener = std::make_shared<Listener>();
         Engine::Async::CancellationToken handlerToken = endToken;
         if (ownToken) handlerToken = listener->ownToken.emplace().token();

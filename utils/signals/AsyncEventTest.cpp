@@ -93,11 +93,12 @@ TEST_F(AsyncEventTest, AwaitableHandlersAreStartedNotAwaited) {
     AsyncEvent<int> event;
     std::vector<CancellationToken> tokens;
     int finished = 0;
-    AsyncEventSubscription subscription = event.SubscribeAwait([&](int seconds, CancellationToken token) -> Task<> {
-        tokens.push_back(token);
-        co_await Engine::Async::Delay(static_cast<float>(seconds), token);
-        ++finished;
-    });
+    AsyncEventSubscription subscription =
+        event.SubscribeAwait([&](int seconds, CancellationToken token) -> Task<> {
+            tokens.push_back(token);
+            co_await Engine::Async::Delay(static_cast<float>(seconds), token);
+            ++finished;
+        });
 
     event.Invoke(1);
     event.Invoke(1);
@@ -145,7 +146,8 @@ TEST_F(AsyncEventTest, ANestedInvokeReachesNoOneAndFailsTheHandler) {
 
     _calls.clear();
     event.Invoke(3);
-    EXPECT_EQ(_calls, (std::vector<std::string>{"outer3", "second3", "joined3"})) << "joined after the delivery";
+    EXPECT_EQ(_calls, (std::vector<std::string>{"outer3", "second3", "joined3"}))
+        << "joined after the delivery";
 }
 
 TEST_F(AsyncEventTest, AHandlerMayEndLaterSubscriptionsOfTheSameDelivery) {

@@ -16,7 +16,8 @@ public:
     // The hub's signal of class SType (default-constructed on first use).
     template <class SType>
     SType& Get() {
-        static_assert(std::is_base_of_v<ISignal, SType>, "SignalHub::Get<SType>: SType must derive from an ASignal form");
+        static_assert(std::is_base_of_v<ISignal, SType>,
+                      "SignalHub::Get<SType>: SType must derive from an ASignal form");
         auto [slot, inserted] = signals.try_emplace(typeid(SType));
         if (inserted) slot->second = std::make_unique<SType>();
         return static_cast<SType&>(*slot->second);

@@ -34,8 +34,8 @@ std::string LoadData(const fs::path& path) {
     if (!text) {
         std::error_code error;
         const bool exists = fs::exists(path, error);
-        throw std::runtime_error(std::string(exists ? "[FileStorage] Cannot read " : "[FileStorage] No file ")
-                                 + path.string());
+        throw std::runtime_error(
+            std::string(exists ? "[FileStorage] Cannot read " : "[FileStorage] No file ") + path.string());
     }
     return std::move(*text);
 }
@@ -65,9 +65,11 @@ void LogRefusedKey(const std::string& key) {
 
 }  // namespace
 
-FileStorage::FileStorage(const StorageConfig& config) : _prefix((config.PersistentDataPath / config.Prefix).string()) {}
+FileStorage::FileStorage(const StorageConfig& config)
+    : _prefix((config.PersistentDataPath / config.Prefix).string()) {}
 
-Engine::Async::Task<bool> FileStorage::IsExistsAsync(std::string key, Engine::Async::CancellationToken /*token*/) {
+Engine::Async::Task<bool> FileStorage::IsExistsAsync(std::string key,
+                                                     Engine::Async::CancellationToken /*token*/) {
     const std::optional<fs::path> path = GetFullPath(key);
     std::error_code error;
     return Engine::Async::Task<bool>::FromResult(path && fs::exists(*path, error));
@@ -80,11 +82,13 @@ Engine::Async::Task<> FileStorage::SaveTextAsync(std::string key, std::optional<
         LogRefusedKey(key);
         return {};
     }
-    return LogFailure(_taskQueue.Enqueue([path = std::move(*path), json = std::move(json)] { SaveData(path, json); }).AsTask());
+    return LogFailure(
+        _taskQueue.Enqueue([path = std::move(*path), json = std::move(json)] { SaveData(path, json); })
+            .AsTask());
 }
 
-Engine::Async::Task<std::optional<std::string>> FileStorage::LoadTextAsync(std::string key,
-                                                                          Engine::Async::CancellationToken /*token*/) {
+Engine::Async::Task<std::optional<std::string>> FileStorage::LoadTextAsync(
+    std::string key, Engine::Async::CancellationToken /*token*/) {
     std::optional<fs::path> path = GetFullPath(key);
     if (!path) {
         LogRefusedKey(key);

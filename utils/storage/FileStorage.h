@@ -24,13 +24,14 @@ public:
     explicit FileStorage(const StorageConfig& config);
 
     using IStorage::IsExistsAsync;
-    Engine::Async::Task<bool> IsExistsAsync(std::string key, Engine::Async::CancellationToken token = {}) override;
+    Engine::Async::Task<bool> IsExistsAsync(std::string key,
+                                            Engine::Async::CancellationToken token = {}) override;
 
 protected:
     Engine::Async::Task<> SaveTextAsync(std::string key, std::optional<std::string> json,
                                         Engine::Async::CancellationToken token) override;
-    Engine::Async::Task<std::optional<std::string>> LoadTextAsync(std::string key,
-                                                                 Engine::Async::CancellationToken token) override;
+    Engine::Async::Task<std::optional<std::string>> LoadTextAsync(
+        std::string key, Engine::Async::CancellationToken token) override;
 
 private:
     // The key's file; nullopt for a refused key.

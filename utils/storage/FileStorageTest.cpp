@@ -25,8 +25,8 @@ namespace Utils::Storage {
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Async::Task;
 using Engine::LogLevel;
+using Engine::Async::Task;
 using namespace Testing;
 
 class FileStorageTest : public ::testing::Test {
@@ -44,8 +44,12 @@ protected:
         EXPECT_TRUE(task.IsCompleted());
         return task.GetResult();
     }
-    std::string FileText(const std::string& name) { return Engine::FileSystem::ReadText(_folder / name).value_or("<none>"); }
-    void WriteFile(const std::string& name, const std::string& text) { ASSERT_TRUE(Engine::FileSystem::WriteAtomically(_folder / name, text)); }
+    std::string FileText(const std::string& name) {
+        return Engine::FileSystem::ReadText(_folder / name).value_or("<none>");
+    }
+    void WriteFile(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(_folder / name, text));
+    }
 
     Engine::Testing::LogCapture _log;
     Engine::Testing::TempFolder _folder;

@@ -29,7 +29,8 @@ public:
     // value (an empty optional or pointer) deletes the key's entry. A value that cannot be
     // serialised is logged and leaves the entry as it was.
     template <class T>
-    Engine::Async::Task<> SaveAsync(std::string key, const T& data, Engine::Async::CancellationToken token = {}) {
+    Engine::Async::Task<> SaveAsync(std::string key, const T& data,
+                                    Engine::Async::CancellationToken token = {}) {
         std::optional<std::string> json;
         try {
             json = Detail::ToJsonText(data);
@@ -64,15 +65,16 @@ public:
         return IsExistsAsync(Extensions::SystemTypeExtension::GetFullName<T>(), std::move(token));
     }
     // Whether the key has an entry at the moment of the call, not ordered against queued saves.
-    virtual Engine::Async::Task<bool> IsExistsAsync(std::string key, Engine::Async::CancellationToken token = {}) = 0;
+    virtual Engine::Async::Task<bool> IsExistsAsync(std::string key,
+                                                    Engine::Async::CancellationToken token = {}) = 0;
 
 protected:
     // Stores `json` under `key`, or deletes the entry for nullopt; failures logged.
     virtual Engine::Async::Task<> SaveTextAsync(std::string key, std::optional<std::string> json,
                                                 Engine::Async::CancellationToken token) = 0;
     // The entry's text; nullopt (logged) when it cannot be read.
-    virtual Engine::Async::Task<std::optional<std::string>> LoadTextAsync(std::string key,
-                                                                         Engine::Async::CancellationToken token) = 0;
+    virtual Engine::Async::Task<std::optional<std::string>> LoadTextAsync(
+        std::string key, Engine::Async::CancellationToken token) = 0;
 };
 
 }  // namespace Utils::Storage

@@ -20,7 +20,8 @@ const std::string& PrefsStorage::CreateKeyWithPrefix(std::string_view key) const
 }
 
 void PrefsStorage::SavePreferences() {
-    if (!Engine::PlayerPrefs::Save()) throw std::runtime_error("[PrefsStorage] The preferences could not be written");
+    if (!Engine::PlayerPrefs::Save())
+        throw std::runtime_error("[PrefsStorage] The preferences could not be written");
 }
 
 void PrefsStorage::ReportSaveFailure(const std::exception_ptr& error) {

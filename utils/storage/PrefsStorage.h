@@ -44,7 +44,8 @@ public:
     // Engine::Text::JsonError. Nothing is logged.
     template <class T>
     T Load(std::string_view key) const {
-        return Engine::Text::JsonSerializer::Deserialize<T>(Engine::PlayerPrefs::GetString(CreateKeyWithPrefix(key)));
+        return Engine::Text::JsonSerializer::Deserialize<T>(
+            Engine::PlayerPrefs::GetString(CreateKeyWithPrefix(key)));
     }
 
     // True when the entry holds text that is not only white space (not parsed).

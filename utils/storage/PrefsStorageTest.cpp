@@ -61,8 +61,14 @@ TEST_F(PrefsStorageTest, StoredFormsReadBack) {
              return owner.Level == 2 && dog != nullptr && dog->Name == "Rex" && dog->Tricks == 3;
          },
          R"({"Level":2,"Pet":{"$type":"Tests.Dog","Name":"Rex","Tricks":3}})"},
-        {"empty prefix", "", [](PrefsStorage& s) { s.Save("count", std::vector<int>{1, 2}); },
-         [](const PrefsStorage& s) { return s.Load<std::vector<int>>("count") == std::vector<int>{1, 2}; }, "[1,2]"},
+        {"empty prefix", "",
+         [](PrefsStorage& s) {
+             s.Save("count", std::vector<int>{1, 2});
+         },
+         [](const PrefsStorage& s) {
+             return s.Load<std::vector<int>>("count") == std::vector<int>{1, 2};
+         },
+         "[1,2]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +126,10 @@ TEST_F(PrefsStorageTest, AFailedSavePrintsTheErrorAndThrowsIt) {
     ::testing::internal::CaptureStdout();
     EXPECT_THROW(storage.Save("count", 1), std::runtime_error);
     printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(printed.find("Storage exception: std.runtime_error: [PrefsStorage] The preferences could not be written"),
-              std::string::npos)
+    EXPECT_NE(
+        printed.find(
+            "Storage exception: std.runtime_error: [PrefsStorage] The preferences could not be written"),
+        std::string::npos)
         << printed;
 }
 

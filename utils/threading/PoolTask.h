@@ -28,7 +28,9 @@ public:
 
     PoolTask() = default;
 
-    Engine::Async::TaskStatus status() const { return _state ? _state->status() : Engine::Async::TaskStatus::Succeeded; }
+    Engine::Async::TaskStatus status() const {
+        return _state ? _state->status() : Engine::Async::TaskStatus::Succeeded;
+    }
     bool IsCompleted() const { return status() != Engine::Async::TaskStatus::Pending; }
     bool IsFaulted() const { return status() == Engine::Async::TaskStatus::Faulted; }
     bool IsCanceled() const { return status() == Engine::Async::TaskStatus::Canceled; }
@@ -38,12 +40,14 @@ public:
     decltype(auto) GetResult() const {
         if constexpr (std::is_void_v<T>) {
             if (!_state) return;
-            assert(_state->IsCompleted() && "GetResult on a pending pool task: convert it with AsTask and await it");
+            assert(_state->IsCompleted() &&
+                   "GetResult on a pending pool task: convert it with AsTask and await it");
             _state->ThrowIfFailed();
         } else {
             static const T empty{};
             if (!_state) return static_cast<const T&>(empty);
-            assert(_state->IsCompleted() && "GetResult on a pending pool task: convert it with AsTask and await it");
+            assert(_state->IsCompleted() &&
+                   "GetResult on a pending pool task: convert it with AsTask and await it");
             _state->ThrowIfFailed();
             return static_cast<const T&>(_state->value());
         }

@@ -40,9 +40,9 @@ struct TaskQueue::Core {
 
     Engine::Async::WorkerPool& pool;
     std::mutex mutex;
-    std::deque<Entry> pending;  // guarded by `mutex`
-    bool running = false;       // a Drain is under way (or waits on a unit's task)
-    std::deque<Entry> draining; // taken from `pending` in one go; only the one running Drain uses it
+    std::deque<Entry> pending;   // guarded by `mutex`
+    bool running = false;        // a Drain is under way (or waits on a unit's task)
+    std::deque<Entry> draining;  // taken from `pending` in one go; only the one running Drain uses it
 };
 
 TaskQueue::TaskQueue()

@@ -60,7 +60,8 @@ public:
     TaskQueue& operator=(const TaskQueue&) = delete;
 
     template <class Function>
-    auto Enqueue(Function function) -> PoolTask<typename Detail::UnitResult<std::invoke_result_t<Function&>>::Type>;
+    auto Enqueue(Function function)
+        -> PoolTask<typename Detail::UnitResult<std::invoke_result_t<Function&>>::Type>;
 
 private:
     struct Core;
@@ -98,7 +99,8 @@ private:
     // Completes `source` with the inner task's outcome, when it comes.
     static void Forward(const PoolTask<Result>& inner, PoolTaskSource<Result> source) {
         const auto& state = inner.state();
-        if (!state || !state->AddContinuation([state, source]() mutable { TransferOutcome<Result>(state.get(), source); })) {
+        if (!state || !state->AddContinuation(
+                          [state, source]() mutable { TransferOutcome<Result>(state.get(), source); })) {
             TransferOutcome<Result>(state.get(), source);
         }
     }
@@ -115,7 +117,8 @@ auto TaskQueue::Enqueue(Function function)
     using Result = typename Detail::UnitResult<std::invoke_result_t<Function&>>::Type;
     PoolTaskSource<Result> source;
     PoolTask<Result> task = source.task();
-    Push(std::make_unique<Detail::QueuedUnitOf<Function, Result>>(std::move(function), std::move(source)), task);
+    Push(std::make_unique<Detail::QueuedUnitOf<Function, Result>>(std::move(function), std::move(source)),
+         task);
     return task;
 }
 

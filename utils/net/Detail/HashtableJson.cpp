@@ -23,7 +23,8 @@ JsonNode Number(const DynamicValue& value) {
 
 JsonNode ToJson(const Encoding::DynamicMap& map) {
     JsonNode object = JsonNode::object();
-    for (const auto& [key, item] : map) object[key.Is<std::u16string>() ? key.ToUtf8() : key.ToString()] = ToJson(item);
+    for (const auto& [key, item] : map)
+        object[key.Is<std::u16string>() ? key.ToUtf8() : key.ToString()] = ToJson(item);
     return object;
 }
 
@@ -34,21 +35,36 @@ JsonNode ToJson(const DynamicValue& value) {
         return array;
     }
     switch (value.kind()) {
-        case ValueKind::Null: return nullptr;
-        case ValueKind::Boolean: return value.As<bool>();
-        case ValueKind::UInt8: return Number<std::uint8_t>(value);
-        case ValueKind::Int8: return Number<std::int8_t>(value);
-        case ValueKind::Int16: return Number<std::int16_t>(value);
-        case ValueKind::UInt16: return Number<std::uint16_t>(value);
-        case ValueKind::Int32: return Number<std::int32_t>(value);
-        case ValueKind::UInt32: return Number<std::uint32_t>(value);
-        case ValueKind::Int64: return Number<std::int64_t>(value);
-        case ValueKind::UInt64: return Number<std::uint64_t>(value);
-        case ValueKind::Float32: return Number<float>(value);
-        case ValueKind::Float64: return Number<double>(value);
-        case ValueKind::Text: return value.ToUtf8();
-        case ValueKind::Map: return ToJson(value.As<Encoding::DynamicMap>());
-        default: throw Engine::Text::JsonError("a value " + value.ToString() + " has no JSON form");
+        case ValueKind::Null:
+            return nullptr;
+        case ValueKind::Boolean:
+            return value.As<bool>();
+        case ValueKind::UInt8:
+            return Number<std::uint8_t>(value);
+        case ValueKind::Int8:
+            return Number<std::int8_t>(value);
+        case ValueKind::Int16:
+            return Number<std::int16_t>(value);
+        case ValueKind::UInt16:
+            return Number<std::uint16_t>(value);
+        case ValueKind::Int32:
+            return Number<std::int32_t>(value);
+        case ValueKind::UInt32:
+            return Number<std::uint32_t>(value);
+        case ValueKind::Int64:
+            return Number<std::int64_t>(value);
+        case ValueKind::UInt64:
+            return Number<std::uint64_t>(value);
+        case ValueKind::Float32:
+            return Number<float>(value);
+        case ValueKind::Float64:
+            return Number<double>(value);
+        case ValueKind::Text:
+            return value.ToUtf8();
+        case ValueKind::Map:
+            return ToJson(value.As<Encoding::DynamicMap>());
+        default:
+            throw Engine::Text::JsonError("a value " + value.ToString() + " has no JSON form");
     }
 }
 

@@ -21,16 +21,16 @@ AsyncEventSubscription AsyncListenerList::Add(std::shared_ptr<AsyncListener> lis
     listener->id = ++_lastId;
     _listeners.push_back(listener);
     if (endToken.CanBeCanceled()) {
-        listener->endRegistration =
-            endToken.Register([list = weak_from_this(), id = listener->id] {
-                if (auto owner = list.lock()) owner->Remove(id);
-            });
+        listener->endRegistration = endToken.Register([list = weak_from_this(), id = listener->id] {
+            if (auto owner = list.lock()) owner->Remove(id);
+        });
     }
     return AsyncEventSubscription(weak_from_this(), listener->id);
 }
 
 void AsyncListenerList::Remove(std::uint64_t id) {
-    auto found = std::find_if(_listeners.begin(), _listeners.end(), [id](const auto& l) { return l->id == id; });
+    auto found =
+        std::find_if(_listeners.begin(), _listeners.end(), [id](const auto& l) { return l->id == id; });
     if (found == _listeners.end() || !(*found)->live) return;
     std::shared_ptr<AsyncListener> listener = *found;
     End(*listener);

@@ -33,7 +33,8 @@ class AsyncListenerList : public std::enable_shared_from_this<AsyncListenerList>
 public:
     // Adds `listener`. A token that can be cancelled ends it when cancelled (at once when it
     // already is). Nothing is added once the list is closed.
-    AsyncEventSubscription Add(std::shared_ptr<AsyncListener> listener, Engine::Async::CancellationToken endToken);
+    AsyncEventSubscription Add(std::shared_ptr<AsyncListener> listener,
+                               Engine::Async::CancellationToken endToken);
     // Ends one subscription: its handler is not called again, and its own token is cancelled.
     void Remove(std::uint64_t id);
     // Ends every subscription; later Adds add nothing.

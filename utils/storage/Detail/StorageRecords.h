@@ -17,7 +17,9 @@ struct Animal {
 };
 
 struct Dog : Animal {
-    static void DescribeJson(Engine::Text::JsonRecord<Dog>& r) { r.Base<Animal>().Member("Tricks", &Dog::Tricks); }
+    static void DescribeJson(Engine::Text::JsonRecord<Dog>& r) {
+        r.Base<Animal>().Member("Tricks", &Dog::Tricks);
+    }
     int Tricks = 0;
 };
 
@@ -27,11 +29,15 @@ struct Cat : Animal {
 };
 
 struct Owner {
-    static void DescribeJson(Engine::Text::JsonRecord<Owner>& r) { r.Member("Level", &Owner::Level).Member("Pet", &Owner::Pet); }
+    static void DescribeJson(Engine::Text::JsonRecord<Owner>& r) {
+        r.Member("Level", &Owner::Level).Member("Pet", &Owner::Pet);
+    }
     int Level = 0;
     std::shared_ptr<Animal> Pet;
 };
 
-inline void RegisterStorageRecords() { Engine::Text::JsonTypes::Register<Dog, Animal>("Tests.Dog"); }
+inline void RegisterStorageRecords() {
+    Engine::Text::JsonTypes::Register<Dog, Animal>("Tests.Dog");
+}
 
 }  // namespace Utils::Storage::Testing

@@ -27,8 +27,8 @@ bool PoolTaskStateBase::TrySetException(std::exception_ptr error) {
 
 bool PoolTaskStateBase::TrySetCanceled() {
     if (IsCompleted()) return false;  // spares making the exception
-    return TryComplete(TaskStatus::Canceled, std::make_exception_ptr(Engine::Async::OperationCanceledException()),
-                       [] {});
+    return TryComplete(TaskStatus::Canceled,
+                       std::make_exception_ptr(Engine::Async::OperationCanceledException()), [] {});
 }
 
 }  // namespace Utils::Threading::Detail

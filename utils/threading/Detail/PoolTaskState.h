@@ -102,9 +102,14 @@ void TransferOutcome(const PoolTaskStateOf<T>* from, Source& to) {
                 to.TrySetResult(from != nullptr ? from->value() : T{});
             }
             break;
-        case TaskStatus::Canceled: to.TrySetCanceled(); break;
-        case TaskStatus::Faulted: to.TrySetException(from->error()); break;
-        case TaskStatus::Pending: break;
+        case TaskStatus::Canceled:
+            to.TrySetCanceled();
+            break;
+        case TaskStatus::Faulted:
+            to.TrySetException(from->error());
+            break;
+        case TaskStatus::Pending:
+            break;
     }
 }
 
