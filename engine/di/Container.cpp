@@ -1,6 +1,7 @@
 #include "engine/di/Container.h"
 
-#include <cxxabi.h>
+#include "engine/core/TypeName.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -46,18 +47,6 @@ Async::Task<> LogFailureAsync(Async::Task<> task, std::string typeName) {
 
 }  // namespace
 
-namespace Detail {
-
-std::string TypeName(std::type_index type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
-
-}  // namespace Detail
-
 Container::Container(std::vector<std::unique_ptr<Detail::Registration>> registrations, Container* parent)
     : _registrations(std::move(registrations)), _parent(parent) {
     for (auto& registration : _registrations) {
@@ -69,7 +58,7 @@ Container::Container(std::vector<std::unique_ptr<Detail::Registration>> registra
             for (const Exposure& existing : list) {
                 if (existing.key == registration->key) {
                     throw ContainerException(
-                        Detail::TypeName(type) + " is registered twice" +
+                        DemangledTypeName(type) + " is registered twice" +
                         (registration->key.empty() ? "" : " under the key \"" + registration->key + "\""));
                 }
             }
@@ -86,7 +75,7 @@ Container::~Container() {
 
 void* Container::Find(std::type_index type, std::string_view key, bool required) {
     if (_disposed)
-        throw ContainerException("resolving " + Detail::TypeName(type) + " from a scope that has ended");
+        throw ContainerException("resolving " + DemangledTypeName(type) + " from a scope that has ended");
     for (Container* scope = this; scope != nullptr; scope = scope->_parent) {
         auto it = scope->_exposures.find(type);
         if (it == scope->_exposures.end()) continue;
@@ -95,7 +84,7 @@ void* Container::Find(std::type_index type, std::string_view key, bool required)
         }
     }
     if (!required) return nullptr;
-    throw ContainerException("nothing is registered as " + Detail::TypeName(type) +
+    throw ContainerException("nothing is registered as " + DemangledTypeName(type) +
                              (key.empty() ? std::string() : " under the key \"" + std::string(key) + "\""));
 }
 

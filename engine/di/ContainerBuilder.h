@@ -11,6 +11,7 @@
 
 #include "engine/async/IDisposable.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 #include "engine/di/Container.h"
 #include "engine/di/EntryPoints.h"
 
@@ -190,7 +191,7 @@ private:
     Detail::Registration& Add() {
         auto registration = std::make_unique<Detail::Registration>();
         registration->type = typeid(T);
-        registration->typeName = Detail::TypeName(typeid(T));
+        registration->typeName = DemangledTypeName(typeid(T));
         _registrations.push_back(std::move(registration));
         return *_registrations.back();
     }

@@ -123,7 +123,9 @@ bool PlayerPrefsStore::Save() {
         return true;
     }
     Json document = Json::object();
-    for (const auto& [key, value] : _values) {
+    for (const auto& entry : _values) {
+        const std::string& key = entry.first;
+        const auto& value = entry.second;
         std::visit(
             [&](const auto& v) {
                 Json stored = v;

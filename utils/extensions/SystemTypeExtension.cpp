@@ -1,17 +1,11 @@
 #include "utils/extensions/SystemTypeExtension.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/TypeName.h"
 
 namespace Utils::Extensions {
 
 std::string SystemTypeExtension::GetFullName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string name = Engine::DemangledTypeName(type);
     // "::" outside template arguments becomes '.'; inside them the arguments keep their C++ form.
     std::string result;
     result.reserve(name.size());

@@ -50,7 +50,4 @@ struct Registration {
     bool JoinsStartUp() const { return asInitializable || asStartable || asAsyncStartable || asTickable; }
 };
 
-// "Curova::Services::EventService" for messages.
-std::string TypeName(std::type_index type);
-
 }  // namespace Engine::DI::Detail

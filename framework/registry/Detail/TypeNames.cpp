@@ -1,20 +1,13 @@
 #include "framework/registry/Detail/TypeNames.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
+#include "engine/core/TypeName.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace Quen::SimpleIoC::Detail {
 
 std::string FullName(std::type_index type) {
     if (const Engine::TypeInfo* info = Engine::TypeRegistry::Instance().Find(type)) return info->name;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    return Engine::DemangledTypeName(type);
 }
 
 std::string ShortName(std::type_index type) {
