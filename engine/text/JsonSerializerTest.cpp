@@ -147,7 +147,8 @@ TEST_F(JsonSerializerTest, TypeMarkersOnlyWhereTheClassDiffers) {
     const auto* rex = dynamic_cast<const Dog*>(back.Resident.get());
     ASSERT_NE(rex, nullptr);
     EXPECT_EQ(rex->Tricks, 3);
-    EXPECT_EQ(typeid(*back.Visitors.at(0)), typeid(Animal));
+    const Animal& visitor = *back.Visitors.at(0);
+    EXPECT_EQ(typeid(visitor), typeid(Animal));
 
     kennel.Resident = std::make_unique<Unregistered>();
     EXPECT_THROW(JsonSerializer::Serialize(kennel), JsonError);
