@@ -1,0 +1,434 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+#include <exception>
+
+#include "engine/anim/Detail/AnimationEvents.h"
+#include "engine/anim/Detail/AnimatorSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/data/SerializationContext.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace Engine::Animation {
+namespace {
+
+using ParameterType = AnimatorControllerParameterType;
+
+constexpr float kEmptyStateLength = 1.f;
+
+float LengthOf(const AnimatorState& state) {
+    const AnimationClip* clip = state.clip.Get();
+    return clip != nullptr && clip->length() > 0.f ? clip->length() : kEmptyStateLength;
+}
+
+bool Loops(const AnimatorState& state) {
+    const AnimationClip* clip = state.clip.Get();
+    return clip != nullptr && clip->isLooping();
+}
+
+// Calls `callback` for each event of a clip whose time lies in [from, to) of the clip's timeline
+// (seconds, growing across loops), in time order, once per loop.
+template <class Callback>
+void ForEachEventBetween(const AnimationClip& clip, double from, double to, const Callback& callback) {
+    const auto& events = clip.events();
+    if (events.empty() || to <= from) return;
+    const double length = clip.length();
+    if (!clip.isLooping() || length <= 0.0) {
+        for (const AnimationEvent& event : events) {
+            if (event.time >= from && event.time < to) callback(event);
+        }
+        return;
+    }
+    for (double cycle = std::floor(from / length); cycle * length < to; cycle += 1.0) {
+        const double start = cycle * length;
+        for (const AnimationEvent& event : events) {
+            const double at = start + event.time;
+            if (at >= from && at < to) callback(event);
+        }
+    }
+}
+
+void ApplyCurve(Transform& target, CurveProperty property, float value, float weight) {
+    const auto blend = [weight](float from, float to) { return from + (to - from) * weight; };
+    switch (property) {
+        case CurveProperty::PositionX:
+        case CurveProperty::PositionY:
+        case CurveProperty::PositionZ: {
+            Vector3 p = target.localPosition();
+            float& axis = p[static_cast<int>(property) - static_cast<int>(CurveProperty::PositionX)];
+            axis = blend(axis, value);
+            target.SetLocalPosition(p);
+            break;
+        }
+        case CurveProperty::RotationX:
+        case CurveProperty::RotationY:
+        case CurveProperty::RotationZ: {
+            Vector3 e = target.localEulerAngles();
+            float& axis = e[static_cast<int>(property) - static_cast<int>(CurveProperty::RotationX)];
+            axis = weight >= 1.f ? value : Mathf::LerpAngle(axis, value, weight);
+            target.SetLocalEulerAngles(e);
+            break;
+        }
+        case CurveProperty::ScaleX:
+        case CurveProperty::ScaleY:
+        case CurveProperty::ScaleZ: {
+            Vector3 s = target.localScale();
+            float& axis = s[static_cast<int>(property) - static_cast<int>(CurveProperty::ScaleX)];
+            axis = blend(axis, value);
+            target.SetLocalScale(s);
+            break;
+        }
+        case CurveProperty::Active:
+            if (weight >= 0.5f) target.gameObject().SetActive(value > 0.5f);
+            break;
+    }
+}
+
+}  // namespace
+
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+    using ByName = void (Animator::*)(const std::string&);
+    t.Field("_controller", &Animator::_controller)
+        .Field("_speed", &Animator::_speed)
+        .Method("SetTrigger", static_cast<ByName>(&Animator::SetTrigger))
+        .Method("ResetTrigger", static_cast<ByName>(&Animator::ResetTrigger));
+}
+
+int Animator::StringToHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::SetRuntimeAnimatorController(Ref<AnimatorController> controller) {
+    _controller = std::move(controller);
+    _boundTo = kNoHandle;
+}
+
+void Animator::OnEnable() { Detail::AnimatorSystem::Current().Add(*this); }
+void Animator::OnDisable() { Detail::AnimatorSystem::Current().Remove(*this); }
+
+bool Animator::EnsureBound() {
+    const AnimatorController* controller = _controller.Get();
+    if (controller == nullptr) return false;
+    if (_boundTo != controller->handle()) Bind();
+    return true;
+}
+
+void Animator::Bind() {
+    const AnimatorController& controller = *_controller;
+    _boundTo = controller.handle();
+    _values.assign(controller.parameters().size(), ParameterValue{});
+    for (std::size_t i = 0; i < _values.size(); ++i) {
+        const AnimatorControllerParameter& parameter = controller.parameters()[i];
+        _values[i] = ParameterValue{parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool};
+    }
+    _layers.clear();
+    _layers.resize(controller.layers().size());
+    for (std::size_t l = 0; l < _layers.size(); ++l) {
+        const AnimatorControllerLayer& layer = controller.layers()[l];
+        LayerState& state = _layers[l];
+        state.weight = l == 0 ? 1.f : Mathf::Clamp01(layer.defaultWeight);
+        state.behaviours.resize(layer.states.size());
+        state.curves.resize(layer.states.size());
+        for (std::size_t s = 0; s < layer.states.size(); ++s) {
+            const AnimatorState& source = layer.states[s];
+            ReadContext context(controller.name());
+            context.SetObject("state '" + source.name + "'");
+            for (const Json& record : source.behaviours) {
+                void* instance = Engine::Detail::CreatePolymorphic(record, typeid(StateMachineBehaviour), context);
+                if (instance != nullptr) state.behaviours[s].emplace_back(static_cast<StateMachineBehaviour*>(instance));
+            }
+            for (const std::string& problem : context.problems()) Log::Error("[Animator] " + problem, this);
+            const AnimationClip* clip = source.clip.Get();
+            if (clip == nullptr) continue;
+            for (std::size_t c = 0; c < clip->curves().size(); ++c) {
+                const std::string& path = clip->curves()[c].path;
+                Transform* target = path.empty() ? &transform() : transform().Find(path);
+                if (target == nullptr) {
+                    Log::Warning("[Animator] '" + path + "' of clip '" + clip->name() + "' is not below '" + gameObject().name() + "'", this);
+                    continue;
+                }
+                state.curves[s].push_back(BoundCurve{c, target});
+            }
+        }
+    }
+}
+
+int Animator::FindParameter(int nameHash, AnimatorControllerParameterType type, const char* typeName) {
+    if (!EnsureBound()) return -1;
+    const int index = _controller->FindParameter(nameHash);
+    if (index < 0) {
+        Log::Warning("[Animator] Parameter hash " + std::to_string(nameHash) + " does not exist.", this);
+        return -1;
+    }
+    const AnimatorControllerParameter& parameter = _controller->parameters()[static_cast<std::size_t>(index)];
+    const bool flag = type == ParameterType::Bool || type == ParameterType::Trigger;
+    const bool matches = parameter.type == type || (flag && type == ParameterType::Bool && parameter.type == ParameterType::Trigger);
+    if (!matches) {
+        Log::Warning("[Animator] Parameter '" + parameter.name + "' is not a " + typeName + ".", this);
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetTrigger(int nameHash) {
+    const int index = FindParameter(nameHash, ParameterType::Trigger, "trigger");
+    if (index >= 0) _values[static_cast<std::size_t>(index)].boolValue = true;
+}
+
+void Animator::ResetTrigger(int nameHash) {
+    const int index = FindParameter(nameHash, ParameterType::Trigger, "trigger");
+    if (index >= 0) _values[static_cast<std::size_t>(index)].boolValue = false;
+}
+
+void Animator::SetBool(int nameHash, bool value) {
+    const int index = FindParameter(nameHash, ParameterType::Bool, "bool");
+    if (index >= 0) _values[static_cast<std::size_t>(index)].boolValue = value;
+}
+
+bool Animator::GetBool(int nameHash) {
+    const int index = FindParameter(nameHash, ParameterType::Bool, "bool");
+    return index >= 0 && _values[static_cast<std::size_t>(index)].boolValue;
+}
+
+void Animator::SetInteger(int nameHash, int value) {
+    const int index = FindParameter(nameHash, ParameterType::Int, "int");
+    if (index >= 0) _values[static_cast<std::size_t>(index)].intValue = value;
+}
+
+int Animator::GetInteger(int nameHash) {
+    const int index = FindParameter(nameHash, ParameterType::Int, "int");
+    return index >= 0 ? _values[static_cast<std::size_t>(index)].intValue : 0;
+}
+
+void Animator::SetFloat(int nameHash, float value) {
+    const int index = FindParameter(nameHash, ParameterType::Float, "float");
+    if (index >= 0) _values[static_cast<std::size_t>(index)].floatValue = value;
+}
+
+float Animator::GetFloat(int nameHash) {
+    const int index = FindParameter(nameHash, ParameterType::Float, "float");
+    return index >= 0 ? _values[static_cast<std::size_t>(index)].floatValue : 0.f;
+}
+
+int Animator::layerCount() const {
+    const AnimatorController* controller = _controller.Get();
+    return controller != nullptr ? static_cast<int>(controller->layers().size()) : 0;
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    for (int i = 0; i < layerCount(); ++i) {
+        if (_controller->layers()[static_cast<std::size_t>(i)].name == layerName) return i;
+    }
+    return -1;
+}
+
+std::string Animator::GetLayerName(int layerIndex) const {
+    if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+    return _controller->layers()[static_cast<std::size_t>(layerIndex)].name;
+}
+
+float Animator::GetLayerWeight(int layerIndex) {
+    if (!EnsureBound() || layerIndex < 0 || layerIndex >= layerCount()) return 0.f;
+    return _layers[static_cast<std::size_t>(layerIndex)].weight;
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+    if (!EnsureBound() || layerIndex < 0 || layerIndex >= layerCount()) {
+        Log::Warning("[Animator] Layer index " + std::to_string(layerIndex) + " is out of range.", this);
+        return;
+    }
+    if (layerIndex > 0) _layers[static_cast<std::size_t>(layerIndex)].weight = Mathf::Clamp01(weight);
+}
+
+const AnimatorState& Animator::StateOf(int layer, int state) const {
+    return _controller->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+}
+
+AnimatorStateInfo Animator::InfoOf(int layer) const {
+    const LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
+    const int current = runtime.state >= 0 ? runtime.state : _controller->layers()[static_cast<std::size_t>(layer)].defaultState;
+    const AnimatorState& state = StateOf(layer, current);
+    const float length = LengthOf(state);
+    return AnimatorStateInfo{state.name, state.nameHash, static_cast<float>(runtime.time / length), length, state.speed,
+                             Loops(state)};
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
+    if (!EnsureBound() || layerIndex < 0 || layerIndex >= layerCount()) {
+        Log::Warning("[Animator] Layer index " + std::to_string(layerIndex) + " is out of range.", this);
+        return {};
+    }
+    return InfoOf(layerIndex);
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!EnsureBound()) return;
+    int state = -1;
+    if (layer >= 0) {
+        if (layer < layerCount()) state = _controller->layers()[static_cast<std::size_t>(layer)].FindState(stateNameHash);
+    } else {
+        for (int l = 0; l < layerCount() && state < 0; ++l) {
+            state = _controller->layers()[static_cast<std::size_t>(l)].FindState(stateNameHash);
+            if (state >= 0) layer = l;
+        }
+    }
+    if (state < 0) {
+        Log::Warning("[Animator] Play: state hash " + std::to_string(stateNameHash) + " could not be found on layer " +
+                         std::to_string(layer) + ".",
+                     this);
+        return;
+    }
+    LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
+    const bool keepTime = std::isinf(normalizedTime) && normalizedTime < 0.f;
+    if (runtime.state == state && keepTime) return;
+    const double time = keepTime ? 0.0 : static_cast<double>(normalizedTime) * LengthOf(StateOf(layer, state));
+    if (runtime.state == state) {
+        runtime.time = time;
+        return;
+    }
+    Exit(layer);
+    Enter(layer, state, time);
+}
+
+void Animator::Enter(int layer, int state, double time) {
+    LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
+    runtime.state = state;
+    runtime.time = time;
+    const AnimatorStateInfo info = InfoOf(layer);
+    for (const auto& behaviour : runtime.behaviours[static_cast<std::size_t>(state)]) behaviour->OnStateEnter(*this, info, layer);
+}
+
+void Animator::Exit(int layer) {
+    LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
+    if (runtime.state < 0) return;
+    const AnimatorStateInfo info = InfoOf(layer);
+    const int state = runtime.state;
+    for (const auto& behaviour : runtime.behaviours[static_cast<std::size_t>(state)]) behaviour->OnStateExit(*this, info, layer);
+}
+
+void Animator::Advance(int layer, double deltaTime) {
+    LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
+    const int state = runtime.state;
+    const AnimatorState& source = StateOf(layer, state);
+    const double from = runtime.time;
+    runtime.time += deltaTime * source.speed;
+    if (const AnimationClip* clip = source.clip.Get()) {
+        const double to = runtime.time;
+        ForEachEventBetween(*clip, from, to, [&](const AnimationEvent& event) {
+            if (Detail::SendAnimationEvent(gameObject(), event) == 0) {
+                Log::Warning("[Animator] AnimationEvent '" + event.functionName + "' of clip '" + clip->name() +
+                                 "' has no receiver.",
+                             this);
+            }
+        });
+    }
+    if (runtime.state != state) return;  // an event played another state
+    const AnimatorStateInfo info = InfoOf(layer);
+    for (const auto& behaviour : runtime.behaviours[static_cast<std::size_t>(state)]) behaviour->OnStateUpdate(*this, info, layer);
+}
+
+bool Animator::Holds(const AnimatorStateTransition& transition, double previousNormalized, double normalized,
+                     bool loop) const {
+    if (transition.hasExitTime) {
+        const double exit = transition.exitTime;
+        // A looping state reaches an exit time below 1 once per loop; otherwise it stays reached.
+        const bool reached = loop && exit < 1.0
+                                 ? normalized >= exit && std::floor(normalized - exit) > std::floor(previousNormalized - exit)
+                                 : normalized >= exit;
+        if (!reached) return false;
+    }
+    for (const AnimatorCondition& condition : transition.conditions) {
+        const ParameterValue& value = _values[static_cast<std::size_t>(condition.parameter)];
+        const bool isInt = _controller->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Int;
+        const double number = isInt ? value.intValue : value.floatValue;
+        bool holds = false;
+        switch (condition.mode) {
+            case AnimatorConditionMode::If: holds = value.boolValue; break;
+            case AnimatorConditionMode::IfNot: holds = !value.boolValue; break;
+            case AnimatorConditionMode::Greater: holds = number > condition.threshold; break;
+            case AnimatorConditionMode::Less: holds = number < condition.threshold; break;
+            case AnimatorConditionMode::Equals: holds = value.intValue == static_cast<int>(condition.threshold); break;
+            case AnimatorConditionMode::NotEqual: holds = value.intValue != static_cast<int>(condition.threshold); break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+bool Animator::TryTransition(int layer, double previousNormalized, double normalized) {
+    const AnimatorControllerLayer& source = _controller->layers()[static_cast<std::size_t>(layer)];
+    const int current = _layers[static_cast<std::size_t>(layer)].state;
+    const bool loop = Loops(StateOf(layer, current));
+    const AnimatorStateTransition* taken = nullptr;
+    for (const AnimatorStateTransition& transition : source.anyStateTransitions) {
+        if (transition.destination == current && !transition.canTransitionToSelf) continue;
+        if (Holds(transition, previousNormalized, normalized, loop)) {
+            taken = &transition;
+            break;
+        }
+    }
+    for (const AnimatorStateTransition& transition : StateOf(layer, current).transitions) {
+        if (taken != nullptr) break;
+        if (Holds(transition, previousNormalized, normalized, loop)) taken = &transition;
+    }
+    if (taken == nullptr) return false;
+    for (const AnimatorCondition& condition : taken->conditions) {
+        if (_controller->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Trigger) {
+            _values[static_cast<std::size_t>(condition.parameter)].boolValue = false;
+        }
+    }
+    const int destination = taken->destination;
+    const double time = static_cast<double>(taken->offset) * LengthOf(StateOf(layer, destination));
+    Exit(layer);
+    Enter(layer, destination, time);
+    return true;
+}
+
+void Animator::Step(float deltaTime) {
+    if (!EnsureBound()) return;
+    const double delta = static_cast<double>(deltaTime) * _speed;
+    const InstanceHandle bound = _boundTo;
+    for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer) {
+        if (_layers[static_cast<std::size_t>(layer)].state < 0) {
+            Enter(layer, _controller->layers()[static_cast<std::size_t>(layer)].defaultState, 0.0);
+        }
+        if (_boundTo != bound) return;  // a callback replaced the controller
+        const int state = _layers[static_cast<std::size_t>(layer)].state;
+        const double length = LengthOf(StateOf(layer, state));
+        const double before = _layers[static_cast<std::size_t>(layer)].time / length;
+        Advance(layer, delta);
+        if (_boundTo != bound) return;
+        if (_layers[static_cast<std::size_t>(layer)].state != state) continue;  // played elsewhere meanwhile
+        TryTransition(layer, before, _layers[static_cast<std::size_t>(layer)].time / length);
+        if (_boundTo != bound) return;
+    }
+    ApplyCurves();
+}
+
+void Animator::ApplyCurves() {
+    for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer) {
+        const LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
+        if (runtime.state < 0 || runtime.weight <= 0.f) continue;
+        const AnimatorState& state = StateOf(layer, runtime.state);
+        const AnimationClip* clip = state.clip.Get();
+        if (clip == nullptr) continue;
+        const double length = clip->length();
+        double time = std::max(runtime.time, 0.0);
+        time = clip->isLooping() && length > 0.0 ? std::fmod(time, length) : std::min(time, length);
+        for (const BoundCurve& bound : runtime.curves[static_cast<std::size_t>(runtime.state)]) {
+            Transform* target = bound.target.Get();
+            if (target == nullptr) continue;
+            const CurveBinding& binding = clip->curves()[bound.binding];
+            ApplyCurve(*target, binding.property, binding.curve.Evaluate(static_cast<float>(time)), runtime.weight);
+        }
+    }
+}
+
+}  // namespace Engine::Animation

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::Animation {
+class Animator;
+}
+
+namespace Engine::Animation::Detail {
+
+// The per-world list of active and enabled animators, stepped once a frame in the Tweens phase
+// after the tweens. An animator whose step throws is logged with itself as context; the others go on.
+class AnimatorSystem {
+public:
+    explicit AnimatorSystem(World& world);
+    ~AnimatorSystem();
+    AnimatorSystem(const AnimatorSystem&) = delete;
+    AnimatorSystem& operator=(const AnimatorSystem&) = delete;
+
+    static AnimatorSystem& Current();
+
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+
+private:
+    void StepAll();
+
+    World& _world;
+    FrameLoop::HookId _hook;
+    std::vector<Ref<Animator>> _animators;
+    std::vector<Ref<Animator>> _snapshot;  // storage kept between frames
+};
+
+}  // namespace Engine::Animation::Detail
