@@ -48,7 +48,9 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 int AnimationCurve::AddKey(Keyframe key) {
     auto at = std::lower_bound(_keys.begin(), _keys.end(), key, EarlierKey);
     if (at != _keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    const auto index = at - _keys.begin();
+    _keys.insert(at, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::MoveKey(int index, Keyframe key) {
