@@ -14,7 +14,7 @@ using Detail::CheckKeys;
 using Detail::ReadList;
 using Detail::ReadOptional;
 
-constexpr std::array<std::pair<std::string_view, CurveProperty>, 10> kProperties{{
+constexpr std::array<std::pair<std::string_view, CurveProperty>, 15> kProperties{{
     {"position.x", CurveProperty::PositionX},
     {"position.y", CurveProperty::PositionY},
     {"position.z", CurveProperty::PositionZ},
@@ -25,7 +25,35 @@ constexpr std::array<std::pair<std::string_view, CurveProperty>, 10> kProperties
     {"scale.y", CurveProperty::ScaleY},
     {"scale.z", CurveProperty::ScaleZ},
     {"active", CurveProperty::Active},
+    {"color.r", CurveProperty::ColorR},
+    {"color.g", CurveProperty::ColorG},
+    {"color.b", CurveProperty::ColorB},
+    {"color.a", CurveProperty::ColorA},
+    {"sprite", CurveProperty::Sprite},
 }};
+
+// [[time, "sprites/a.png"], ...] with increasing times.
+std::vector<SpriteKeyframe> ReadSpriteKeys(const Json& value, ReadContext& context) {
+    std::vector<SpriteKeyframe> keys;
+    FieldScope scope(context, "sprites");
+    if (!value.is_array()) {
+        Engine::Detail::ReportKind(context, "an array of [time, sprite path]", value);
+        return keys;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        FieldScope item(context, "[" + std::to_string(i) + "]");
+        const Json& key = value[i];
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number()) {
+            Engine::Detail::ReportKind(context, "[time, sprite path]", key);
+            continue;
+        }
+        SpriteKeyframe read{key[0].get<float>(), nullptr};
+        if (!keys.empty() && read.time <= keys.back().time) context.Problem("key times must increase");
+        FieldTraits<Ref<Engine::Sprite>>::Read(key[1], read.sprite, context);
+        keys.push_back(std::move(read));
+    }
+    return keys;
+}
 
 CurveBinding ReadBinding(const Json& value, ReadContext& context) {
     CurveBinding binding;
@@ -33,7 +61,7 @@ CurveBinding ReadBinding(const Json& value, ReadContext& context) {
         Engine::Detail::ReportKind(context, "{\"path\", \"property\", \"curve\"}", value);
         return binding;
     }
-    CheckKeys(value, {"path", "property", "curve"}, "curve binding", context);
+    CheckKeys(value, {"path", "property", "curve", "sprites"}, "curve binding", context);
     ReadOptional(value, "path", binding.path, context);
     std::string property;
     ReadOptional(value, "property", property, context);
@@ -43,7 +71,12 @@ CurveBinding ReadBinding(const Json& value, ReadContext& context) {
     } else {
         binding.property = known->second;
     }
-    if (!value.contains("curve")) context.Problem("a curve binding needs \"curve\"");
+    if (binding.property == CurveProperty::Sprite) {
+        if (!value.contains("sprites") || value.contains("curve")) context.Problem("a sprite binding needs \"sprites\" (not \"curve\")");
+        if (auto sprites = value.find("sprites"); sprites != value.end()) binding.sprites = ReadSpriteKeys(*sprites, context);
+        return binding;
+    }
+    if (!value.contains("curve") || value.contains("sprites")) context.Problem("a curve binding needs \"curve\" (not \"sprites\")");
     ReadOptional(value, "curve", binding.curve, context);
     return binding;
 }
@@ -66,6 +99,13 @@ AnimationEvent ReadEvent(const Json& value, ReadContext& context) {
 
 }  // namespace
 
+Engine::Sprite* CurveBinding::SpriteAt(float time) const {
+    if (sprites.empty()) return nullptr;
+    auto next = std::upper_bound(sprites.begin(), sprites.end(), time,
+                                 [](float t, const SpriteKeyframe& key) { return t < key.time; });
+    return (next == sprites.begin() ? next : next - 1)->sprite.Get();
+}
+
 std::unique_ptr<AnimationClip> AnimationClip::Read(const Json& value, std::string name, ReadContext& context) {
     auto clip = std::make_unique<AnimationClip>();
     clip->SetName(std::move(name));
@@ -80,6 +120,7 @@ std::unique_ptr<AnimationClip> AnimationClip::Read(const Json& value, std::strin
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     for (const CurveBinding& binding : clip->_curves) {
         if (!binding.curve.keys().empty()) clip->_length = std::max(clip->_length, binding.curve.keys().back().time);
+        if (!binding.sprites.empty()) clip->_length = std::max(clip->_length, binding.sprites.back().time);
     }
     ReadOptional(value, "length", clip->_length, context);
     ReadOptional(value, "loop", clip->_loop, context);

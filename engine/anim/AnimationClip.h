@@ -6,7 +6,9 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/data/Json.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 class ReadContext;
@@ -20,6 +22,14 @@ enum class CurveProperty {
     RotationX, RotationY, RotationZ,  // local Euler angles, degrees
     ScaleX, ScaleY, ScaleZ,           // local scale
     Active,                           // the object's active flag: on while the curve is above 0.5
+    ColorR, ColorG, ColorB, ColorA,   // the colour of the object's SpriteRenderer
+    Sprite,                           // the sprite of the object's SpriteRenderer, from `sprites`
+};
+
+// The sprite shown from `time` on, until the next key.
+struct SpriteKeyframe {
+    float time = 0.f;
+    Ref<Engine::Sprite> sprite;
 };
 
 // One curve of a clip: `path` names the object from the animator's object ("" is the object
@@ -27,7 +37,11 @@ enum class CurveProperty {
 struct CurveBinding {
     std::string path;
     CurveProperty property = CurveProperty::PositionX;
-    AnimationCurve curve;
+    AnimationCurve curve;                 // every property but Sprite
+    std::vector<SpriteKeyframe> sprites;  // Sprite, sorted by time
+
+    // The sprite of the key at or before `time` (the first key's before it); null without keys.
+    Engine::Sprite* SpriteAt(float time) const;
 };
 
 // A method called by name on the components of the animator's object when the clip's time passes

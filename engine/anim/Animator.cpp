@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/SerializationContext.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Engine::Animation {
 namespace {
@@ -50,7 +51,13 @@ void ForEachEventBetween(const AnimationClip& clip, double from, double to, cons
     }
 }
 
-void ApplyCurve(Transform& target, CurveProperty property, float value, float weight) {
+void ApplyCurve(Transform& target, SpriteRenderer* renderer, const CurveBinding& binding, float time, float weight) {
+    const CurveProperty property = binding.property;
+    if (property == CurveProperty::Sprite) {
+        if (renderer != nullptr && weight >= 0.5f) renderer->SetSprite(binding.SpriteAt(time));
+        return;
+    }
+    const float value = binding.curve.Evaluate(time);
     const auto blend = [weight](float from, float to) { return from + (to - from) * weight; };
     switch (property) {
         case CurveProperty::PositionX:
@@ -83,6 +90,18 @@ void ApplyCurve(Transform& target, CurveProperty property, float value, float we
         case CurveProperty::Active:
             if (weight >= 0.5f) target.gameObject().SetActive(value > 0.5f);
             break;
+        case CurveProperty::ColorR:
+        case CurveProperty::ColorG:
+        case CurveProperty::ColorB:
+        case CurveProperty::ColorA: {
+            if (renderer == nullptr) break;
+            Color color = renderer->color();
+            float& channel = color[static_cast<int>(property) - static_cast<int>(CurveProperty::ColorR)];
+            channel = blend(channel, value);
+            renderer->SetColor(color);
+            break;
+        }
+        case CurveProperty::Sprite: break;
     }
 }
 
@@ -148,13 +167,21 @@ void Animator::Bind() {
             const AnimationClip* clip = source.clip.Get();
             if (clip == nullptr) continue;
             for (std::size_t c = 0; c < clip->curves().size(); ++c) {
-                const std::string& path = clip->curves()[c].path;
-                Transform* target = path.empty() ? &transform() : transform().Find(path);
+                const CurveBinding& binding = clip->curves()[c];
+                Transform* target = binding.path.empty() ? &transform() : transform().Find(binding.path);
                 if (target == nullptr) {
-                    Log::Warning("[Animator] '" + path + "' of clip '" + clip->name() + "' is not below '" + gameObject().name() + "'", this);
+                    Log::Warning("[Animator] '" + binding.path + "' of clip '" + clip->name() + "' is not below '" + gameObject().name() + "'", this);
                     continue;
                 }
-                state.curves[s].push_back(BoundCurve{c, target});
+                SpriteRenderer* renderer = nullptr;
+                if (binding.property >= CurveProperty::ColorR) {
+                    renderer = target->GetComponent<SpriteRenderer>();
+                    if (renderer == nullptr) {
+                        Log::Warning("[Animator] '" + target->gameObject().name() + "' has no SpriteRenderer for clip '" + clip->name() + "'", this);
+                        continue;
+                    }
+                }
+                state.curves[s].push_back(BoundCurve{c, target, renderer});
             }
         }
     }
@@ -425,8 +452,7 @@ void Animator::ApplyCurves() {
         for (const BoundCurve& bound : runtime.curves[static_cast<std::size_t>(runtime.state)]) {
             Transform* target = bound.target.Get();
             if (target == nullptr) continue;
-            const CurveBinding& binding = clip->curves()[bound.binding];
-            ApplyCurve(*target, binding.property, binding.curve.Evaluate(static_cast<float>(time)), runtime.weight);
+            ApplyCurve(*target, bound.renderer.Get(), clip->curves()[bound.binding], static_cast<float>(time), runtime.weight);
         }
     }
 }

@@ -15,6 +15,7 @@
 namespace Engine {
 template <class T>
 class TypeBuilder;
+class SpriteRenderer;
 class Transform;
 }  // namespace Engine
 
@@ -94,6 +95,7 @@ private:
     struct BoundCurve {
         std::size_t binding;  // index into the clip's curves
         Ref<Transform> target;
+        Ref<SpriteRenderer> renderer;  // colour and sprite curves
     };
     struct LayerState {
         int state = -1;     // current state; -1 before the first step

@@ -8,6 +8,9 @@
 #include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 
@@ -253,6 +256,38 @@ TEST_F(AnimatorFixture, UnknownOrMistypedParametersWarnAndAreIgnored) {
     EXPECT_EQ(animator->GetInteger("Level"), 1);  // the default from the file
 }
 
+TEST(AnimatorCurves, ColourSpriteAndActiveCurvesDriveTheirObjects) {
+    Testing::TestWorld world;
+    Testing::LogCapture log;
+    RegisterAnimationTypes(TypeRegistry::Instance());
+    RegisterRenderTypes(TypeRegistry::Instance());
+    Texture2D texture(2, 2);
+    Sprite* open = static_cast<Sprite*>(&Assets::Current().Adopt(Sprite::Create(texture, Rect(0, 0, 2, 2)), "sprites/open.png"));
+    Sprite* closed = static_cast<Sprite*>(&Assets::Current().Adopt(Sprite::Create(texture, Rect(0, 0, 1, 1)), "sprites/closed.png"));
+    Assets::Current().Adopt(AnimatorController::Read(Json::parse(R"({"layers": [{"states": [{"name": "Blink", "clip": {
+        "curves": [{"path": "Eye", "property": "color.a", "curve": [[0, 1, -1, -1], [1, 0, -1, -1]]},
+                   {"path": "Eye", "property": "sprite", "sprites": [[0, "sprites/open.png"], [0.5, "sprites/closed.png"]]},
+                   {"path": "Tear", "property": "active", "curve": [[0, 0], [0.5, 1]]}]}}]}]})"),
+                                                        "animators/Blink.json"),
+                            "animators/Blink.json");
+    const auto roots = world.LoadObjects(R"({"objects": [{"name": "Face",
+        "components": [{"type": "Engine.Animation.Animator", "_controller": "animators/Blink.json"}],
+        "children": [{"name": "Eye", "components": [{"type": "Engine.SpriteRenderer"}]}, {"name": "Tear", "active": false}]}]})");
+    auto* animator = roots.at(0)->GetComponent<Animator>();
+    auto* eye = roots[0]->transform().Find("Eye")->GetComponent<SpriteRenderer>();
+    GameObject& tear = roots[0]->transform().Find("Tear")->gameObject();
+    animator->Step(0.1f);
+    EXPECT_NEAR(eye->color().a, 0.9f, 1e-5f);
+    EXPECT_EQ(eye->sprite(), open);
+    EXPECT_FALSE(tear.activeSelf());
+    animator->Step(0.5f);
+    EXPECT_NEAR(eye->color().a, 0.4f, 1e-5f);
+    EXPECT_EQ(eye->sprite(), closed);
+    EXPECT_TRUE(tear.activeSelf());
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.f);
+    EXPECT_EQ(log.failureCount() + log.Count(LogLevel::Warning), 0) << log.Dump();
+}
+
 TEST(AnimatorController, ProblemsOfAControllerFileAreListedTogether) {
     Testing::TestWorld world;
     RegisterAnimationTypes(TypeRegistry::Instance());
@@ -261,7 +296,8 @@ TEST(AnimatorController, ProblemsOfAControllerFileAreListedTogether) {
           "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "N", "type": "Float"}, {"name": "N", "type": "Int"}],
           "layers": [{"name": "Base", "defaultState": "Nowhere", "states": [
             {"name": "A", "transitions": [{"to": "B"}, {"to": "A", "conditions": [{"parameter": "Go", "mode": "Greater"}]}]},
-            {"name": "A", "behaviours": [{"$type": "Unknown.Behaviour"}], "clip": {"lenght": 1}},
+            {"name": "A", "behaviours": [{"$type": "Unknown.Behaviour"}], "clip": {"lenght": 1,
+              "curves": [{"property": "sprite", "curve": [[0, 1]]}, {"property": "scale.w", "curve": [[0, 1]]}]}},
             {"name": "C", "transitions": [{"to": "A", "conditions": [{"parameter": "Gone", "mode": "If"}]}]}]}]})"),
                                  "animators/Bad.json");
         FAIL() << "no error";
@@ -270,7 +306,7 @@ TEST(AnimatorController, ProblemsOfAControllerFileAreListedTogether) {
         for (const char* expected : {"animators/Bad.json", "parameter \"N\" is named twice", "state \"A\" is named twice",
                                      "no state \"Nowhere\"", "no state \"B\"", "needs conditions or an \"exitTime\"",
                                      "does not fit", "Unknown.Behaviour", "unknown clip key \"lenght\"",
-                                     "unknown parameter \"Gone\""}) {
+                                     "unknown parameter \"Gone\"", "needs \"sprites\"", "unknown property \"scale.w\""}) {
             EXPECT_NE(message.find(expected), std::string::npos) << expected << "\n" << message;
         }
     }
