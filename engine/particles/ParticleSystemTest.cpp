@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 
@@ -216,6 +221,35 @@ TEST_F(ParticleFixture, ContentConfiguresTheModules) {
     EXPECT_EQ(loaded->particles()[0].color, Color::green);
     EXPECT_FLOAT_EQ(loaded->particles()[0].size, 0.5f);
     EXPECT_EQ(log.failureCount(), 0) << log.Dump();
+}
+
+TEST_F(ParticleFixture, RendererDrawsEveryParticleInOneDraw) {
+    NullRenderBackend backend;
+    RenderSystem::Current().SetBackend(&backend);
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>();
+    Texture2D texture(8, 8);
+    auto sprite = Sprite::Create(texture, Rect(0, 0, 8, 8));
+    auto* renderer = object->AddComponent<ParticleSystemRenderer>();
+    renderer->SetSprite(sprite.get());
+    system->main().startSpeed = 0.f;
+    system->main().startColor.color = Color(1.f, 0.f, 0.f, 0.5f);
+    system->emission().rateOverTime = 0.f;
+    system->emission().bursts = {{0.f, 12}};
+    system->Play();
+    world.Step();  // simulated before the draw of the same frame
+    ASSERT_EQ(backend.lastFrame().draws.size(), 1u);
+    const DrawCommand& draw = backend.lastFrame().draws[0];
+    EXPECT_EQ(draw.texture, texture.handle());
+    EXPECT_EQ(draw.vertices.size(), 12u * 4u);
+    EXPECT_EQ(draw.vertices[0].color, Color32(255, 0, 0, 128));
+    EXPECT_GT(renderer->bounds().size().x, 0.f);
+    system->Clear();
+    world.Step();
+    EXPECT_TRUE(backend.lastFrame().draws.empty());
+    RenderSystem::Current().SetBackend(nullptr);
 }
 
 }  // namespace

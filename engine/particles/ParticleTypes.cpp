@@ -3,11 +3,14 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine::Particles {
 
 void RegisterParticleTypes(TypeRegistry& registry) {
     Animation::RegisterAnimationTypes(registry);  // gradients in colours
+    RegisterRenderTypes(registry);
     registry.RegisterEnum<ParticleSystemGradientMode>({{"Color", ParticleSystemGradientMode::Color},
                                                        {"TwoColors", ParticleSystemGradientMode::TwoColors},
                                                        {"Gradient", ParticleSystemGradientMode::Gradient},
@@ -24,6 +27,7 @@ void RegisterParticleTypes(TypeRegistry& registry) {
     registry.Register<EmissionModule>("Engine.Particles.EmissionModule");
     registry.Register<ShapeModule>("Engine.Particles.ShapeModule");
     registry.Register<ParticleSystem>("Engine.Particles.ParticleSystem");
+    registry.Register<ParticleSystemRenderer>("Engine.Particles.ParticleSystemRenderer");
 }
 
 }  // namespace Engine::Particles

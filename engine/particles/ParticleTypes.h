@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace Engine::Particles {
 
-// Registers ParticleSystem, its module records and enums.
+// Registers ParticleSystem, its renderer, its module records and enums.
 void RegisterParticleTypes(TypeRegistry& registry);
 
 }  // namespace Engine::Particles
