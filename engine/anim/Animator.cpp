@@ -357,8 +357,10 @@ void Animator::Advance(int layer, double deltaTime) {
         });
     }
     if (runtime.state != state) return;  // an event played another state
+    const auto& behaviours = runtime.behaviours[static_cast<std::size_t>(state)];
+    if (behaviours.empty()) return;
     const AnimatorStateInfo info = InfoOf(layer);
-    for (const auto& behaviour : runtime.behaviours[static_cast<std::size_t>(state)]) behaviour->OnStateUpdate(*this, info, layer);
+    for (const auto& behaviour : behaviours) behaviour->OnStateUpdate(*this, info, layer);
 }
 
 bool Animator::Holds(const AnimatorStateTransition& transition, double previousNormalized, double normalized,
