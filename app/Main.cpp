@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/DITypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -22,6 +24,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
@@ -105,6 +108,9 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Tween::RegisterTweenTypes(registry);
     Engine::UI::RegisterUITypes(registry);
     Framework::RegisterFrameworkTypes(registry);
+    Engine::Audio::RegisterAudioTypes(registry);
+    Engine::Particles::RegisterParticleTypes(registry);
+    Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
 }
 
 // A window when asked for and a display exists, else an offscreen image.
