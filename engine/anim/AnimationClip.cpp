@@ -10,7 +10,7 @@
 namespace Engine::Animation {
 namespace {
 
-using Detail::CheckKeys;
+using Detail::OpenObject;
 using Detail::ReadList;
 using Detail::ReadOptional;
 
@@ -57,11 +57,7 @@ std::vector<SpriteKeyframe> ReadSpriteKeys(const Json& value, ReadContext& conte
 
 CurveBinding ReadBinding(const Json& value, ReadContext& context) {
     CurveBinding binding;
-    if (!value.is_object()) {
-        Engine::Detail::ReportKind(context, "{\"path\", \"property\", \"curve\"}", value);
-        return binding;
-    }
-    CheckKeys(value, {"path", "property", "curve", "sprites"}, "curve binding", context);
+    if (!OpenObject(value, "curve binding", {"path", "property", "curve", "sprites"}, context)) return binding;
     ReadOptional(value, "path", binding.path, context);
     std::string property;
     ReadOptional(value, "property", property, context);
@@ -83,11 +79,7 @@ CurveBinding ReadBinding(const Json& value, ReadContext& context) {
 
 AnimationEvent ReadEvent(const Json& value, ReadContext& context) {
     AnimationEvent event;
-    if (!value.is_object()) {
-        Engine::Detail::ReportKind(context, "{\"time\", \"function\"}", value);
-        return event;
-    }
-    CheckKeys(value, {"time", "function", "int", "float", "string"}, "event", context);
+    if (!OpenObject(value, "event", {"time", "function", "int", "float", "string"}, context)) return event;
     ReadOptional(value, "time", event.time, context);
     ReadOptional(value, "function", event.functionName, context);
     ReadOptional(value, "int", event.intParameter, context);
@@ -109,11 +101,7 @@ Engine::Sprite* CurveBinding::SpriteAt(float time) const {
 std::unique_ptr<AnimationClip> AnimationClip::Read(const Json& value, std::string name, ReadContext& context) {
     auto clip = std::make_unique<AnimationClip>();
     clip->SetName(std::move(name));
-    if (!value.is_object()) {
-        Engine::Detail::ReportKind(context, "a clip object", value);
-        return clip;
-    }
-    CheckKeys(value, {"length", "loop", "curves", "events"}, "clip", context);
+    if (!OpenObject(value, "clip", {"length", "loop", "curves", "events"}, context)) return clip;
     clip->_curves = ReadList<CurveBinding>(value, "curves", context, ReadBinding);
     clip->_events = ReadList<AnimationEvent>(value, "events", context, ReadEvent);
     std::stable_sort(clip->_events.begin(), clip->_events.end(),

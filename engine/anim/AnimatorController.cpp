@@ -12,17 +12,14 @@ namespace Engine::Animation {
 namespace {
 
 using Detail::CheckKeys;
+using Detail::OpenObject;
 using Detail::ReadList;
 using Detail::ReadOptional;
 using ParameterType = AnimatorControllerParameterType;
 
 AnimatorControllerParameter ReadParameter(const Json& value, ReadContext& context) {
     AnimatorControllerParameter parameter;
-    if (!value.is_object()) {
-        Engine::Detail::ReportKind(context, "{\"name\", \"type\"}", value);
-        return parameter;
-    }
-    CheckKeys(value, {"name", "type", "default"}, "parameter", context);
+    if (!OpenObject(value, "parameter", {"name", "type", "default"}, context)) return parameter;
     ReadOptional(value, "name", parameter.name, context);
     ReadOptional(value, "type", parameter.type, context);
     if (parameter.name.empty()) context.Problem("a parameter needs a \"name\"");
@@ -49,11 +46,7 @@ public:
 
     AnimatorControllerLayer Read(const Json& value, ReadContext& context) {
         AnimatorControllerLayer layer;
-        if (!value.is_object()) {
-            Engine::Detail::ReportKind(context, "a layer object", value);
-            return layer;
-        }
-        CheckKeys(value, {"name", "weight", "defaultState", "states", "anyState"}, "layer", context);
+        if (!OpenObject(value, "layer", {"name", "weight", "defaultState", "states", "anyState"}, context)) return layer;
         ReadOptional(value, "name", layer.name, context);
         ReadOptional(value, "weight", layer.defaultWeight, context);
         // Names first, so transitions may point at any state of the layer.
@@ -86,8 +79,7 @@ public:
 
 private:
     void ReadState(const Json& value, AnimatorState& state, ReadContext& context) {
-        if (!value.is_object()) return Engine::Detail::ReportKind(context, "a state object", value);
-        CheckKeys(value, {"name", "speed", "clip", "behaviours", "transitions"}, "state", context);
+        if (!OpenObject(value, "state", {"name", "speed", "clip", "behaviours", "transitions"}, context)) return;
         if (state.name.empty()) context.Problem("a state needs a \"name\"");
         ReadOptional(value, "speed", state.speed, context);
         if (auto clip = value.find("clip"); clip != value.end()) {
@@ -126,16 +118,11 @@ private:
 
     AnimatorStateTransition ReadTransition(const Json& value, bool fromAnyState, ReadContext& context) {
         AnimatorStateTransition transition;
-        if (!value.is_object()) {
-            Engine::Detail::ReportKind(context, "a transition object", value);
-            return transition;
-        }
-        if (fromAnyState) {
-            CheckKeys(value, {"to", "conditions", "exitTime", "offset", "canTransitionToSelf"}, "transition", context);
-            ReadOptional(value, "canTransitionToSelf", transition.canTransitionToSelf, context);
-        } else {
-            CheckKeys(value, {"to", "conditions", "exitTime", "offset"}, "transition", context);
-        }
+        const bool opened = fromAnyState
+                                ? OpenObject(value, "transition", {"to", "conditions", "exitTime", "offset", "canTransitionToSelf"}, context)
+                                : OpenObject(value, "transition", {"to", "conditions", "exitTime", "offset"}, context);
+        if (!opened) return transition;
+        ReadOptional(value, "canTransitionToSelf", transition.canTransitionToSelf, context);
         std::string to;
         ReadOptional(value, "to", to, context);
         transition.destination = std::max(0, StateIndex(to, "to", context));
@@ -152,11 +139,7 @@ private:
 
     AnimatorCondition ReadCondition(const Json& value, ReadContext& context) {
         AnimatorCondition condition;
-        if (!value.is_object()) {
-            Engine::Detail::ReportKind(context, "{\"parameter\", \"mode\"}", value);
-            return condition;
-        }
-        CheckKeys(value, {"parameter", "mode", "threshold"}, "condition", context);
+        if (!OpenObject(value, "condition", {"parameter", "mode", "threshold"}, context)) return condition;
         std::string name;
         ReadOptional(value, "parameter", name, context);
         ReadOptional(value, "mode", condition.mode, context);

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Mathf.h"
+#include "engine/skeleton/LocalPose.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Engine::Skeletal {
@@ -30,15 +31,15 @@ void BoneOverride::OnDisable() {
     if (SkeletonAnimation* skeleton = _skeletonAnimation.Get()) skeleton->RemoveOverride(*this);
 }
 
-void BoneOverride::Apply(Bone& bone) const {
+void BoneOverride::Apply(LocalPose& pose) const {
     const Transform& target = transform();
     const Vector3 position = target.localPosition();
     const Vector3 scale = target.localScale();
-    bone.x = Mathf::LerpUnclamped(bone.x, position.x, _weight);
-    bone.y = Mathf::LerpUnclamped(bone.y, position.y, _weight);
-    bone.rotation = Mathf::LerpAngle(bone.rotation, target.localEulerAngles().z, _weight);
-    bone.scaleX = Mathf::LerpUnclamped(bone.scaleX, scale.x, _weight);
-    bone.scaleY = Mathf::LerpUnclamped(bone.scaleY, scale.y, _weight);
+    pose.x = Mathf::LerpUnclamped(pose.x, position.x, _weight);
+    pose.y = Mathf::LerpUnclamped(pose.y, position.y, _weight);
+    pose.rotation = Mathf::LerpAngle(pose.rotation, target.localEulerAngles().z, _weight);
+    pose.scaleX = Mathf::LerpUnclamped(pose.scaleX, scale.x, _weight);
+    pose.scaleY = Mathf::LerpUnclamped(pose.scaleY, scale.y, _weight);
 }
 
 }  // namespace Engine::Skeletal

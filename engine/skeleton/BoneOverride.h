@@ -12,7 +12,7 @@ class TypeBuilder;
 
 namespace Engine::Skeletal {
 
-struct Bone;
+struct LocalPose;
 class SkeletonAnimation;
 
 // Moves one bone of a skeleton towards this object's transform while enabled: its local position
@@ -30,8 +30,8 @@ public:
     void SetWeight(float weight);
     const Ref<SkeletonAnimation>& skeletonAnimation() const { return _skeletonAnimation; }
 
-    // Blends the bone's pose towards the transform.
-    void Apply(Bone& bone) const;
+    // Blends a bone's pose towards the transform.
+    void Apply(LocalPose& pose) const;
 
     void Awake() override;
     void OnEnable() override;

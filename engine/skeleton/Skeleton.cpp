@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/math/Quaternion.h"
 
 namespace Engine::Skeletal {
 
@@ -83,14 +82,7 @@ bool Skeleton::SetSkin(std::string_view name) {
 }
 
 void Skeleton::SetBonesToSetupPose() {
-    for (Bone& bone : _bones) {
-        const BoneData& setup = _data->bones()[static_cast<std::size_t>(bone.index)];
-        bone.x = setup.x;
-        bone.y = setup.y;
-        bone.rotation = setup.rotation;
-        bone.scaleX = setup.scaleX;
-        bone.scaleY = setup.scaleY;
-    }
+    for (Bone& bone : _bones) bone.pose = _data->bones()[static_cast<std::size_t>(bone.index)].setup;
 }
 
 void Skeleton::SetSlotsToSetupPose() {
@@ -108,18 +100,17 @@ void Skeleton::ApplyAnimation(const SkeletonAnimationData& animation, float time
         Bone& bone = _bones[static_cast<std::size_t>(timeline.bone)];
         const auto offset = [time](const Animation::AnimationCurve& curve) { return curve.length() > 0 ? curve.Evaluate(time) : 0.f; };
         const auto factor = [time](const Animation::AnimationCurve& curve) { return curve.length() > 0 ? curve.Evaluate(time) : 1.f; };
-        bone.x += offset(timeline.x);
-        bone.y += offset(timeline.y);
-        bone.rotation += offset(timeline.rotation);
-        bone.scaleX *= factor(timeline.scaleX);
-        bone.scaleY *= factor(timeline.scaleY);
+        bone.pose.x += offset(timeline.x);
+        bone.pose.y += offset(timeline.y);
+        bone.pose.rotation += offset(timeline.rotation);
+        bone.pose.scaleX *= factor(timeline.scaleX);
+        bone.pose.scaleY *= factor(timeline.scaleY);
     }
 }
 
 void Skeleton::UpdateWorldTransform() {
     for (Bone& bone : _bones) {
-        const Matrix4x4 local = Matrix4x4::TRS(Vector3(bone.x, bone.y, 0.f), Quaternion::Euler(0.f, 0.f, bone.rotation),
-                                               Vector3(bone.scaleX, bone.scaleY, 1.f));
+        const Matrix4x4 local = bone.pose.matrix();
         const int parent = _data->bones()[static_cast<std::size_t>(bone.index)].parent;
         bone.world = parent >= 0 ? _bones[static_cast<std::size_t>(parent)].world * local : local;
     }

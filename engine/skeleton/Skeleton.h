@@ -12,15 +12,11 @@
 
 namespace Engine::Skeletal {
 
-// A bone's pose, relative to its parent (units, degrees), and its transform from bone space to
-// skeleton space as of the last UpdateWorldTransform.
+// A bone's pose, relative to its parent bone, and its transform from bone space to skeleton space
+// as of the last UpdateWorldTransform.
 struct Bone {
     int index = 0;
-    float x = 0.f;
-    float y = 0.f;
-    float rotation = 0.f;
-    float scaleX = 1.f;
-    float scaleY = 1.f;
+    LocalPose pose;
     Matrix4x4 world = Matrix4x4::identity;
 };
 

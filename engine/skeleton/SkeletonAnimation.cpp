@@ -11,15 +11,6 @@
 #include "engine/skeleton/BoneOverride.h"
 
 namespace Engine::Skeletal {
-namespace {
-
-Matrix4x4 AttachmentMatrix(const Attachment& attachment) {
-    return Matrix4x4::TRS(Vector3(attachment.x, attachment.y, 0.f), Quaternion::Euler(0.f, 0.f, attachment.rotation),
-                          Vector3(attachment.scaleX, attachment.scaleY, 1.f));
-}
-
-}  // namespace
-
 void SkeletonAnimation::Reflect(TypeBuilder<SkeletonAnimation>& t) {
     t.Base<Renderer>()
         .Field("_skeletonData", &SkeletonAnimation::_skeletonData)
@@ -87,7 +78,7 @@ void SkeletonAnimation::ApplyOverrides() {
     for (const Ref<BoneOverride>& ref : _overrides) {
         const BoneOverride* boneOverride = ref.Get();
         if (boneOverride == nullptr || !boneOverride->isActiveAndEnabled()) continue;
-        if (Bone* bone = posed->FindBone(boneOverride->boneName())) boneOverride->Apply(*bone);
+        if (Bone* bone = posed->FindBone(boneOverride->boneName())) boneOverride->Apply(bone->pose);
     }
     posed->UpdateWorldTransform();
 }
@@ -111,7 +102,7 @@ void SkeletonAnimation::ForEachSprite(const Visit& visit) const {
     for (const Slot& slot : _skeleton->slots()) {
         if (slot.attachment == nullptr || slot.attachment->sprite.Get() == nullptr) continue;
         const Bone& bone = _skeleton->bones()[static_cast<std::size_t>(slot.bone)];
-        visit(slot, *slot.attachment, objectToWorld * bone.world * AttachmentMatrix(*slot.attachment));
+        visit(slot, *slot.attachment, objectToWorld * bone.world * slot.attachment->offset.matrix());
     }
 }
 

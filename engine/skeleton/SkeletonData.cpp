@@ -10,8 +10,17 @@ namespace Engine::Skeletal {
 namespace {
 
 using Animation::Detail::CheckKeys;
+using Animation::Detail::OpenObject;
 using Animation::Detail::ReadList;
 using Animation::Detail::ReadOptional;
+
+void ReadPose(const Json& value, LocalPose& pose, ReadContext& context) {
+    ReadOptional(value, "x", pose.x, context);
+    ReadOptional(value, "y", pose.y, context);
+    ReadOptional(value, "rotation", pose.rotation, context);
+    ReadOptional(value, "scaleX", pose.scaleX, context);
+    ReadOptional(value, "scaleY", pose.scaleY, context);
+}
 
 template <class T>
 int IndexByName(const std::vector<T>& items, std::string_view name) {
@@ -42,11 +51,7 @@ public:
 
     BoneData ReadBone(const Json& value, const std::vector<BoneData>& earlier) {
         BoneData bone;
-        if (!value.is_object()) {
-            Engine::Detail::ReportKind(_context, "a bone object", value);
-            return bone;
-        }
-        CheckKeys(value, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"}, "bone", _context);
+        if (!OpenObject(value, "bone", {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"}, _context)) return bone;
         ReadOptional(value, "name", bone.name, _context);
         if (bone.name.empty() || IndexByName(earlier, bone.name) >= 0) _context.Problem("a bone needs a name of its own");
         std::string parent;
@@ -55,21 +60,13 @@ public:
             bone.parent = IndexByName(earlier, parent);
             if (bone.parent < 0) _context.Problem("parent \"" + parent + "\" is not a bone listed before");
         }
-        ReadOptional(value, "x", bone.x, _context);
-        ReadOptional(value, "y", bone.y, _context);
-        ReadOptional(value, "rotation", bone.rotation, _context);
-        ReadOptional(value, "scaleX", bone.scaleX, _context);
-        ReadOptional(value, "scaleY", bone.scaleY, _context);
+        ReadPose(value, bone.setup, _context);
         return bone;
     }
 
     SlotData ReadSlot(const Json& value, const std::vector<BoneData>& bones) {
         SlotData slot;
-        if (!value.is_object()) {
-            Engine::Detail::ReportKind(_context, "a slot object", value);
-            return slot;
-        }
-        CheckKeys(value, {"name", "bone", "attachment", "color"}, "slot", _context);
+        if (!OpenObject(value, "slot", {"name", "bone", "attachment", "color"}, _context)) return slot;
         ReadOptional(value, "name", slot.name, _context);
         if (slot.name.empty()) _context.Problem("a slot needs a name");
         std::string bone;
@@ -127,20 +124,12 @@ private:
     Attachment ReadAttachment(const std::string& name, const Json& value) {
         Attachment attachment;
         attachment.name = name;
-        if (!value.is_object()) {
-            Engine::Detail::ReportKind(_context, "an attachment object", value);
-            return attachment;
-        }
-        CheckKeys(value, {"sprite", "x", "y", "rotation", "scaleX", "scaleY"}, "attachment", _context);
+        if (!OpenObject(value, "attachment", {"sprite", "x", "y", "rotation", "scaleX", "scaleY"}, _context)) return attachment;
         if (auto sprite = value.find("sprite"); sprite != value.end()) {
             FieldScope scope(_context, "sprite");
             FieldTraits<Ref<Sprite>>::Read(*sprite, attachment.sprite, _context);
         }
-        ReadOptional(value, "x", attachment.x, _context);
-        ReadOptional(value, "y", attachment.y, _context);
-        ReadOptional(value, "rotation", attachment.rotation, _context);
-        ReadOptional(value, "scaleX", attachment.scaleX, _context);
-        ReadOptional(value, "scaleY", attachment.scaleY, _context);
+        ReadPose(value, attachment.offset, _context);
         return attachment;
     }
 

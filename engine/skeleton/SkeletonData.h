@@ -10,19 +10,15 @@
 #include "engine/core/Object.h"
 #include "engine/data/Json.h"
 #include "engine/math/Color.h"
+#include "engine/skeleton/LocalPose.h"
 #include "engine/skeleton/Skin.h"
 
 namespace Engine::Skeletal {
 
-// A bone's setup pose, relative to its parent bone (units, degrees).
 struct BoneData {
     std::string name;
     int parent = -1;  // an earlier bone, or -1 for a root
-    float x = 0.f;
-    float y = 0.f;
-    float rotation = 0.f;
-    float scaleX = 1.f;
-    float scaleY = 1.f;
+    LocalPose setup;  // relative to the parent bone
 };
 
 struct SlotData {

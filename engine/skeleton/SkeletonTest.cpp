@@ -114,16 +114,16 @@ TEST_F(SkeletonFixture, WorldTransformsFollowTheBoneChainAndAnimations) {
     Skeleton skeleton(*data);
     EXPECT_EQ(skeleton.FindBone("eye")->world.GetPosition(), Vector3(0.5f, 3.f, 0.f));
     skeleton.ApplyAnimation(*data->FindAnimation("nod"), 0.5f, true);
-    EXPECT_NEAR(skeleton.FindBone("head")->rotation, 15.f, 1e-4f);
-    skeleton.FindBone("head")->rotation = 90.f;
+    EXPECT_NEAR(skeleton.FindBone("head")->pose.rotation, 15.f, 1e-4f);
+    skeleton.FindBone("head")->pose.rotation = 90.f;
     skeleton.UpdateWorldTransform();
     const Vector3 eye = skeleton.FindBone("eye")->world.GetPosition();
     EXPECT_NEAR(eye.x, 0.f, 1e-5f);
     EXPECT_NEAR(eye.y, 3.5f, 1e-5f);
     skeleton.ApplyAnimation(*data->FindAnimation("nod"), 1.5f, true);  // loops
-    EXPECT_NEAR(skeleton.FindBone("head")->rotation, 15.f, 1e-4f);
+    EXPECT_NEAR(skeleton.FindBone("head")->pose.rotation, 15.f, 1e-4f);
     skeleton.SetBonesToSetupPose();
-    EXPECT_FLOAT_EQ(skeleton.FindBone("head")->rotation, 0.f);
+    EXPECT_FLOAT_EQ(skeleton.FindBone("head")->pose.rotation, 0.f);
 }
 
 class SkeletonSceneFixture : public SkeletonFixture {
@@ -149,20 +149,20 @@ TEST_F(SkeletonSceneFixture, BoneOverrideAtHalfWeightPutsTheBoneHalfWay) {
     EXPECT_EQ(patient->skeleton()->skin()->name(), "sick");
     world.Step();
     const Bone& head = *patient->skeleton()->FindBone("head");
-    EXPECT_FLOAT_EQ(head.y, 3.f);  // 2 and 4 half-way
-    EXPECT_FLOAT_EQ(head.rotation, 45.f);
+    EXPECT_FLOAT_EQ(head.pose.y, 3.f);  // 2 and 4 half-way
+    EXPECT_FLOAT_EQ(head.pose.rotation, 45.f);
     EXPECT_NEAR(patient->skeleton()->FindBone("eye")->world.GetPosition().y, 1.f + 3.f + 0.5f * std::sin(45.f * Mathf::Deg2Rad), 1e-4f);
 
     headOverride->SetWeight(0.f);
     world.Step();
-    EXPECT_FLOAT_EQ(head.y, 2.f);
+    EXPECT_FLOAT_EQ(head.pose.y, 2.f);
     headOverride->SetWeight(1.f);
     headOverride->SetEnabled(false);
     world.Step();
-    EXPECT_FLOAT_EQ(head.y, 2.f);
+    EXPECT_FLOAT_EQ(head.pose.y, 2.f);
     headOverride->SetEnabled(true);
     patient->ForceUpdate();  // shows at once, without a frame
-    EXPECT_FLOAT_EQ(head.y, 4.f);
+    EXPECT_FLOAT_EQ(head.pose.y, 4.f);
 }
 
 TEST_F(SkeletonSceneFixture, AnimationPlaysUnderTheOverrides) {
@@ -170,7 +170,7 @@ TEST_F(SkeletonSceneFixture, AnimationPlaysUnderTheOverrides) {
     EXPECT_FALSE(patient->SetAnimation("dance", true));
     headOverride->SetWeight(0.f);
     world.StepSeconds(0.5f);
-    EXPECT_NEAR(patient->skeleton()->FindBone("head")->rotation, 15.f, 0.5f);
+    EXPECT_NEAR(patient->skeleton()->FindBone("head")->pose.rotation, 15.f, 0.5f);
 }
 
 TEST_F(SkeletonSceneFixture, SlotsAreDrawnAsSpritesInSlotOrder) {

@@ -6,18 +6,15 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/LocalPose.h"
 
 namespace Engine::Skeletal {
 
-// What a slot shows: a sprite placed by an offset from the slot's bone (units, degrees).
+// What a slot shows: a sprite placed by an offset from the slot's bone.
 struct Attachment {
     std::string name;
     Ref<Sprite> sprite;
-    float x = 0.f;
-    float y = 0.f;
-    float rotation = 0.f;
-    float scaleX = 1.f;
-    float scaleY = 1.f;
+    LocalPose offset;
 };
 
 // A named set of attachments, each under a slot index and an attachment name. Skins of a skeleton

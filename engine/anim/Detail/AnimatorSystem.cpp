@@ -1,10 +1,6 @@
 #include "engine/anim/Detail/AnimatorSystem.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -20,29 +16,15 @@ AnimatorSystem::~AnimatorSystem() { _world.loop().RemoveHook(_hook); }
 
 AnimatorSystem& AnimatorSystem::Current() { return World::Current().Service<AnimatorSystem>(); }
 
-void AnimatorSystem::Add(Animator& animator) {
-    if (std::find(_animators.begin(), _animators.end(), Ref<Animator>(animator)) == _animators.end()) {
-        _animators.emplace_back(animator);
-    }
-}
+void AnimatorSystem::Add(Animator& animator) { _animators.Add(animator); }
 
-void AnimatorSystem::Remove(Animator& animator) {
-    std::erase_if(_animators, [&](const Ref<Animator>& a) { return a.Get() == &animator || !a; });
-}
+void AnimatorSystem::Remove(Animator& animator) { _animators.Remove(animator); }
 
 void AnimatorSystem::StepAll() {
-    _snapshot.assign(_animators.begin(), _animators.end());
     const float deltaTime = Time::deltaTime();
-    for (const Ref<Animator>& ref : _snapshot) {
-        Animator* animator = ref.Get();
-        if (animator == nullptr || !animator->isActiveAndEnabled() || animator->IsDestroyRequested()) continue;
-        try {
-            animator->Step(deltaTime);
-        } catch (...) {
-            Log::Exception(std::current_exception(), animator);
-        }
-    }
-    _snapshot.clear();
+    _animators.ForEach([deltaTime](Animator& animator) {
+        if (animator.isActiveAndEnabled() && !animator.IsDestroyRequested()) animator.Step(deltaTime);
+    });
 }
 
 }  // namespace Engine::Animation::Detail

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/anim/Detail/ComponentList.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Ref.h"
 
 namespace Engine {
 class World;
@@ -34,8 +32,7 @@ private:
 
     World& _world;
     FrameLoop::HookId _hook;
-    std::vector<Ref<Animator>> _animators;
-    std::vector<Ref<Animator>> _snapshot;  // storage kept between frames
+    ComponentList<Animator> _animators;
 };
 
 }  // namespace Engine::Animation::Detail

@@ -24,4 +24,14 @@ void CheckKeys(const Json& value, std::initializer_list<std::string_view> known,
     }
 }
 
+bool OpenObject(const Json& value, const char* what, std::initializer_list<std::string_view> known,
+                ReadContext& context) {
+    if (!value.is_object()) {
+        Engine::Detail::ReportKind(context, (std::string("an object (") + what + ")").c_str(), value);
+        return false;
+    }
+    CheckKeys(value, known, what, context);
+    return true;
+}
+
 }  // namespace Engine::Animation::Detail

@@ -20,6 +20,11 @@ Json ReadJsonFile(const std::string& path, const std::filesystem::path& file);
 void CheckKeys(const Json& value, std::initializer_list<std::string_view> known, const char* what,
                ReadContext& context);
 
+// True when `value` is an object, with every key not in `known` reported as "unknown <what> key";
+// otherwise reports that an object was expected and returns false.
+bool OpenObject(const Json& value, const char* what, std::initializer_list<std::string_view> known,
+                ReadContext& context);
+
 // Reads value[key] into `out` when present; `out` keeps its default otherwise.
 template <class T>
 void ReadOptional(const Json& value, const char* key, T& out, ReadContext& context) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/anim/Detail/ComponentList.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Ref.h"
 
 namespace Engine {
 class World;
@@ -33,8 +31,7 @@ private:
 
     World& _world;
     FrameLoop::HookId _hook;
-    std::vector<Ref<ParticleSystem>> _systems;
-    std::vector<Ref<ParticleSystem>> _snapshot;
+    Animation::Detail::ComponentList<ParticleSystem> _systems;
 };
 
 }  // namespace Engine::Particles::Detail
