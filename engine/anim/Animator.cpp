@@ -51,6 +51,14 @@ void ForEachEventBetween(const AnimationClip& clip, double from, double to, cons
     }
 }
 
+// Moves channel `channel` of a vector or colour property `weight` of the way to `value`.
+template <class Value, class Get, class Set, class Blend>
+void BlendChannel(const Get& get, const Set& set, int channel, float value, const Blend& blend) {
+    Value current = get();
+    current[channel] = blend(current[channel], value);
+    set(current);
+}
+
 void ApplyCurve(Transform& target, SpriteRenderer* renderer, const CurveBinding& binding, float time, float weight) {
     const CurveProperty property = binding.property;
     if (property == CurveProperty::Sprite) {
@@ -58,49 +66,39 @@ void ApplyCurve(Transform& target, SpriteRenderer* renderer, const CurveBinding&
         return;
     }
     const float value = binding.curve.Evaluate(time);
-    const auto blend = [weight](float from, float to) { return from + (to - from) * weight; };
+    const auto linear = [weight](float from, float to) { return from + (to - from) * weight; };
+    const auto angular = [weight](float from, float to) { return weight >= 1.f ? to : Mathf::LerpAngle(from, to, weight); };
+    const auto offset = [property](CurveProperty first) { return static_cast<int>(property) - static_cast<int>(first); };
     switch (property) {
         case CurveProperty::PositionX:
         case CurveProperty::PositionY:
-        case CurveProperty::PositionZ: {
-            Vector3 p = target.localPosition();
-            float& axis = p[static_cast<int>(property) - static_cast<int>(CurveProperty::PositionX)];
-            axis = blend(axis, value);
-            target.SetLocalPosition(p);
+        case CurveProperty::PositionZ:
+            BlendChannel<Vector3>([&] { return target.localPosition(); }, [&](Vector3 v) { target.SetLocalPosition(v); },
+                                  offset(CurveProperty::PositionX), value, linear);
             break;
-        }
         case CurveProperty::RotationX:
         case CurveProperty::RotationY:
-        case CurveProperty::RotationZ: {
-            Vector3 e = target.localEulerAngles();
-            float& axis = e[static_cast<int>(property) - static_cast<int>(CurveProperty::RotationX)];
-            axis = weight >= 1.f ? value : Mathf::LerpAngle(axis, value, weight);
-            target.SetLocalEulerAngles(e);
+        case CurveProperty::RotationZ:
+            BlendChannel<Vector3>([&] { return target.localEulerAngles(); }, [&](Vector3 v) { target.SetLocalEulerAngles(v); },
+                                  offset(CurveProperty::RotationX), value, angular);
             break;
-        }
         case CurveProperty::ScaleX:
         case CurveProperty::ScaleY:
-        case CurveProperty::ScaleZ: {
-            Vector3 s = target.localScale();
-            float& axis = s[static_cast<int>(property) - static_cast<int>(CurveProperty::ScaleX)];
-            axis = blend(axis, value);
-            target.SetLocalScale(s);
+        case CurveProperty::ScaleZ:
+            BlendChannel<Vector3>([&] { return target.localScale(); }, [&](Vector3 v) { target.SetLocalScale(v); },
+                                  offset(CurveProperty::ScaleX), value, linear);
             break;
-        }
         case CurveProperty::Active:
             if (weight >= 0.5f) target.gameObject().SetActive(value > 0.5f);
             break;
         case CurveProperty::ColorR:
         case CurveProperty::ColorG:
         case CurveProperty::ColorB:
-        case CurveProperty::ColorA: {
+        case CurveProperty::ColorA:
             if (renderer == nullptr) break;
-            Color color = renderer->color();
-            float& channel = color[static_cast<int>(property) - static_cast<int>(CurveProperty::ColorR)];
-            channel = blend(channel, value);
-            renderer->SetColor(color);
+            BlendChannel<Color>([&] { return renderer->color(); }, [&](Color c) { renderer->SetColor(c); },
+                                offset(CurveProperty::ColorR), value, linear);
             break;
-        }
         case CurveProperty::Sprite: break;
     }
 }
