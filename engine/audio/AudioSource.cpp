@@ -88,11 +88,20 @@ void AudioSource::SetTime(float seconds) {
     StartVoice(_main, _loop);
 }
 
-void AudioSource::Play() {
-    if (!_clip) {
-        Log::Warning("[AudioSource] Play: no clip to play", this);
-        return;
+bool AudioSource::CanPlay(const Ref<AudioClip>& clip, const char* call) const {
+    if (!isActiveAndEnabled()) {
+        Log::Warning(std::string("[AudioSource] ") + call + ": the source is disabled or its object inactive", this);
+        return false;
     }
+    if (!clip) {
+        Log::Warning(std::string("[AudioSource] ") + call + ": no clip to play", this);
+        return false;
+    }
+    return true;
+}
+
+void AudioSource::Play() {
+    if (!CanPlay(_clip, "Play")) return;
     if (_main.id != 0) StopVoice(_main);
     if (_paused) {
         _paused = false;
@@ -104,10 +113,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
-    if (!clip) {
-        Log::Warning("[AudioSource] PlayOneShot: no clip to play", this);
-        return;
-    }
+    if (!CanPlay(clip, "PlayOneShot")) return;
     _oneShots.push_back(Voice{AudioSystem::Current().NewVoice(), clip, 0.0, std::max(0.f, volumeScale), 0.f});
     StartVoice(_oneShots.back(), false);
 }

@@ -49,7 +49,7 @@ public:
     void SetTime(float seconds);
 
     // Starts the clip from `time` (0 unless set), replacing the main sound; one-shots go on. Ends a
-    // pause. Without a clip it warns and does nothing.
+    // pause. Without a clip, or while the source is not active and enabled, it warns and does nothing.
     void Play();
     // Plays `clip` once over whatever sounds, at volume() times `volumeScale`.
     void PlayOneShot(const Ref<AudioClip>& clip, float volumeScale = 1.f);
@@ -73,6 +73,8 @@ private:
     };
 
     bool hasVoices() const { return _main.id != 0 || !_oneShots.empty(); }
+    // Warns, naming `call`, and returns false when the source cannot play `clip` now.
+    bool CanPlay(const Ref<AudioClip>& clip, const char* call) const;
     float VolumeOf(const Voice& voice) const;
     void StartVoice(Voice& voice, bool loop);
     void RestartVoices();

@@ -213,6 +213,14 @@ TEST_F(AudioFixture, MissingOrDamagedSoundsAreContentErrors) {
     EXPECT_TRUE(log.Contains("sounds/broken.wav:"));
     source->Play();
     EXPECT_EQ(log.Count(LogLevel::Warning, "no clip"), 1);
+    // A disabled source would never be stopped by its OnDisable: it refuses to start.
+    source->SetClip(Clip("sounds/long.wav"));
+    source->SetEnabled(false);
+    source->Play();
+    source->PlayOneShot(source->clip());
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "disabled"), 2);
+    EXPECT_TRUE(backend().EntriesOf(Kind::Start).empty());
 }
 
 }  // namespace

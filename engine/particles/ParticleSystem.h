@@ -37,7 +37,7 @@ enum class ParticleSystemStopBehavior {
 // A CPU particle system simulated in world space after LateUpdate, by the scaled frame time. It
 // plays from Play (or when enabled, with playOnAwake) until it has stopped emitting (Stop, or the
 // end of a cycle that does not loop) and its last particle has died; `stopped` is raised then.
-// Particles take their position and direction from the shape (scaled, rotated, then placed by the
+// Disabling it stops and clears it (raising `stopped` when it was playing). Particles take their position and direction from the shape (scaled, rotated, then placed by the
 // object's transform). Draws come from its own generator, seeded at every Play from the engine's
 // Random, or from `randomSeed` when `useAutoRandomSeed` is off.
 class ParticleSystem : public Behaviour {
