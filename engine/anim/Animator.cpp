@@ -318,7 +318,9 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
         runtime.time = time;
         return;
     }
+    const int previous = runtime.state;
     Exit(layer);
+    if (_layers[static_cast<std::size_t>(layer)].state != previous) return;  // an exit callback played a state
     Enter(layer, state, time);
 }
 
@@ -414,6 +416,7 @@ bool Animator::TryTransition(int layer, double previousNormalized, double normal
     const int destination = taken->destination;
     const double time = static_cast<double>(taken->offset) * LengthOf(StateOf(layer, destination));
     Exit(layer);
+    if (_layers[static_cast<std::size_t>(layer)].state != current) return true;  // an exit callback played a state
     Enter(layer, destination, time);
     return true;
 }
