@@ -19,6 +19,18 @@ using ParameterType = AnimatorControllerParameterType;
 
 constexpr float kEmptyStateLength = 1.f;
 
+// Counts nested state callbacks while it lives.
+class CallbackScope {
+public:
+    explicit CallbackScope(int& depth) : _depth(depth) { ++_depth; }
+    ~CallbackScope() { --_depth; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+private:
+    int& _depth;
+};
+
 float LengthOf(const AnimatorState& state) {
     const AnimationClip* clip = state.clip.Get();
     return clip != nullptr && clip->length() > 0.f ? clip->length() : kEmptyStateLength;
@@ -124,22 +136,19 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::SetRuntimeAnimatorController(Ref<AnimatorController> controller) {
     _controller = std::move(controller);
-    _boundTo = kNoHandle;
 }
 
 void Animator::OnEnable() { Detail::AnimatorSystem::Current().Add(*this); }
 void Animator::OnDisable() { Detail::AnimatorSystem::Current().Remove(*this); }
 
 bool Animator::EnsureBound() {
-    const AnimatorController* controller = _controller.Get();
-    if (controller == nullptr) return false;
-    if (_boundTo != controller->handle()) Bind();
-    return true;
+    if (_callbackDepth == 0 && _bound != _controller && _controller) Bind();
+    return static_cast<bool>(_bound);
 }
 
 void Animator::Bind() {
     const AnimatorController& controller = *_controller;
-    _boundTo = controller.handle();
+    _bound = _controller;
     _values.assign(controller.parameters().size(), ParameterValue{});
     for (std::size_t i = 0; i < _values.size(); ++i) {
         const AnimatorControllerParameter& parameter = controller.parameters()[i];
@@ -187,12 +196,12 @@ void Animator::Bind() {
 
 int Animator::FindParameter(int nameHash, AnimatorControllerParameterType type, const char* typeName) {
     if (!EnsureBound()) return -1;
-    const int index = _controller->FindParameter(nameHash);
+    const int index = _bound->FindParameter(nameHash);
     if (index < 0) {
         Log::Warning("[Animator] Parameter hash " + std::to_string(nameHash) + " does not exist.", this);
         return -1;
     }
-    const AnimatorControllerParameter& parameter = _controller->parameters()[static_cast<std::size_t>(index)];
+    const AnimatorControllerParameter& parameter = _bound->parameters()[static_cast<std::size_t>(index)];
     const bool flag = type == ParameterType::Bool || type == ParameterType::Trigger;
     const bool matches = parameter.type == type || (flag && type == ParameterType::Bool && parameter.type == ParameterType::Trigger);
     if (!matches) {
@@ -243,20 +252,20 @@ float Animator::GetFloat(int nameHash) {
 }
 
 int Animator::layerCount() const {
-    const AnimatorController* controller = _controller.Get();
-    return controller != nullptr ? static_cast<int>(controller->layers().size()) : 0;
+    const AnimatorController* shown = controller();
+    return shown != nullptr ? static_cast<int>(shown->layers().size()) : 0;
 }
 
 int Animator::GetLayerIndex(std::string_view layerName) const {
     for (int i = 0; i < layerCount(); ++i) {
-        if (_controller->layers()[static_cast<std::size_t>(i)].name == layerName) return i;
+        if (controller()->layers()[static_cast<std::size_t>(i)].name == layerName) return i;
     }
     return -1;
 }
 
 std::string Animator::GetLayerName(int layerIndex) const {
     if (layerIndex < 0 || layerIndex >= layerCount()) return {};
-    return _controller->layers()[static_cast<std::size_t>(layerIndex)].name;
+    return controller()->layers()[static_cast<std::size_t>(layerIndex)].name;
 }
 
 float Animator::GetLayerWeight(int layerIndex) {
@@ -273,12 +282,12 @@ void Animator::SetLayerWeight(int layerIndex, float weight) {
 }
 
 const AnimatorState& Animator::StateOf(int layer, int state) const {
-    return _controller->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    return _bound->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer) const {
     const LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
-    const int current = runtime.state >= 0 ? runtime.state : _controller->layers()[static_cast<std::size_t>(layer)].defaultState;
+    const int current = runtime.state >= 0 ? runtime.state : _bound->layers()[static_cast<std::size_t>(layer)].defaultState;
     const AnimatorState& state = StateOf(layer, current);
     const float length = LengthOf(state);
     return AnimatorStateInfo{state.name, state.nameHash, static_cast<float>(runtime.time / length), length, state.speed,
@@ -297,10 +306,10 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     if (!EnsureBound()) return;
     int state = -1;
     if (layer >= 0) {
-        if (layer < layerCount()) state = _controller->layers()[static_cast<std::size_t>(layer)].FindState(stateNameHash);
+        if (layer < layerCount()) state = _bound->layers()[static_cast<std::size_t>(layer)].FindState(stateNameHash);
     } else {
         for (int l = 0; l < layerCount() && state < 0; ++l) {
-            state = _controller->layers()[static_cast<std::size_t>(l)].FindState(stateNameHash);
+            state = _bound->layers()[static_cast<std::size_t>(l)].FindState(stateNameHash);
             if (state >= 0) layer = l;
         }
     }
@@ -329,6 +338,7 @@ void Animator::Enter(int layer, int state, double time) {
     runtime.state = state;
     runtime.time = time;
     const AnimatorStateInfo info = InfoOf(layer);
+    const CallbackScope scope(_callbackDepth);
     for (const auto& behaviour : runtime.behaviours[static_cast<std::size_t>(state)]) behaviour->OnStateEnter(*this, info, layer);
 }
 
@@ -337,6 +347,7 @@ void Animator::Exit(int layer) {
     if (runtime.state < 0) return;
     const AnimatorStateInfo info = InfoOf(layer);
     const int state = runtime.state;
+    const CallbackScope scope(_callbackDepth);
     for (const auto& behaviour : runtime.behaviours[static_cast<std::size_t>(state)]) behaviour->OnStateExit(*this, info, layer);
 }
 
@@ -346,6 +357,7 @@ void Animator::Advance(int layer, double deltaTime) {
     const AnimatorState& source = StateOf(layer, state);
     const double from = runtime.time;
     runtime.time += deltaTime * source.speed;
+    const CallbackScope scope(_callbackDepth);
     if (const AnimationClip* clip = source.clip.Get()) {
         const double to = runtime.time;
         ForEachEventBetween(*clip, from, to, [&](const AnimationEvent& event) {
@@ -375,7 +387,7 @@ bool Animator::Holds(const AnimatorStateTransition& transition, double previousN
     }
     for (const AnimatorCondition& condition : transition.conditions) {
         const ParameterValue& value = _values[static_cast<std::size_t>(condition.parameter)];
-        const bool isInt = _controller->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Int;
+        const bool isInt = _bound->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Int;
         const double number = isInt ? value.intValue : value.floatValue;
         bool holds = false;
         switch (condition.mode) {
@@ -392,7 +404,7 @@ bool Animator::Holds(const AnimatorStateTransition& transition, double previousN
 }
 
 bool Animator::TryTransition(int layer, double previousNormalized, double normalized) {
-    const AnimatorControllerLayer& source = _controller->layers()[static_cast<std::size_t>(layer)];
+    const AnimatorControllerLayer& source = _bound->layers()[static_cast<std::size_t>(layer)];
     const int current = _layers[static_cast<std::size_t>(layer)].state;
     const bool loop = Loops(StateOf(layer, current));
     const AnimatorStateTransition* taken = nullptr;
@@ -409,7 +421,7 @@ bool Animator::TryTransition(int layer, double previousNormalized, double normal
     }
     if (taken == nullptr) return false;
     for (const AnimatorCondition& condition : taken->conditions) {
-        if (_controller->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Trigger) {
+        if (_bound->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Trigger) {
             _values[static_cast<std::size_t>(condition.parameter)].boolValue = false;
         }
     }
@@ -424,20 +436,16 @@ bool Animator::TryTransition(int layer, double previousNormalized, double normal
 void Animator::Step(float deltaTime) {
     if (!EnsureBound()) return;
     const double delta = static_cast<double>(deltaTime) * _speed;
-    const InstanceHandle bound = _boundTo;
     for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer) {
         if (_layers[static_cast<std::size_t>(layer)].state < 0) {
-            Enter(layer, _controller->layers()[static_cast<std::size_t>(layer)].defaultState, 0.0);
+            Enter(layer, _bound->layers()[static_cast<std::size_t>(layer)].defaultState, 0.0);
         }
-        if (_boundTo != bound) return;  // a callback replaced the controller
         const int state = _layers[static_cast<std::size_t>(layer)].state;
         const double length = LengthOf(StateOf(layer, state));
         const double before = _layers[static_cast<std::size_t>(layer)].time / length;
         Advance(layer, delta);
-        if (_boundTo != bound) return;
         if (_layers[static_cast<std::size_t>(layer)].state != state) continue;  // played elsewhere meanwhile
         TryTransition(layer, before, _layers[static_cast<std::size_t>(layer)].time / length);
-        if (_boundTo != bound) return;
     }
     ApplyCurves();
 }

@@ -106,6 +106,8 @@ private:
     };
 
     bool EnsureBound();
+    // The bound controller, else the one set (for lookups that need no run-time state).
+    const AnimatorController* controller() const { return _bound ? _bound.Get() : _controller.Get(); }
     void Bind();
     int FindParameter(int nameHash, AnimatorControllerParameterType type, const char* typeName);
     const AnimatorState& StateOf(int layer, int state) const;
@@ -120,7 +122,10 @@ private:
     Ref<AnimatorController> _controller;
     float _speed = 1.f;
 
-    InstanceHandle _boundTo = kNoHandle;  // the controller the run-time state was made for
+    // The controller the run-time state below was made for. A new controller is taken at the next
+    // step or call outside state callbacks, so callbacks never see the state rebuilt under them.
+    Ref<AnimatorController> _bound;
+    int _callbackDepth = 0;
     std::vector<ParameterValue> _values;
     std::vector<LayerState> _layers;
 };

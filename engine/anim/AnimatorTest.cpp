@@ -42,6 +42,23 @@ private:
     bool _updates = false;
 };
 
+// Gives its animator another controller from inside a callback, then keeps using it.
+class SwitchingBehaviour : public StateMachineBehaviour {
+public:
+    static void Reflect(TypeBuilder<SwitchingBehaviour>& t) {
+        t.Base<StateMachineBehaviour>().Field("_to", &SwitchingBehaviour::_to);
+    }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        animator.SetRuntimeAnimatorController(Assets::Current().Load<AnimatorController>(_to));
+        animator.SetTrigger("Go");
+        animator.Play("Start", 0, 0.f);
+        Calls().push_back("switched, layers " + std::to_string(animator.layerCount()));
+    }
+
+private:
+    std::string _to;
+};
+
 class EventReceiver : public Behaviour {
 public:
     static void Reflect(TypeBuilder<EventReceiver>& t) { t.Method("OnStep", &EventReceiver::OnStep); }
@@ -89,6 +106,7 @@ protected:
         RegisterAnimationTypes(registry);
         registry.Register<RecordingBehaviour>("Tests.RecordingBehaviour");
         registry.Register<EventReceiver>("Tests.EventReceiver");
+        registry.Register<SwitchingBehaviour>("Tests.SwitchingBehaviour");
         Calls().clear();
         Assets::Current().Adopt(AnimatorController::Read(Json::parse(kHero), "animators/Hero.json"), "animators/Hero.json");
         const auto roots = world.LoadObjects(R"({"objects": [{"id": "hero", "name": "Hero",
@@ -214,6 +232,19 @@ TEST_F(AnimatorFixture, BehavioursAreOwnedByEachAnimator) {
     other->AddComponent<Animator>()->SetRuntimeAnimatorController(Assets::Current().Load<AnimatorController>("animators/Hero.json"));
     world.Step();
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "enter Idle 0 a"), 2);
+}
+
+TEST_F(AnimatorFixture, ControllerReplacedInACallbackTakesOverAtTheNextStep) {
+    Assets::Current().Adopt(AnimatorController::Read(Json::parse(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+        "layers": [{"states": [{"name": "Start", "behaviours": [{"$type": "Tests.SwitchingBehaviour", "_to": "animators/Hero.json"}]}]}]})"),
+                                                     "animators/Switch.json"),
+                            "animators/Switch.json");
+    animator->SetRuntimeAnimatorController(Assets::Current().Load<AnimatorController>("animators/Switch.json"));
+    world.Step();
+    EXPECT_EQ(Calls().back(), "switched, layers 1");  // the callback still sees the controller it runs in
+    EXPECT_EQ(State(), "Idle");                       // the next call outside callbacks takes the new one
+    EXPECT_EQ(animator->layerCount(), 3);
+    EXPECT_EQ(log.failureCount(), 0) << log.Dump();
 }
 
 TEST_F(AnimatorFixture, AnimationEventCallsItsMethodOncePerLoop) {
