@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/anim/Detail/AnimationEvents.h"
+#include "engine/anim/Detail/ClipApplication.h"
 #include "engine/anim/Detail/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,80 +39,6 @@ float LengthOf(const AnimatorState& state) {
 bool Loops(const AnimatorState& state) {
     const AnimationClip* clip = state.clip.Get();
     return clip != nullptr && clip->isLooping();
-}
-
-// Calls `callback` for each event of a clip whose time lies in [from, to) of the clip's timeline
-// (seconds, growing across loops), in time order, once per loop.
-template <class Callback>
-void ForEachEventBetween(const AnimationClip& clip, double from, double to, const Callback& callback) {
-    const auto& events = clip.events();
-    if (events.empty() || to <= from) return;
-    const double length = clip.length();
-    if (!clip.isLooping() || length <= 0.0) {
-        for (const AnimationEvent& event : events) {
-            if (event.time >= from && event.time < to) callback(event);
-        }
-        return;
-    }
-    for (double cycle = std::floor(from / length); cycle * length < to; cycle += 1.0) {
-        const double start = cycle * length;
-        for (const AnimationEvent& event : events) {
-            const double at = start + event.time;
-            if (at >= from && at < to) callback(event);
-        }
-    }
-}
-
-// Moves channel `channel` of a vector or colour property `weight` of the way to `value`.
-template <class Value, class Get, class Set, class Blend>
-void BlendChannel(const Get& get, const Set& set, int channel, float value, const Blend& blend) {
-    Value current = get();
-    current[channel] = blend(current[channel], value);
-    set(current);
-}
-
-void ApplyCurve(Transform& target, SpriteRenderer* renderer, const CurveBinding& binding, float time, float weight) {
-    const CurveProperty property = binding.property;
-    if (property == CurveProperty::Sprite) {
-        if (renderer != nullptr && weight >= 0.5f) renderer->SetSprite(binding.SpriteAt(time));
-        return;
-    }
-    const float value = binding.curve.Evaluate(time);
-    const auto linear = [weight](float from, float to) { return from + (to - from) * weight; };
-    const auto angular = [weight](float from, float to) { return weight >= 1.f ? to : Mathf::LerpAngle(from, to, weight); };
-    const auto offset = [property](CurveProperty first) { return static_cast<int>(property) - static_cast<int>(first); };
-    switch (property) {
-        case CurveProperty::PositionX:
-        case CurveProperty::PositionY:
-        case CurveProperty::PositionZ:
-            BlendChannel<Vector3>([&] { return target.localPosition(); }, [&](Vector3 v) { target.SetLocalPosition(v); },
-                                  offset(CurveProperty::PositionX), value, linear);
-            break;
-        case CurveProperty::RotationX:
-        case CurveProperty::RotationY:
-        case CurveProperty::RotationZ:
-            BlendChannel<Vector3>([&] { return target.localEulerAngles(); }, [&](Vector3 v) { target.SetLocalEulerAngles(v); },
-                                  offset(CurveProperty::RotationX), value, angular);
-            break;
-        case CurveProperty::ScaleX:
-        case CurveProperty::ScaleY:
-        case CurveProperty::ScaleZ:
-            BlendChannel<Vector3>([&] { return target.localScale(); }, [&](Vector3 v) { target.SetLocalScale(v); },
-                                  offset(CurveProperty::ScaleX), value, linear);
-            break;
-        case CurveProperty::Active:
-            if (weight >= 0.5f) target.gameObject().SetActive(value > 0.5f);
-            break;
-        case CurveProperty::ColorR:
-        case CurveProperty::ColorG:
-        case CurveProperty::ColorB:
-        case CurveProperty::ColorA:
-            if (renderer == nullptr) break;
-            BlendChannel<Color>([&] { return renderer->color(); }, [&](Color c) { renderer->SetColor(c); },
-                                offset(CurveProperty::ColorR), value, linear);
-            break;
-        case CurveProperty::Sprite: break;
-    }
 }
 
 }  // namespace
@@ -360,7 +286,7 @@ void Animator::Advance(int layer, double deltaTime) {
     const CallbackScope scope(_callbackDepth);
     if (const AnimationClip* clip = source.clip.Get()) {
         const double to = runtime.time;
-        ForEachEventBetween(*clip, from, to, [&](const AnimationEvent& event) {
+        Detail::ForEachEventBetween(*clip, from, to, [&](const AnimationEvent& event) {
             if (Detail::SendAnimationEvent(gameObject(), event) == 0) {
                 Log::Warning("[Animator] AnimationEvent '" + event.functionName + "' of clip '" + clip->name() +
                                  "' has no receiver.",
@@ -463,7 +389,7 @@ void Animator::ApplyCurves() {
         for (const BoundCurve& bound : runtime.curves[static_cast<std::size_t>(runtime.state)]) {
             Transform* target = bound.target.Get();
             if (target == nullptr) continue;
-            ApplyCurve(*target, bound.renderer.Get(), clip->curves()[bound.binding], static_cast<float>(time), runtime.weight);
+            Detail::ApplyCurve(*target, bound.renderer.Get(), clip->curves()[bound.binding], static_cast<float>(time), runtime.weight);
         }
     }
 }
