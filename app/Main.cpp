@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -148,6 +150,10 @@ int main(int argc, char** argv) {
     Engine::World world;
     g_world = &world;
     platform.Attach(world, *backend);
+    if (!options.headless) {
+        // Without a sound device the silent backend stays.
+        if (auto audio = Engine::Audio::Sdl::SdlAudioBackend::Open()) Engine::Audio::AudioSystem::Current().SetBackend(std::move(audio));
+    }
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
