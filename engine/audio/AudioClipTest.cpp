@@ -88,6 +88,8 @@ TEST(AudioClip, DamagedFilesAreRefusedWithAReason) {
     Bytes noFrequency = VorbisFile(1, 0, 8000);
     Bytes cut = VorbisFile(1, 8000, 8000);
     cut.resize(30);
+    // A last chunk of odd size without its padding byte: the next chunk would start past the end.
+    Bytes oddLastChunk = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'j', 'u', 'n', 'k', 3, 0, 0, 0, 1, 2, 3};
     struct Case {
         const char* name;
         Bytes bytes;
@@ -101,6 +103,7 @@ TEST(AudioClip, DamagedFilesAreRefusedWithAReason) {
         {"ogg of another codec", notVorbis, "not Vorbis"},
         {"ogg without rate", noFrequency, "empty"},
         {"ogg header cut", cut, "not Vorbis"},
+        {"odd last chunk", oddLastChunk, "no data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

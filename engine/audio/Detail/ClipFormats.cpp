@@ -41,7 +41,9 @@ bool ReadWav(std::span<const std::uint8_t> bytes, ClipFormatInfo& out, std::stri
             out.format = ClipFormat::Wav;
             return true;
         }
-        at += 8 + size + (size & 1u);  // chunks are padded to even sizes
+        const std::size_t next = at + 8 + size + (size & 1u);  // chunks are padded to even sizes
+        if (next > bytes.size()) break;  // an odd last chunk may lack its padding byte
+        at = next;
     }
     return Fail(error, "the WAVE file has no data");
 }
