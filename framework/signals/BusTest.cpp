@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -215,6 +216,22 @@ TEST_F(BusTest, BindingAClassTwiceLogsAndKeepsTheFirstInstance) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error,
                         "Signal already registered for type Tests.Signals.TestChannel+Ping"),
               1);
+}
+
+TEST_F(BusTest, AHubMadeWhereAnEndedOneLivedKeepsItsOwnInstances) {
+    std::optional<ChannelsHub> channels;
+    std::optional<SignalsHub> signals;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        channels.emplace();  // the second round reuses the storage of the first
+        signals.emplace();
+        TestChannel& channel = channels->Get<TestChannel>();
+        TestChannel::Ping& ping = signals->Get<TestChannel::Ping>();
+        EXPECT_EQ(channels->GetChannelByHash("Tests.Signals.TestChannel"), &channel);
+        EXPECT_EQ(signals->GetSignalByHash("Tests.Signals.TestChannel+Ping"), &ping);
+        channels.reset();
+        signals.reset();
+    }
 }
 
 TEST_F(BusTest, ArgumentsReachListenersInOrder) {

@@ -24,4 +24,9 @@ std::type_index TypeOf(const Engine::TypeInfo& info) {
     return info.type;
 }
 
+std::uint64_t NextTableSerial() {
+    static std::uint64_t last = 0;  // tables are made on the main thread
+    return ++last;
+}
+
 }  // namespace Quen::SimpleIoC::Modules::Signals::Detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ void LogAlreadyRegistered(const char* kind, std::type_index type);
 // A new instance of the registered class `info` as a Base, or null when it is not a Base.
 void* CreateRegistered(const Engine::TypeInfo& info, std::type_index base);
 std::type_index TypeOf(const Engine::TypeInfo& info);
+// A number for a new table, never given twice in a process.
+std::uint64_t NextTableSerial();
 
 // One instance per class of `Base` (channels or signals) for the life of the process, created on
 // first request and never removed. Lookup by class is a hash-table access; lookup by Hash walks the
@@ -26,21 +29,25 @@ std::type_index TypeOf(const Engine::TypeInfo& info);
 template <class Base>
 class InstanceTable {
 public:
-    InstanceTable(const char* kind, std::size_t capacity) : _kind(kind) {
+    InstanceTable(const char* kind, std::size_t capacity) : _kind(kind), _serial(NextTableSerial()) {
         _byType.reserve(capacity);
         _ordered.reserve(capacity);
     }
+    InstanceTable(const InstanceTable&) = delete;
+    InstanceTable& operator=(const InstanceTable&) = delete;
 
     // Users look a class up at every use, so each class remembers its instance in this table and
-    // skips the hash of its type name after the first call (instances are never removed).
+    // skips the hash of its type name after the first call (instances are never removed). The
+    // cache names the table by its serial, not its address: a table made where an ended one
+    // lived must not take that one's instances.
     template <class T>
     T& Get() {
-        static const InstanceTable* cachedTable = nullptr;
+        static std::uint64_t cachedTable = 0;
         static T* cached = nullptr;
-        if (cachedTable == this) return *cached;
+        if (cachedTable == _serial) return *cached;
         Base* found = Find(typeid(T));
         T& instance = found != nullptr ? static_cast<T&>(*found) : Bind<T>();
-        cachedTable = this;
+        cachedTable = _serial;
         cached = &instance;
         return instance;
     }
@@ -92,6 +99,7 @@ private:
     }
 
     const char* _kind;
+    std::uint64_t _serial;
     std::unordered_map<std::type_index, Base*> _byType;
     std::vector<std::unique_ptr<Base>> _ordered;
 };
