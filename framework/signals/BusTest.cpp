@@ -240,11 +240,13 @@ TEST_F(BusTest, ArgumentsReachListenersInOrder) {
         void Heard(int n, std::string s) { heard.push_back(std::to_string(n) + s); }
     } collector;
     auto& pair = Bus::GetChannel<TestChannel>().GetSignal<TestChannel::Pair>();
+    const auto reversed = Engine::Listener<int, std::string>::Of(
+        [&](int n, std::string s) { collector.heard.push_back(s + std::to_string(n)); });
     pair.AddListener(&collector, &Collector::Heard);
-    pair.AddListener(Engine::Listener<int, std::string>::Of(
-        [&](int n, std::string s) { collector.heard.push_back(s + std::to_string(n)); }));
+    pair.AddListener(reversed);
     pair.Dispatch(7, "x");
     pair.RemoveListener(&collector, &Collector::Heard);
+    pair.RemoveListener(reversed);  // the signal outlives this test: leave nothing bound to its locals
     EXPECT_EQ(collector.heard, (std::vector<std::string>{"7x", "x7"}));
 }
 
