@@ -50,23 +50,30 @@ void DependencesBuilder::BindDependence(BoundInstance instance,
 }
 
 void DependencesBuilder::BindDynamicDependence(BoundInstance instance) {
-    const std::size_t before = _dependences.size();
-    Bind(instance, std::nullopt, "[IOC] Already binded dynamic dependence for ");
-    if (_dependences.size() == before) return;
+    if (!Bind(instance, std::nullopt, "[IOC] Already binded dynamic dependence for ")) return;
     if (RunWaitingCallbacks(instance.type, instance.pointer)) return;
     std::vector<std::pair<std::type_index, void*>> bases;
     CollectBases(instance.type, instance.pointer, bases);
     for (const auto& [base, asBase] : bases) RunWaitingCallbacks(base, asBase);
 }
 
-void DependencesBuilder::Bind(BoundInstance instance, std::optional<std::vector<std::string>> scenes,
+bool DependencesBuilder::Bind(BoundInstance instance, std::optional<std::vector<std::string>> scenes,
                               const char* warning) {
-    if (auto it = _dependences.find(instance.type); it != _dependences.end()) {
+    if (const DependenceData* bound = FindBound(instance.type)) {
         Engine::Log::Warning(warning + Detail::ShortName(instance.type) +
-                             " (Current: " + Detail::ShortName(it->second.Object.instanceType) + ")");
-        return;
+                             " (Current: " + Detail::ShortName(bound->Object.instanceType) + ")");
+        return false;
     }
     _dependences.emplace(instance.type, DependenceData{instance, std::move(scenes)});
+    return true;
+}
+
+DependenceData* DependencesBuilder::FindBound(std::type_index type) {
+    auto it = _dependences.find(type);
+    if (it == _dependences.end()) return nullptr;
+    if (it->second.Object.IsAlive()) return &it->second;
+    _dependences.erase(it);
+    return nullptr;
 }
 
 bool DependencesBuilder::RunWaitingCallbacks(std::type_index type, void* instance) {
@@ -80,17 +87,17 @@ bool DependencesBuilder::RunWaitingCallbacks(std::type_index type, void* instanc
 }
 
 void* DependencesBuilder::ResolveDependence(std::type_index type) {
-    auto it = _dependences.find(type);
-    if (it == _dependences.end()) {
+    const DependenceData* bound = FindBound(type);
+    if (bound == nullptr) {
         Engine::Log::Warning("[IOC] Not find dependence by type " + Detail::ShortName(type));
         return nullptr;
     }
-    return it->second.Object.pointer;
+    return bound->Object.pointer;
 }
 
 void DependencesBuilder::ResolveDynamicDependence(std::type_index type, WaitingCallback callback) {
-    if (auto it = _dependences.find(type); it != _dependences.end()) {
-        Invoke(callback, type, it->second.Object.pointer);
+    if (const DependenceData* bound = FindBound(type)) {
+        Invoke(callback, type, bound->Object.pointer);
         return;
     }
     auto& waiting = _lazyInjectables[type];

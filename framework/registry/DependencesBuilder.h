@@ -9,22 +9,35 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace Quen::SimpleIoC {
 
 // A bound instance: a pointer to an object seen as `type` (not owned), and the object's own class.
+// An engine object (a component, a scene object) is also held by its handle, so that its binding
+// ends when it is destroyed.
 struct BoundInstance {
     void* pointer = nullptr;
     std::type_index type = typeid(void);
     std::type_index instanceType = typeid(void);
+    Engine::InstanceHandle object = Engine::kNoHandle;
 
     template <class T>
     static BoundInstance Of(T* instance) {
         BoundInstance bound{instance, typeid(T), typeid(T)};
         if constexpr (std::is_polymorphic_v<T>) {
-            if (instance != nullptr) bound.instanceType = typeid(*instance);
+            if (instance != nullptr) {
+                bound.instanceType = typeid(*instance);
+                if (const auto* engineObject = dynamic_cast<const Engine::Object*>(instance))
+                    bound.object = engineObject->handle();
+            }
         }
         return bound;
     }
+
+    // False once the engine object it is has been destroyed; other instances are the binder's to
+    // keep alive.
+    bool IsAlive() const { return object == Engine::kNoHandle || Engine::ObjectRegistry::IsAlive(object); }
 };
 
 struct DependenceData {
@@ -39,8 +52,8 @@ struct WaitingCallback {
 };
 
 // Instances bound under a type (usually an interface) and resolved by that type, at once or through
-// callbacks that wait until the instance is bound. The registry does not own the instances. Main
-// thread only.
+// callbacks that wait until the instance is bound. The registry does not own the instances; a bound
+// engine object that has been destroyed counts as not bound. Main thread only.
 class DependencesBuilder {
 public:
     DependencesBuilder();
@@ -87,7 +100,10 @@ public:
     void AutoUnbindDependences(const std::string& scenePath);
 
 private:
-    void Bind(BoundInstance instance, std::optional<std::vector<std::string>> scenes, const char* warning);
+    // False, after the warning, when the type is bound already.
+    bool Bind(BoundInstance instance, std::optional<std::vector<std::string>> scenes, const char* warning);
+    // The binding under `type`, or null; a binding whose engine object is gone is dropped first.
+    DependenceData* FindBound(std::type_index type);
     // Runs the callbacks waiting for `type`; true when some were waiting.
     bool RunWaitingCallbacks(std::type_index type, void* instance);
 

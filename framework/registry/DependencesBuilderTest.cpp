@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/TestWorld.h"
 #include "framework/registry/InjectCallbackException.h"
 
 namespace Quen::SimpleIoC {
@@ -23,6 +27,11 @@ public:
     std::string Name() const override { return "service"; }
 };
 class Other {};
+// A service that is a scene component.
+class ServiceBehaviour : public Engine::Behaviour, public IService {
+public:
+    std::string Name() const override { return gameObject().name(); }
+};
 
 class DependencesBuilderTest : public ::testing::Test {
 protected:
@@ -97,6 +106,31 @@ TEST_F(DependencesBuilderTest, MissingBindingsWarn) {
     EXPECT_EQ(_log.Count(Engine::LogLevel::Warning,
                          "[IOC] Already binded dependence for IService (Current: Service)"),
               1);
+}
+
+TEST_F(DependencesBuilderTest, ADestroyedComponentIsNoLongerBound) {
+    Engine::Testing::TestWorld world;
+    auto make = [](const char* name) {
+        return Engine::GameObject::Create(name)->AddComponent<ServiceBehaviour>();
+    };
+    ServiceBehaviour* first = make("First");
+    _builder.BindDependence<IService>(first, std::vector<std::string>{"scenes/Clinic.scene.json"});
+    _builder.AutoUnbindDependences("scenes/Clinic.scene.json");  // a binding listing the scene stays
+    ASSERT_EQ(_builder.ResolveDependence<IService>(), first);
+    Engine::World::Current().Destroy(&first->gameObject());
+    world.Step();
+
+    _log.Clear();
+    EXPECT_EQ(_builder.ResolveDependence<IService>(), nullptr);
+    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[IOC] Not find dependence by type IService"), 1);
+    std::vector<std::string> heard;
+    _builder.ResolveDynamicDependence<IService>([&](IService* s) { heard.push_back(s->Name()); });
+    EXPECT_TRUE(heard.empty()) << "waits for a live instance";
+    ServiceBehaviour* second = make("Second");
+    _builder.BindDynamicDependence<IService>(second);
+    EXPECT_EQ(heard, std::vector<std::string>{"Second"});
+    EXPECT_EQ(_builder.ResolveDependence<IService>(), second);
+    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[IOC] Already binded"), 0) << _log.Dump();
 }
 
 }  // namespace
