@@ -80,6 +80,12 @@ TEST_F(RandomizersTest, UniqueAfterAShrinkReturnsOnlyTheNewRange) {
     auto& single = Make<UniqueValueRandomizer>();
     single.SetMax(1);
     EXPECT_EQ(Draw(single, 3), (std::vector<int>{0, 0, 0}));
+
+    Engine::Testing::LogCapture log;
+    if (unique.GetIndex() == 0) unique.GetIndex();  // never twice in a row: the last value is now 1 or 2
+    unique.SetMax(1);  // the last value lies outside the new range
+    EXPECT_EQ(Draw(unique, 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(log.failureCount() + log.Count(Engine::LogLevel::Warning), 0) << log.Dump();
 }
 
 TEST_F(RandomizersTest, UniqueWithAnEmptyPoolWarnsAndReturnsZero) {

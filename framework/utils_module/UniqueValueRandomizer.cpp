@@ -30,6 +30,8 @@ int UniqueValueRandomizer::GetIndex() {
         Engine::Random::Range(0, static_cast<int>(_objectsIndex.size())))];
     if (_currentId < _max) _objectsIndex.push_back(_currentId);
     _objectsIndex.erase(std::find(_objectsIndex.begin(), _objectsIndex.end(), picked));
+    // Only with a maximum of 1 and a last value outside it: 0 stays the one index to give.
+    if (_objectsIndex.empty()) _objectsIndex.push_back(picked);
     _currentId = picked;
     return picked;
 }
