@@ -6,6 +6,7 @@
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "utils/encoding/BinMsg.h"
 #include "utils/storage/Detail/FileNamePart.h"
 
@@ -17,8 +18,9 @@ constexpr std::size_t SizeMargin = 32;
 constexpr const char* DefaultsId = "defaults";
 
 struct State {
-    std::filesystem::path persistentDataPath = ".";
-    std::filesystem::path temporaryCachePath = ".";
+    // Empty: the application's folder.
+    std::filesystem::path persistentDataPath;
+    std::filesystem::path temporaryCachePath;
     std::optional<Prefs::Data> defaults;
 };
 
@@ -131,7 +133,11 @@ void Prefs::DeleteAll() { Defaults().DeleteAll(); }
 std::filesystem::path Prefs::GetPath(std::string_view id, bool temporary) {
     if (!id.empty() && !Detail::IsSafeFileNamePart(id)) return {};
     const State& state = GetState();
-    const std::filesystem::path& folder = temporary ? state.temporaryCachePath : state.persistentDataPath;
+    std::filesystem::path folder = temporary ? state.temporaryCachePath : state.persistentDataPath;
+    if (folder.empty()) {
+        folder = temporary ? Engine::Application::temporaryCachePath()
+                           : Engine::Application::persistentDataPath();
+    }
     return folder / (id.empty() ? std::string("prefs.txt") : "prefs-" + std::string(id) + ".txt");
 }
 

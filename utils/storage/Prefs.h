@@ -78,7 +78,9 @@ public:
         std::size_t _initialSize = 256;
     };
 
-    // Where groups live. Also drops the loaded default group so that it is read again from there.
+    // Where groups live; an empty path (the default) stands for Application's persistent data or
+    // temporary cache folder. Also drops the loaded default group so that it is read again from
+    // there.
     static void SetFolders(std::filesystem::path persistentDataPath, std::filesystem::path temporaryCachePath);
 
     static Data Load(std::string_view id, bool temporary = false);

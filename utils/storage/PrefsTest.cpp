@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/Application.h"
 #include "utils/encoding/BinMsg.h"
 #include "utils/storage/Detail/TestFolder.h"
 
@@ -18,7 +19,7 @@ protected:
         Prefs::SetFolders(folder / "persistent", folder / "cache");
     }
     void TearDown() override {
-        Prefs::SetFolders(".", ".");
+        Prefs::SetFolders({}, {});
         StorageTest::TearDown();
     }
     void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -113,6 +114,19 @@ TEST_F(PrefsTest, TemporaryGroupsLiveInTheCacheFolder) {
     EXPECT_THAT(Files(), ElementsAre("cache/prefs-session.txt"));
     EXPECT_TRUE(Prefs::Load("session", true).Get<bool>(u"k"));
     EXPECT_FALSE(Prefs::Load("session", false).HasKey(u"k"));
+}
+
+TEST_F(PrefsTest, WithoutFoldersOfItsOwnGroupsLiveInTheApplicationsFolders) {
+    Engine::Application::SetDataFolders(folder / "data", folder / "scratch");
+    Prefs::SetFolders({}, {});
+    Prefs::Data persistent = Prefs::Load("user-prefs");
+    persistent.Set(u"device-id", u"id");
+    persistent.Save();
+    Prefs::Data temporary = Prefs::Load("session", true);
+    temporary.Set(u"k", true);
+    temporary.Save();
+    Engine::Application::SetDataFolders({}, {});
+    EXPECT_THAT(Files(), ElementsAre("data/prefs-user-prefs.txt", "scratch/prefs-session.txt"));
 }
 
 TEST_F(PrefsTest, FailedWriteKeepsTheChangeForTheNextSave) {
