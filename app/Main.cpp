@@ -31,6 +31,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
+#include "utils/net/ConnectivitySettings.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Audio::RegisterAudioTypes(registry);
     Engine::Particles::RegisterParticleTypes(registry);
     Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
+    Utils::InternetConnection::RegisterNetTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.

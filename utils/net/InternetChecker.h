@@ -6,6 +6,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "utils/net/ConnectivitySettings.h"
 #include "utils/threading/DisposableWithCts.h"
 
 namespace Engine::Net {
@@ -20,12 +21,13 @@ namespace Utils::InternetConnection {
 // cancelled. Main thread.
 class InternetChecker final : public Threading::DisposableWithCts {
 public:
-    // A small endpoint that answers a GET with 200; a setting: pass another to the constructor.
-    static constexpr const char* DefaultUrl = "http://www.msftconnecttest.com/connecttest.txt";
+    // The probe address of the content's connectivity settings (see ConnectivitySettings).
+    static std::string DefaultUrl() { return ConnectivitySettings::ProbeUrl(); }
     // Time-out of one probe, in whole seconds.
     static constexpr int TimeOut = 1;
 
-    explicit InternetChecker(std::string checkUrl = DefaultUrl);
+    InternetChecker() : InternetChecker(DefaultUrl()) {}
+    explicit InternetChecker(std::string checkUrl);
     ~InternetChecker() override;
 
     // The platform's word that a route exists (carrier data or local network), not a proof of

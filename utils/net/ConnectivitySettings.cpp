@@ -1,0 +1,23 @@
+#include "utils/net/ConnectivitySettings.h"
+
+#include "engine/core/World.h"
+#include "engine/data/Assets.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace Utils::InternetConnection {
+
+void ConnectivitySettings::Reflect(Engine::TypeBuilder<ConnectivitySettings>& t) {
+    t.Field("probeUrl", &ConnectivitySettings::_probeUrl);
+}
+
+std::string ConnectivitySettings::ProbeUrl() {
+    if (!Engine::World::HasCurrent()) return kFallbackUrl;
+    const auto* settings = Engine::Assets::Current().Load<ConnectivitySettings>(kPath);
+    return settings != nullptr ? settings->_probeUrl : kFallbackUrl;
+}
+
+void RegisterNetTypes(Engine::TypeRegistry& registry) {
+    registry.Register<ConnectivitySettings>("Utils.InternetConnection.ConnectivitySettings");
+}
+
+}  // namespace Utils::InternetConnection
