@@ -133,6 +133,8 @@ void Container::StartUp() {
 
 void Container::RunFrame() {
     if (_disposed) return;
+    // A step may end the scope, even free the container: after one that did, touch nothing.
+    const std::weak_ptr<bool> alive = _alive;
     if (!_started) {
         if (_world->loop().time().frameCount <= _builtInFrame) return;
         _started = true;
@@ -140,18 +142,21 @@ void Container::RunFrame() {
             if (registration->asStartable == nullptr) continue;
             RunStep(*registration, "Start",
                     [&] { registration->asStartable(registration->instance)->Start(); });
+            if (alive.expired()) return;
         }
         for (Detail::Registration* registration : _startUp) {
-            if (registration->asAsyncStartable == nullptr || _disposed) continue;
+            if (registration->asAsyncStartable == nullptr) continue;
             RunStep(*registration, "StartAsync", [&] {
                 IAsyncStartable* startable = registration->asAsyncStartable(registration->instance);
                 LogFailureAsync(startable->StartAsync(_lifetime.token()), registration->typeName).Forget();
             });
+            if (alive.expired()) return;
         }
     }
     for (Detail::Registration* registration : _startUp) {
-        if (registration->asTickable == nullptr || _disposed) continue;
+        if (registration->asTickable == nullptr) continue;
         RunStep(*registration, "Tick", [&] { registration->asTickable(registration->instance)->Tick(); });
+        if (alive.expired()) return;
     }
 }
 

@@ -82,7 +82,7 @@ private:
     Async::CancellationTokenSource _lifetime;
     World* _world = nullptr;
     FrameLoop::HookId _hook = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // read by the frame hook
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // expires when the scope ends
     std::int64_t _builtInFrame = 0;
     bool _started = false;
     bool _disposed = false;

@@ -274,5 +274,61 @@ TEST(Container, ADestroyedSceneObjectCannotBeResolved) {
     EXPECT_THROW(container->Resolve<GameObject>(), ContainerException);
 }
 
+// A service whose Start or Tick ends the scope it lives in (a scene change, a sign-out).
+using EndScope = void (*)(std::unique_ptr<Container>& scope);
+std::unique_ptr<Container>* g_endedScope = nullptr;
+EndScope g_endScope = nullptr;
+const char* g_endIn = "";
+
+class ScopeEnder : public IStartable, public ITickable {
+public:
+    void Start() override { Step("Start"); }
+    void Tick() override { Step("Tick"); }
+
+private:
+    void Step(const std::string& step) {
+        g_calls.push_back("Ender." + step);
+        if (step == g_endIn) g_endScope(*g_endedScope);
+    }
+};
+class AfterEnder : public IStartable, public ITickable {
+public:
+    void Start() override { g_calls.push_back("After.Start"); }
+    void Tick() override { g_calls.push_back("After.Tick"); }
+};
+
+TEST(Container, AStepThatEndsTheScopeIsTheLastStepItRuns) {
+    struct Case {
+        const char* name;
+        const char* endIn;
+        EndScope end;
+        std::vector<std::string> calls;
+    };
+    const EndScope dispose = [](std::unique_ptr<Container>& scope) { scope->Dispose(); };
+    const EndScope release = [](std::unique_ptr<Container>& scope) { scope.reset(); };
+    const Case cases[] = {
+        {"disposed in Start", "Start", dispose, {"Ender.Start"}},
+        {"freed in Start", "Start", release, {"Ender.Start"}},
+        {"disposed in Tick", "Tick", dispose, {"Ender.Start", "After.Start", "Ender.Tick"}},
+        {"freed in Tick", "Tick", release, {"Ender.Start", "After.Start", "Ender.Tick"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld world;
+        Testing::LogCapture log;
+        g_calls.clear();
+        ContainerBuilder builder;
+        builder.Register<ScopeEnder>().AsImplementedInterfaces<>();
+        builder.Register<AfterEnder>().AsImplementedInterfaces<>();
+        std::unique_ptr<Container> scope = builder.Build();
+        g_endedScope = &scope;
+        g_endScope = c.end;
+        g_endIn = c.endIn;
+        world.StepFrames(2);
+        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(log.failureCount(), 0) << log.Dump();
+    }
+}
+
 }  // namespace
 }  // namespace Engine::DI
