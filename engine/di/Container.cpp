@@ -106,6 +106,8 @@ void* Container::InstanceOf(Detail::Registration& registration) {
         throw;
     }
     registration.creating = false;
+    if (registration.instance == nullptr)
+        throw ContainerException("the factory of " + registration.typeName + " made nothing");
     _created.push_back(&registration);
     return registration.instance;
 }

@@ -153,7 +153,8 @@ public:
         return Owned<T>(registration);
     }
 
-    // Created by `factory` when first needed; owned (and disposed) by the container.
+    // Created by `factory` when first needed; owned (and disposed) by the container. A factory
+    // that returns null fails that resolve with ContainerException.
     template <class T>
     RegistrationBuilder<T> Register(std::function<std::unique_ptr<T>(Container& container)> factory) {
         Detail::Registration& registration = Add<T>();

@@ -250,6 +250,13 @@ TEST(Container, MistakesAreReportedWithTheTypesInvolved) {
              b.Build()->Resolve<Loop>();
          },
          "circular dependency"},
+        {"a factory that makes nothing",
+         [] {
+             ContainerBuilder b;
+             b.Register<First>([](Container&) { return std::unique_ptr<First>(); });
+             b.Build()->Resolve<First>();
+         },
+         "the factory of Engine::DI::(anonymous namespace)::First made nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
