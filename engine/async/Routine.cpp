@@ -18,8 +18,13 @@ namespace Engine::Async {
 class RoutineRunner {
 public:
     explicit RoutineRunner(World&) {}
+    // The world is ending and nothing runs: every routine left is suspended, also one on a
+    // foreign wait that Stop would only mark, and is discarded now while its runner exists.
     ~RoutineRunner() {
-        for (std::uint64_t id : IdsOf(0, true)) Stop(id);
+        for (std::uint64_t id : IdsOf(0, true)) {
+            auto it = _routines.find(id);
+            if (it != _routines.end()) it->second->frame.destroy();
+        }
     }
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -171,6 +172,38 @@ TEST(Routine, ADelayedCallRunsOnceUnlessStopped) {
     f.world.StepFrames(40);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(kept.IsRunning());
+}
+
+// An awaitable of another library: it keeps the handle and never resumes it.
+struct NeverResumed {
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<>) const {}
+    void await_resume() const {}
+};
+
+class ForeignWaiter : public Behaviour {
+public:
+    Routine WaitForever(int* aliveLocals) {
+        Alive alive(aliveLocals);
+        co_await NeverResumed{};
+    }
+};
+
+TEST(Routine, AWorldThatEndsWhileARoutineWaitsOnAForeignAwaitableDiscardsIt) {
+    for (bool schedulerFirst : {true, false}) {
+        SCOPED_TRACE(schedulerFirst ? "scheduler made first" : "routine runner made first");
+        int aliveLocals = 0;
+        {
+            Testing::TestWorld world;
+            auto* waiter = GameObject::Create("waiter")->AddComponent<ForeignWaiter>();
+            if (schedulerFirst) Scheduler::Current();
+            StopAllRoutines(*waiter);  // makes the runner
+            StartRoutine(*waiter, waiter->WaitForever(&aliveLocals));
+            world.Step();
+            EXPECT_EQ(aliveLocals, 1);
+        }
+        EXPECT_EQ(aliveLocals, 0);
+    }
 }
 
 TEST(Routine, StartingOnAnInactiveComponentIsRefused) {
