@@ -42,6 +42,10 @@ TEST(CancellationTokenSource, AThrowingRegistrationIsLoggedAndTheOthersStillRun)
     source.Cancel();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(log.Count(LogLevel::Exception, "callback failed"), 1);
+
+    // Registered after the cancellation: it runs at once, and a failure is logged the same way.
+    EXPECT_NO_THROW(source.token().Register([] { throw std::runtime_error("late callback failed"); }));
+    EXPECT_EQ(log.Count(LogLevel::Exception, "late callback failed"), 1);
 }
 
 TEST(CancellationTokenSource, LinkedSourcesFollowTheirParentsUntilDisposed) {

@@ -7,6 +7,19 @@
 #include "engine/core/Log.h"
 
 namespace Engine::Async::Detail {
+namespace {
+
+// Runs a registration; one that throws is logged, so the caller and the other registrations go on.
+template <class Run>
+void RunLogged(const Run& run) {
+    try {
+        run();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+}  // namespace
 
 CancelState::~CancelState() {
     DropParents();
@@ -24,11 +37,7 @@ void CancelState::Cancel() {
     DropParents();
     while (ListNode* node = _nodes.PopFront()) {
         auto* cancelNode = static_cast<CancelNode*>(node);
-        try {
-            cancelNode->fire(*cancelNode);
-        } catch (...) {
-            Log::Exception(std::current_exception());
-        }
+        RunLogged([cancelNode] { cancelNode->fire(*cancelNode); });
     }
     Release();
 }
@@ -41,7 +50,7 @@ bool CancelState::Register(CancelNode& node) {
 
 std::uint64_t CancelState::RegisterCallback(std::function<void()> callback) {
     if (IsCanceled()) {
-        callback();
+        RunLogged(callback);
         return 0;
     }
     auto* node = new CallbackNode();

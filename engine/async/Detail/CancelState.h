@@ -47,7 +47,7 @@ public:
     // Links `node`; false (nothing linked) when the state is already cancelled.
     bool Register(CancelNode& node);
     // Adds a public registration and returns its id; runs `callback` at once (and returns 0) when
-    // the state is already cancelled.
+    // the state is already cancelled. A callback that throws is logged, as in Cancel.
     std::uint64_t RegisterCallback(std::function<void()> callback);
     // Removes the public registration `id`, when it has not run yet.
     void Unregister(std::uint64_t id);
