@@ -42,7 +42,7 @@ public:
     // Runs `work` on a worker; the task completes on the main thread, at the dispatcher's next
     // drain, with the result or the exception of `work`. Main thread. `work` must not touch
     // main-thread objects (tasks, completion sources, engine objects); a token's
-    // IsCancellationRequested may be read.
+    // IsCancellationRequested may be read. `work` itself is released on the main thread.
     template <class Work>
     Task<std::invoke_result_t<Work>> RunAsync(Work work);
 
@@ -67,21 +67,24 @@ private:
 template <class Work>
 Task<std::invoke_result_t<Work>> WorkerPool::RunAsync(Work work) {
     using Result = std::invoke_result_t<Work>;
-    // The completion source stays on the main thread: the worker fills in the outcome and moves
-    // the hand-off to the dispatcher, which completes and frees it there.
+    // The completion source and `work` stay on the main thread: the worker runs `work`, fills in
+    // the outcome and moves the hand-off to the dispatcher, which completes and frees it there
+    // (so what `work` holds, such as the last reference to a linked token, is released there).
     struct Handoff {
+        explicit Handoff(Work unit) : work(std::move(unit)) {}
+        Work work;
         TaskCompletionSource<Result> source;
         std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> value{};
         std::exception_ptr error;
     };
-    auto handoff = std::make_shared<Handoff>();
+    auto handoff = std::make_shared<Handoff>(std::move(work));
     Task<Result> task = handoff->source.task();
-    Submit([this, handoff = std::move(handoff), work = std::move(work)]() mutable {
+    Submit([this, handoff = std::move(handoff)]() mutable {
         try {
             if constexpr (std::is_void_v<Result>) {
-                work();
+                handoff->work();
             } else {
-                handoff->value.emplace(work());
+                handoff->value.emplace(handoff->work());
             }
         } catch (...) {
             handoff->error = std::current_exception();

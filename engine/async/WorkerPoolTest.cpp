@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/World.h"
 #include "engine/testing/LogCapture.h"
@@ -49,6 +51,36 @@ TEST(WorkerPool, FailuresReachTheAwaiterAndEveryJobCompletes) {
     long sum = 0;
     for (const Task<int>& square : squares) sum += square.GetResult();
     EXPECT_EQ(sum, 328350);
+}
+
+// Records the thread that releases the last copy of what a job holds.
+struct ReleasedOn {
+    explicit ReleasedOn(std::thread::id* thread) : _thread(thread) {}
+    ~ReleasedOn() { *_thread = std::this_thread::get_id(); }
+    ReleasedOn(const ReleasedOn&) = delete;
+    ReleasedOn& operator=(const ReleasedOn&) = delete;
+    std::thread::id* _thread;
+};
+
+TEST(WorkerPool, WhatTheWorkHoldsIsReleasedOnTheMainThread) {
+    Testing::TestWorld world;
+    WorkerPool& pool = world.world().Service<WorkerPool>();
+    // A linked token whose source is dropped while the work runs: releasing its state unlinks it
+    // from the parent's registrations, which belong to the main thread.
+    CancellationTokenSource parent;
+    auto linked = std::make_unique<CancellationTokenSource>(
+        CancellationTokenSource::CreateLinkedTokenSource({parent.token()}));
+    std::thread::id releasedOn;
+    Task<bool> job =
+        pool.RunAsync([token = linked->token(), probe = std::make_shared<ReleasedOn>(&releasedOn)] {
+            return token.IsCancellationRequested();
+        });
+    linked.reset();
+    pool.WaitIdle();
+    world.Step();
+    EXPECT_FALSE(job.GetResult());
+    EXPECT_EQ(releasedOn, std::this_thread::get_id());
+    parent.Cancel();
 }
 
 TEST(WorkerPool, EndingTheWorldRunsTheJobsStillQueued) {
