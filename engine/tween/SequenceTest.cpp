@@ -192,6 +192,27 @@ TEST_F(SequenceTest, AnItemWhoseTargetIsDestroyedDropsOutAndTheRestPlaysOn) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(SequenceTest, TweensMadeWhileAKilledSequenceIsReleasedKeepTheirOwnPace) {
+    // A delayed tween that already joined the passes is handed to a sequence, which is killed
+    // before its first pass; in that pass a callback of a tween ahead of it makes two tweens,
+    // which may get the two freed slots. Each must still advance once per pass.
+    GameObject* other = GameObject::Create("other");
+    Tweener spawner = Timed("spawner", 100.f);
+    Tweener delayed = LinearMove({1.f, 0.f, 0.f}, 1.f).SetDelay(5.f);
+    world.Step(0.25f);
+    std::vector<Tweener> spawned;
+    spawner.OnUpdate([&] {
+        if (!spawned.empty()) return;
+        spawned.push_back(Timed("first spawned", 100.f));
+        spawned.push_back(LocalMove(other->transform(), {4.f, 0.f, 0.f}, 1.f).SetEase(Ease::Linear));
+    });
+    NewSequence().Append(delayed).Kill();
+    world.Step(0.25f);  // the pass that makes them adds no time to them
+    world.StepFrames(2, 0.25f);
+    EXPECT_FLOAT_EQ(other->transform().localPosition().x, 2.f);
+    EXPECT_TRUE(spawned[1].IsActive());
+}
+
 TEST_F(SequenceTest, ReturnToTrayJoinsMoveRotationAndScale) {
     Transform& tool = object->transform();
     tool.SetLocalPosition({4.f, 4.f, 2.f});

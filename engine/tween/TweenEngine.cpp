@@ -117,7 +117,7 @@ void TweenEngine::Step() {
         if (slot.alive) {
             _active.push_back(index);
         } else {
-            Release(index);
+            _ended.push_back(index);
         }
     }
     _pending.clear();
@@ -134,10 +134,14 @@ void TweenEngine::Step() {
         if (slot.alive) {
             _active[kept++] = index;
         } else {
-            Release(index);
+            _ended.push_back(index);
         }
     }
     _active.resize(kept);
+    // Freed only now: a slot freed during the pass could go to a tween made by a callback while
+    // a later entry of the pass still names it (a tween handed to a sequence after it joined).
+    for (std::uint32_t index : _ended) Release(index);
+    _ended.clear();
     _stepping = false;
 }
 

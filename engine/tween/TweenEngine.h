@@ -107,6 +107,7 @@ private:
     Detail::StablePool<Detail::SequenceData> _sequences;
     std::vector<std::uint32_t> _active;   // top-level tweens of the running pass
     std::vector<std::uint32_t> _pending;  // made since the last pass began
+    std::vector<std::uint32_t> _ended;    // ended top-level tweens, released when the pass ends
     int _aliveCount = 0;
     bool _stepping = false;
 };
