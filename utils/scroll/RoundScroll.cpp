@@ -1,0 +1,9 @@
+#include "utils/scroll/RoundScroll.h"
+
+#include "utils/scroll/RoundScrollBehaviour.h"
+
+namespace Scroll::RoundScroll {
+
+void RoundScroll::OnAwake() { SetScrollBehaviour(std::make_unique<RoundScrollBehaviour>()); }
+
+}  // namespace Scroll::RoundScroll

@@ -1,0 +1,9 @@
+#include "utils/scroll/Scroll.h"
+
+#include "utils/scroll/ScrollBehaviour.h"
+
+namespace Scroll {
+
+void Scroll::OnAwake() { SetScrollBehaviour(std::make_unique<ScrollBehaviour>()); }
+
+}  // namespace Scroll

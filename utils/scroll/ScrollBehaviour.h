@@ -1,0 +1,32 @@
+#pragma once
+
+#include "utils/scroll/BaseScrollBehaviour.h"
+
+namespace Scroll {
+
+// The straight-line carousel: items lie along the configured axis at DistanceObjectsValue apart,
+// the current one at the centre (axis position 0); the root moves along the axis and, without
+// wrap-around, only until its first or last item reaches the centre. Positions are world
+// positions.
+class ScrollBehaviour final : public BaseScrollBehaviour {
+protected:
+    float Coordinate(const Engine::Transform& transform) const override;
+    // Sets the root's axis component; the other stays and z becomes 0.
+    void SetContentCoordinate(float coordinate) override;
+    float DragValue(Engine::Vector2 point) const override;
+    Engine::Vector3 CentringTarget(const Engine::Transform& item) const override;
+    Engine::Tween::Tweener TweenRoot(Engine::Vector3 target, float duration) override;
+    void SetObjectStartPosition(Engine::Transform& item, int multiplier) override;
+    void SetInitialScale(int id, float scale) override;
+    void CreateBorder() override;
+    // The lowest id wins between equally near items.
+    void UpdateCurrentId() override { SelectNearestItem(false); }
+    std::unique_ptr<Interfaces::IScrollModifier> CreateInfiniteModifier() override;
+    std::unique_ptr<ScrollSnappingModifier> CreateSnappingModifier() override;
+    std::unique_ptr<ScrollResizingModifier> CreateResizingModifier() override;
+
+private:
+    ScrollType scrollType() const;
+};
+
+}  // namespace Scroll

@@ -1,0 +1,35 @@
+#include "utils/scroll/ScrollSnappingModifier.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace Scroll {
+
+void ScrollSnappingModifier::SetSnappingModifierParameters(Engine::Transform& root, float clampValue,
+                                                           Engine::Tween::Ease ease) {
+    _rootTransform = &root;
+    _clampSpeedValue = clampValue;
+    _animationEase = ease;
+}
+
+void ScrollSnappingModifier::MoveToTargetById(int id, Engine::Tween::Ease ease, std::function<void()> onUpdate) {
+    _moveTween.Kill();
+    Engine::Transform* root = _rootTransform.Get();
+    if (root == nullptr || id < 0 || id >= static_cast<int>(_childObjects.size())) return;
+    const Engine::Transform* item = _childObjects[id].Get();
+    if (item == nullptr) return;
+    _moveTween = TweenToCentre(*root, *item, _clampSpeedValue * std::fabs(Coordinate(*item))).SetEase(ease);
+    if (onUpdate) _moveTween.OnUpdate(onUpdate).OnComplete(onUpdate);
+}
+
+Engine::Tween::Tweener ScrollSnappingModifier::TweenToCentre(Engine::Transform& root, const Engine::Transform& item,
+                                                            float duration) {
+    // Both positions are world positions, so a root under a moved parent still centres the item.
+    Engine::Vector3 target = root.position() - item.position();
+    target.z = 0;
+    return Engine::Tween::Move(root, target, duration);
+}
+
+}  // namespace Scroll
