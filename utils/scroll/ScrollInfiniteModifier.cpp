@@ -12,6 +12,9 @@ void ScrollInfiniteModifier::OnSetProperties() {
     _cycle = static_cast<float>(count) * _distanceBetweenObjects;
     _maxBorder = _cycle * 0.5f;
     _minBorder = -_maxBorder;
+    // A layout with more items on one side comes into the window now, so that the first move,
+    // even a move of nothing, finds every item in place.
+    ReplaceObject();
 }
 
 float ScrollInfiniteModifier::GetTargetByPosition(float position) const {

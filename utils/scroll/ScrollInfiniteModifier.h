@@ -4,10 +4,10 @@
 
 namespace Scroll {
 
-// Wrap-around: the items form a cycle `count x spacing` long, centred on the centre. After each
-// move every item farther than half a cycle from the centre is moved by whole cycles to the other
-// side, so the items keep their order and spacing whatever the size of the move, and a move of
-// zero changes nothing.
+// Wrap-around: the items form a cycle `count x spacing` long, centred on the centre. When the
+// items arrive and after each move, every item farther than half a cycle from the centre is moved
+// by whole cycles to the other side, so the items keep their order and spacing whatever the size
+// of the move, and a move of zero changes nothing.
 class ScrollInfiniteModifier : public BaseScrollModifier {
 public:
     // `position` moved into the cycle's window [-half, half] by whole cycles.
@@ -20,7 +20,7 @@ protected:
     void OnUpdateContentPosition() override { ReplaceObject(); }
     void OnInitChilds() override { OnSetProperties(); }
 
-    // Measures the cycle from the items received.
+    // Measures the cycle from the items received and brings them into its window.
     virtual void OnSetProperties();
     virtual void ReplaceObject();
     // Writes the item's world position with z reset to 0.
