@@ -266,13 +266,15 @@ void BaseScrollBehaviour::OnCompleteMove() {
 }
 
 void BaseScrollBehaviour::SelectNearestItem(bool preferHigherId) {
+    // Distances this close count as equal: angles read back from rotations carry rounding noise.
+    constexpr float kTie = 1e-4f;
     int nearest = -1;
     float best = std::numeric_limits<float>::max();
     for (int id = 0; id < static_cast<int>(_childObjects.size()); ++id) {
         const Engine::Transform* item = _childObjects[id].Get();
         if (item == nullptr) continue;
         const float distance = std::fabs(Coordinate(*item));
-        if (distance < best || (preferHigherId && distance == best)) {
+        if (nearest < 0 || (preferHigherId ? distance <= best + kTie : distance < best - kTie)) {
             best = distance;
             nearest = id;
         }

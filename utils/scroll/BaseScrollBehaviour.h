@@ -100,8 +100,8 @@ protected:
     bool HasInfiniteModifier();
     bool HasResizeModifier();
 
-    // Makes `id` current: of the items with the smallest |coordinate|, the lowest id, or the
-    // highest with `preferHigherId`.
+    // Makes current the item with the smallest |coordinate|: of equally near ones (within 1e-4)
+    // the lowest id, or the highest with `preferHigherId`.
     void SelectNearestItem(bool preferHigherId);
     void CompleteMove();
     void OnUpdateContentPosition() { _updateContentPositionHandler.Invoke(); }
