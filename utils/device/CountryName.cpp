@@ -1,0 +1,17 @@
+#include "utils/device/CountryName.h"
+
+#include "engine/platform/device/DeviceBridge.h"
+#include "engine/platform/device/IDeviceBridge.h"
+#include "utils/device/CountryTable.h"
+
+namespace Utils::DeviceData {
+
+std::optional<std::string> CountryName::GetCountryName() const {
+    const std::optional<std::string> code = Engine::Device::DeviceBridge::Current().CountryCode();
+    if (!code) return std::nullopt;
+    const std::optional<std::string_view> name = CountryTable::NameOf(*code);
+    if (!name) return std::nullopt;
+    return std::string(*name);
+}
+
+}  // namespace Utils::DeviceData
