@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Utils::AndroidPermissions {
+
+// Registers the permission resolver and its records, DemoPermission, the mail configuration and
+// the release configuration for content.
+void RegisterAndroidTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Utils::AndroidPermissions

@@ -1,0 +1,29 @@
+#include "utils/android/InstalledAppChecker.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/platform/device/DeviceBridge.h"
+#include "engine/platform/device/IDeviceBridge.h"
+
+namespace CoreUtils::AppChecker {
+
+std::map<std::string, std::string>& InstalledAppChecker::AppIdCheck() {
+    static std::map<std::string, std::string> rows;
+    return rows;
+}
+
+bool InstalledAppChecker::CheckInstallApp(const std::string& idApp) {
+    if (idApp.empty()) {
+        Engine::Log::Warning("[Utils Module], InstalledAppChecker is empty app id");
+        return false;
+    }
+    try {
+        return Engine::Device::DeviceBridge::Current().CanLaunchPackage(idApp);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return false;
+    }
+}
+
+}  // namespace CoreUtils::AppChecker
