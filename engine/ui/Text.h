@@ -61,6 +61,9 @@ public:
     const std::vector<UILineInfo>& lines();
     int lineCount() { return static_cast<int>(lines().size()); }
     const std::vector<UICharInfo>& characters();
+    // The characters of the layout built last, without laying out again: what a mesh modifier
+    // reads while the text builds (characters() would start another build from inside it).
+    const std::vector<UICharInfo>& builtCharacters() const { return _characters; }
 
     Texture2D* mainTexture() const override;
 
