@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace Utils::TextFix {
 
-// Registers ScaleTextFont and its records for content.
+// Registers ScaleTextFont, its records and CurvedText for content.
 void RegisterTextFixTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Utils::TextFix
