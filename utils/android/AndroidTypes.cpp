@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "utils/android/AndroidPermissionsResolver.h"
+#include "utils/android/AnimatorEventsMediator.h"
 #include "utils/android/DemoPermission.h"
 #include "utils/android/MailConfiguration.h"
 #include "utils/android/PermissionsConfiguration.h"
@@ -27,6 +28,7 @@ void RegisterAndroidTypes(Engine::TypeRegistry& registry) {
     registry.Register<DemoPermission>("DemoPermission");
     registry.Register<Mail::MailConfiguration>("Utils.Mail.MailConfiguration");
     registry.Register<ReleaseConfiguration::ReleaseAppConfiguration>("Utils.ReleaseConfiguration.ReleaseAppConfiguration");
+    registry.Register<AnimatorEventsMediator>("Utils.AnimatorEventsMediator");
 }
 
 }  // namespace Utils::AndroidPermissions
