@@ -32,6 +32,7 @@
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
 #include "utils/net/ConnectivitySettings.h"
+#include "utils/UtilsTypes.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Particles::RegisterParticleTypes(registry);
     Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
     Utils::InternetConnection::RegisterNetTypes(registry);
+    Utils::RegisterUtilsTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.
