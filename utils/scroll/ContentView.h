@@ -24,8 +24,6 @@ public:
     void SubscribeToTap(Interfaces::ScrollToTargetCallback callback) override;
     Engine::Transform& GetTransform() override { return transform(); }
 
-    int objectIdentifier() const { return _objectIdentifier; }
-
 private:
     int _objectIdentifier = 0;
 };

@@ -26,8 +26,6 @@ public:
     // Unknown ids do nothing.
     virtual void MoveToTargetById(int id, Engine::Tween::Ease ease, std::function<void()> onUpdate);
 
-    bool isSnapping() const { return _moveTween.IsActive(); }
-
 protected:
     // A tween of the root that brings `item` to the centre.
     virtual Engine::Tween::Tweener TweenToCentre(Engine::Transform& root, const Engine::Transform& item, float duration);

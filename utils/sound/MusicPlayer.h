@@ -34,8 +34,6 @@ public:
     // start still waiting for its delay is called off at once. The volume stays 0.
     void StopPlaying();
 
-    int currentClipIndex() const { return _currentClipIndex; }
-
 private:
     void SwitchSong();
     Engine::Async::Routine WatchTrack();

@@ -29,7 +29,6 @@ public:
 
     void StartCurveCoroutine();
     void StopCurveCoroutine();
-    bool isCurving() const { return _curving; }
 
     void ModifyMesh(Engine::Geometry& geometry) override;
     void OnEnable() override { Rebuild(); }
