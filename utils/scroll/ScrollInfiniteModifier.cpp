@@ -26,9 +26,11 @@ float ScrollInfiniteModifier::GetTargetByPosition(float position) const {
 
 void ScrollInfiniteModifier::ReplaceObject() {
     for (const auto& item : _childObjects) {
-        if (Engine::Transform* transform = item.Get()) {
-            WriteCoordinate(*transform, GetTargetByPosition(Coordinate(*transform)));
-        }
+        Engine::Transform* transform = item.Get();
+        if (transform == nullptr) continue;
+        const float coordinate = Coordinate(*transform);
+        const float target = GetTargetByPosition(coordinate);
+        if (target != coordinate) WriteCoordinate(*transform, target);
     }
 }
 

@@ -6,8 +6,8 @@ namespace Scroll {
 
 // Wrap-around: the items form a cycle `count x spacing` long, centred on the centre. When the
 // items arrive and after each move, every item farther than half a cycle from the centre is moved
-// by whole cycles to the other side, so the items keep their order and spacing whatever the size
-// of the move, and a move of zero changes nothing.
+// by whole cycles to the other side (the others are not touched), so the items keep their order
+// and spacing whatever the size of the move, and a move of zero changes nothing.
 class ScrollInfiniteModifier : public BaseScrollModifier {
 public:
     // `position` moved into the cycle's window [-half, half] by whole cycles.
