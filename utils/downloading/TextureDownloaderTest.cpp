@@ -102,5 +102,16 @@ TEST_F(TextureDownloaderTest, ADownloadUnderWayEndsWithTheDownloader) {
     EXPECT_FALSE(std::filesystem::exists(File("slow.png")));
 }
 
+TEST_F(TextureDownloaderTest, AWriteBrokenOffLeavesNoFileToBeTakenAsComplete) {
+    Engine::FileSystem::SetWriteFaultForTesting([](const std::filesystem::path&) { return false; });
+    const auto broken = _downloader->LoadTexture(_server->Url("/a.png"), File("a.png"));
+    RunUntilDone(broken);
+    Engine::FileSystem::SetWriteFaultForTesting(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(File("a.png")));
+    const auto again = _downloader->LoadTexture(_server->Url("/a.png"), File("a.png"));
+    RunUntilDone(again);
+    EXPECT_EQ(Engine::FileSystem::ReadText(File("a.png")), "picture a");
+}
+
 }  // namespace
 }  // namespace Utils::Downloading

@@ -197,6 +197,34 @@ TEST_F(ScrollTest, OfTwoEquallyNearItemsTheLowerIdBecomesCurrent) {
     EXPECT_TRUE(announced.empty());
 }
 
+TEST_F(ScrollTest, ASnapCentresTheItemAlsoUnderAMovedScrollObject) {
+    Load(R"("isScrollSnapping": true, "_snapAnimationDurationClampValue": 0.1, "_distanceObjectsValue": 10,
+            "_countObjectsCreatedBeforeCurrent": 2, "_hideObjectBorderPosition": 100, "_clampDragValue": 1)",
+         5);
+    Engine::GameObject::Find("Scroll")->transform().SetPosition({4, 1, 0});  // the root's parent
+    Drag({0, 0}, {-1.5f, 0});
+    _world.StepSeconds(1);
+    EXPECT_NEAR(item(0).position().x, 0, 1e-4f) << "item 0 was nearest, 2.5 right of the centre";
+}
+
+TEST_F(ScrollTest, APauseHoldsTheContentAndItsEndSettlesOnTheCurrentItem) {
+    Load(R"("isScrollSnapping": true, "_snapAnimationDurationClampValue": 0.05, "isScrollInfinite": true,
+            "_clampDragValue": 1, "_clampSpeedValue": 1, "_inertiaRestriction": 0.2, "_clampInertiaDelayValue": 5,
+            "_hideObjectBorderPosition": 100)",
+         5);
+    Drag({0, 0}, {2, 0});
+    _world.StepFrames(5);
+    auto& pause = *scroll().pauseScrollBehaviour();
+    pause.OnPauseScroll(true);
+    const float held = root().position().x;
+    _world.StepSeconds(1);
+    EXPECT_FLOAT_EQ(root().position().x, held) << "the inertia is over";
+    pause.OnPauseScroll(false);
+    _world.StepSeconds(1);
+    EXPECT_NEAR(std::remainder(root().position().x, 5.f), 0, 1e-4f) << "an item rests at the centre";
+    EXPECT_NEAR(item(behaviour().currentIdOfObject()).position().x, 0, 1e-4f);
+}
+
 TEST(ScrollResizingModifier, ScalesByDistanceFromTheCentre) {
     ScrollResizingModifier modifier;
     modifier.SetScrollType(ScrollType::Horizontal);

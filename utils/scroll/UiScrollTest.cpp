@@ -33,14 +33,17 @@ protected:
         RegisterScrollTypes(registry);
     }
 
-    void Load(bool snap, bool infinite, bool inertia = true) {
+    // With `autoCorrect` the snap centres page 0 after 0.2 s; the content starts `contentX` off.
+    void Load(bool snap, bool infinite, bool inertia = true, bool autoCorrect = false, float contentX = 0) {
         std::string pages;
         for (int i = 0; i < 5; ++i) {
             pages += std::string(i ? "," : "") + R"({"name": "Page)" + std::to_string(i) +
                      R"(", "rect": {"sizeDelta": [300, 400], "anchoredPosition": [)" + std::to_string(300 * i) + ", 0]}}";
         }
         const std::string optional =
-            std::string(snap ? R"(, {"type": "Scroll.UI.UiSnapScroll", "_typeEase": "Linear"})" : "") +
+            std::string(snap ? R"(, {"type": "Scroll.UI.UiSnapScroll", "_typeEase": "Linear", "_autoCorrectOnInit": )" +
+                                   std::string(autoCorrect ? "true" : "false") + "}"
+                             : "") +
             (infinite ? R"(, {"type": "Scroll.UI.UiInfiniteScroll"})" : "");
         _world.LoadObjects(R"({"objects": [
             {"name": "EventSystem", "components": [{"type": "Engine.EventSystems.EventSystem", "_dragThreshold": 0}]},
@@ -51,7 +54,8 @@ protected:
                     {"type": "Engine.UI.ScrollRect", "content": "#content", "vertical": false,
                      "movementType": "Unrestricted", "inertia": )" + std::string(inertia ? "true" : "false") + R"(},
                     {"type": "Scroll.UI.UiScrollBase", "_offset": 300})" + optional + R"(],
-                 "children": [{"id": "content", "name": "Content", "rect": {"sizeDelta": [300, 400]},
+                 "children": [{"id": "content", "name": "Content",
+                               "rect": {"sizeDelta": [300, 400], "anchoredPosition": [)" + std::to_string(contentX) + R"(, 0]},
                                "children": [)" + pages + R"(]}]}]}]})");
         _world.Step();
     }
@@ -176,6 +180,15 @@ TEST_F(UiScrollTest, WrapAroundMovesAPageBeyondHalfTheContentByItsLength) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_LE(std::fabs(PageX(i)), 750) << "page " << i;
     }
+}
+
+TEST_F(UiScrollTest, AutoCorrectionCentresTheFirstPageShortlyAfterStart) {
+    Load(true, false, true, /*autoCorrect=*/true, /*contentX=*/-120);
+    EXPECT_NEAR(PageX(0), -120, 1e-3f);
+    _world.StepSeconds(0.15f);
+    EXPECT_NEAR(PageX(0), -120, 1e-3f) << "not before 0.2 s";
+    _world.StepSeconds(0.6f);
+    EXPECT_NEAR(PageX(0), 0, 0.5f);
 }
 
 }  // namespace

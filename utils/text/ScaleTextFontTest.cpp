@@ -155,5 +155,19 @@ TEST_F(ScaleTextFontTest, AnEmptyTextIsLeftAlone) {
     EXPECT_EQ(label().text(), "");
 }
 
+TEST_F(ScaleTextFontTest, SelfExecutingItFollowsEveryChangeOfLanguage) {
+    label().SetFontSize(70);
+    fix().AddDefaultLocales();
+    fix().isSelfExecute = true;
+    ASSERT_TRUE(Localization::SetCurrentLanguage("Japanese"));
+    EXPECT_EQ(label().fontSize(), 87);
+    ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
+    EXPECT_EQ(label().fontSize(), 70);
+    Engine::UI::Text& text = label();
+    text.gameObject().SetActive(false);
+    ASSERT_TRUE(Localization::SetCurrentLanguage("Korean"));
+    EXPECT_EQ(text.fontSize(), 70) << "not while inactive";
+}
+
 }  // namespace
 }  // namespace Utils::TextFix
