@@ -31,8 +31,8 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
-#include "utils/net/ConnectivitySettings.h"
 #include "utils/UtilsTypes.h"
+#include "utils/net/ConnectivitySettings.h"
 
 namespace {
 

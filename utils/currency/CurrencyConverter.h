@@ -21,7 +21,7 @@ class CurrencyConverter final : public ICurrencyConverter {
 public:
     // `checkUrl` is the connectivity probe's address (a setting).
     explicit CurrencyConverter(std::string urlForCurrency,
-                               std::string checkUrl = InternetConnection::InternetChecker::DefaultUrl);
+                               std::string checkUrl = InternetConnection::InternetChecker::DefaultUrl());
     ~CurrencyConverter() override;
     CurrencyConverter(const CurrencyConverter&) = delete;
     CurrencyConverter& operator=(const CurrencyConverter&) = delete;

@@ -22,7 +22,7 @@ namespace {
 class DevicePropertiesTest : public ::testing::Test {
 protected:
     DevicePropertiesTest() { Storage::Prefs::SetFolders(_folder.path(), _folder.path()); }
-    ~DevicePropertiesTest() override { Storage::Prefs::SetFolders(".", "."); }
+    ~DevicePropertiesTest() override { Storage::Prefs::SetFolders({}, {}); }
 
     std::filesystem::path GroupFile() const { return Storage::Prefs::GetPath("user-prefs", false); }
 

@@ -17,7 +17,7 @@ namespace Utils::Downloading {
 class TextureDownloader {
 public:
     // `checkUrl` is the connectivity probe's address (a setting).
-    explicit TextureDownloader(std::string checkUrl = InternetConnection::InternetChecker::DefaultUrl);
+    explicit TextureDownloader(std::string checkUrl = InternetConnection::InternetChecker::DefaultUrl());
     ~TextureDownloader();
     TextureDownloader(const TextureDownloader&) = delete;
     TextureDownloader& operator=(const TextureDownloader&) = delete;
