@@ -48,7 +48,8 @@ void DraggedScroll(benchmark::State& state) {
     Scroll::RegisterScrollTypes(TypeRegistry::Instance());
     std::string items;
     for (int i = 0; i < kItems; ++i) {
-        items += std::string(i ? "," : "") + R"({"name": "Item", "components": [{"type": "Scroll.ContentView"}]})";
+        items +=
+            std::string(i ? "," : "") + R"({"name": "Item", "components": [{"type": "Scroll.ContentView"}]})";
     }
     ObjectLoader::Options options;
     options.source = "bench";
@@ -57,9 +58,11 @@ void DraggedScroll(benchmark::State& state) {
          "isScrollShouldResizing": true, "_objectMinSizeValue": 0.6, "_objectMaxSizeValue": 1,
          "_clampDragValue": 1, "_hideObjectBorderPosition": 40},
         {"type": "Scroll.Scroll", "_scrollConfiguration": "#scroll", "_rootTransform": "#root"}],
-        "children": [{"id": "root", "name": "Root", "children": [)" + items + "]}]}]}"),
+        "children": [{"id": "root", "name": "Root", "children": [)" +
+                                   items + "]}]}]}"),
                        options);
-    Scroll::BaseScrollBehaviour& behaviour = *GameObject::Find("Scroll")->GetComponent<Scroll::BaseScroll>()->scrollBehaviour();
+    Scroll::BaseScrollBehaviour& behaviour =
+        *GameObject::Find("Scroll")->GetComponent<Scroll::BaseScroll>()->scrollBehaviour();
     behaviour.OnBeginScroll({0, 0});
     double time = 0;
     RunFrames(state, [&] {
@@ -88,10 +91,13 @@ void DirectWrites(benchmark::State& state) {
         root.SetPosition({static_cast<float>(std::sin(time) * 300.0), 0, 0});
         for (Transform* item : items) {
             float x = item->position().x;
-            if (x > cycle / 2) x -= cycle * std::ceil((x - cycle / 2) / cycle);
-            else if (x < -cycle / 2) x += cycle * std::ceil((-cycle / 2 - x) / cycle);
+            if (x > cycle / 2)
+                x -= cycle * std::ceil((x - cycle / 2) / cycle);
+            else if (x < -cycle / 2)
+                x += cycle * std::ceil((-cycle / 2 - x) / cycle);
             item->SetPosition({x, 0, 0});
-            const float size = x == 0 ? 1.f : std::fmax(0.6f, std::fmin(1.f, 1.f - std::fabs(x) / kSpacing * 0.6f));
+            const float size =
+                x == 0 ? 1.f : std::fmax(0.6f, std::fmin(1.f, 1.f - std::fabs(x) / kSpacing * 0.6f));
             item->SetLocalScale({size, size, size});
             item->gameObject().SetActive(std::fabs(x) < kHide);
         }

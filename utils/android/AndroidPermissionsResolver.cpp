@@ -16,7 +16,9 @@ namespace {
 constexpr float kWaiterSeconds = 0.1f;
 constexpr float kAfterPromptSeconds = 1.f;
 
-Engine::Device::IDeviceBridge& Bridge() { return Engine::Device::DeviceBridge::Current(); }
+Engine::Device::IDeviceBridge& Bridge() {
+    return Engine::Device::DeviceBridge::Current();
+}
 
 bool IsGranted(const PermissionProperty& permission) {
     return Bridge().IsPermissionGranted(permission.PermissionName());
@@ -68,13 +70,16 @@ void AndroidPermissionsResolver::RequestPermissionOnStart(PermissionProperty per
         switch (status) {
             case StatusPermission::Deny:
                 ShowDialog(permission.TextsForDenied, [this] { OpenSettings(); });
-                Engine::Async::StartRoutine(*this,
-                                            WaitForReturnToGame([this, permission] { RequestPermissionOnStart(permission); }));
+                Engine::Async::StartRoutine(
+                    *this, WaitForReturnToGame([this, permission] { RequestPermissionOnStart(permission); }));
                 break;
             case StatusPermission::Cancel:
-                ShowDialog(permission.TextsForAsk, [this, permission] { RequestPermissionOnStart(permission); });
+                ShowDialog(permission.TextsForAsk,
+                           [this, permission] { RequestPermissionOnStart(permission); });
                 break;
-            case StatusPermission::Allow: _isAllowOnePermission = true; break;
+            case StatusPermission::Allow:
+                _isAllowOnePermission = true;
+                break;
         }
     });
 }
@@ -85,8 +90,8 @@ void AndroidPermissionsResolver::RequestPermission(const PermissionProperty& per
     Engine::Async::StartRoutine(*this, RequestPermissionCoroutine(permission, std::move(statusPermission)));
 }
 
-Engine::Async::Routine AndroidPermissionsResolver::RequestPermissionCoroutine(PermissionProperty permission,
-                                                                              StatusCallback statusPermission) {
+Engine::Async::Routine AndroidPermissionsResolver::RequestPermissionCoroutine(
+    PermissionProperty permission, StatusCallback statusPermission) {
     if (IsGranted(permission)) co_return;
     Bridge().RequestPermission(permission.PermissionName());
     co_await Engine::Async::Delay(kAfterPromptSeconds);
@@ -133,15 +138,17 @@ PermissionProperty AndroidPermissionsResolver::GetPermission(AndroidPermission t
     return unlisted;
 }
 
-void AndroidPermissionsResolver::ShowDialog(const TextsForDialog& textsForDialog, std::function<void()> action) {
-    auto dialog = std::make_shared<AndroidDialog>(Resolve(textsForDialog.TitleTerm), Resolve(textsForDialog.MessageTerm),
+void AndroidPermissionsResolver::ShowDialog(const TextsForDialog& textsForDialog,
+                                            std::function<void()> action) {
+    auto dialog = std::make_shared<AndroidDialog>(Resolve(textsForDialog.TitleTerm),
+                                                  Resolve(textsForDialog.MessageTerm),
                                                   Resolve(textsForDialog.YesTextTerm));
     Engine::Async::StartRoutine(*this, WaitDialogCallBackCoroutine(dialog, std::move(action)));
     dialog->ShowDialog();
 }
 
-Engine::Async::Routine AndroidPermissionsResolver::WaitDialogCallBackCoroutine(std::shared_ptr<AndroidDialog> dialog,
-                                                                               std::function<void()> onSuccess) {
+Engine::Async::Routine AndroidPermissionsResolver::WaitDialogCallBackCoroutine(
+    std::shared_ptr<AndroidDialog> dialog, std::function<void()> onSuccess) {
     while (!dialog->isPressYes.load()) co_await Engine::Async::Delay(kWaiterSeconds);
     if (onSuccess) onSuccess();
 }

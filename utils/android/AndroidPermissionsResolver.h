@@ -49,12 +49,13 @@ protected:
 private:
     Engine::Async::Routine RequestPermissionsCoroutine();
     void RequestPermissionOnStart(PermissionProperty permission);
-    Engine::Async::Routine RequestPermissionCoroutine(PermissionProperty permission, StatusCallback statusPermission);
+    Engine::Async::Routine RequestPermissionCoroutine(PermissionProperty permission,
+                                                      StatusCallback statusPermission);
     void AfterPermissionPopup(const std::string& permissionName, const StatusCallback& statusPermission);
     bool ShouldShowRequestPermissionRationale(const std::string& permissionString);
     Engine::Async::Routine WaitForReturnToGame(std::function<void()> action);
     Engine::Async::Routine WaitDialogCallBackCoroutine(std::shared_ptr<AndroidDialog> dialog,
-                                                        std::function<void()> onSuccess);
+                                                       std::function<void()> onSuccess);
     void OnAllGranted() { _inspectorEvent.Invoke(); }
 
     bool _requestCriticalPermissions = true;

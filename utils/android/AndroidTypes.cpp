@@ -19,15 +19,17 @@ void RegisterAndroidTypes(Engine::TypeRegistry& registry) {
         {"RECORD_AUDIO", AndroidPermission::RECORD_AUDIO},
         {"WRITE_EXTERNAL_STORAGE", AndroidPermission::WRITE_EXTERNAL_STORAGE},
     });
-    registry.RegisterEnum<StatusPermission>(
-        {{"Allow", StatusPermission::Allow}, {"Cancel", StatusPermission::Cancel}, {"Deny", StatusPermission::Deny}});
+    registry.RegisterEnum<StatusPermission>({{"Allow", StatusPermission::Allow},
+                                             {"Cancel", StatusPermission::Cancel},
+                                             {"Deny", StatusPermission::Deny}});
     registry.Register<TextsForDialog>("Utils.AndroidPermissions.TextsForDialog");
     registry.Register<PermissionProperty>("Utils.AndroidPermissions.PermissionProperty");
     registry.Register<PermissionsConfiguration>("Utils.AndroidPermissions.PermissionsConfiguration");
     registry.Register<AndroidPermissionsResolver>("Utils.AndroidPermissions.AndroidPermissionsResolver");
     registry.Register<DemoPermission>("DemoPermission");
     registry.Register<Mail::MailConfiguration>("Utils.Mail.MailConfiguration");
-    registry.Register<ReleaseConfiguration::ReleaseAppConfiguration>("Utils.ReleaseConfiguration.ReleaseAppConfiguration");
+    registry.Register<ReleaseConfiguration::ReleaseAppConfiguration>(
+        "Utils.ReleaseConfiguration.ReleaseAppConfiguration");
     registry.Register<AnimatorEventsMediator>("Utils.AnimatorEventsMediator");
 }
 

@@ -32,7 +32,8 @@ void DemoPermission::RequestPermission() {
         if (status == StatusPermission::Deny) {
             if (AndroidPermissionsResolver* current = AndroidPermissionsResolver::Instance()) {
                 current->ShowDialog(entry.TextsForDenied, [] {
-                    if (AndroidPermissionsResolver* again = AndroidPermissionsResolver::Instance()) again->OpenSettings();
+                    if (AndroidPermissionsResolver* again = AndroidPermissionsResolver::Instance())
+                        again->OpenSettings();
                 });
             }
         }

@@ -26,5 +26,6 @@ public:
 
 private:
     Engine::Ref<Engine::UI::Text> _text;
-    Utils::AndroidPermissions::AndroidPermission _typePermission = Utils::AndroidPermissions::AndroidPermission::ACCESS_COARSE_LOCATION;
+    Utils::AndroidPermissions::AndroidPermission _typePermission =
+        Utils::AndroidPermissions::AndroidPermission::ACCESS_COARSE_LOCATION;
 };

@@ -27,13 +27,14 @@ TEST(InstalledAppChecker, AsksTheDeviceUnlessTheIdIsEmpty) {
 TEST(ReleaseAppConfiguration, AppliesTheReleaseSettingsOnItsFirstFrame) {
     Engine::Testing::TestWorld world;
     Engine::Application::SetTargetFrameRate(0);
-    auto* configuration =
-        Engine::GameObject::Create("Release")->AddComponent<Utils::ReleaseConfiguration::ReleaseAppConfiguration>();
+    auto* configuration = Engine::GameObject::Create("Release")
+                              ->AddComponent<Utils::ReleaseConfiguration::ReleaseAppConfiguration>();
     configuration->targetFPS = 30;
     world.Step();
     EXPECT_EQ(Engine::Screen::sleepTimeout(), Engine::SleepTimeout::NeverSleep);
     EXPECT_EQ(Engine::Application::targetFrameRate(), 30);
-    EXPECT_EQ(&configuration->gameObject().scene(), &world.world().persistentScene()) << "kept across scene loads";
+    EXPECT_EQ(&configuration->gameObject().scene(), &world.world().persistentScene())
+        << "kept across scene loads";
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::SystemSetting);
     Engine::Application::SetTargetFrameRate(0);
 }

@@ -19,7 +19,8 @@ void MailConfiguration::Reflect(Engine::TypeBuilder<MailConfiguration>& t) {
 }
 
 std::string MailConfiguration::GetMailRequest() const {
-    return "mailto:" + _email + "?subject=" + Engine::Crypto::PercentEncoding::Escape(Localization::Translate(_nameApp)) +
+    return "mailto:" + _email +
+           "?subject=" + Engine::Crypto::PercentEncoding::Escape(Localization::Translate(_nameApp)) +
            "&body=" + Engine::Crypto::PercentEncoding::Escape(GetBody());
 }
 

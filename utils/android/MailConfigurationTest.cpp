@@ -27,7 +27,8 @@ protected:
         AndroidPermissions::RegisterAndroidTypes(Engine::TypeRegistry::Instance());
         _content.Write("localization/English.json", R"({"name": "English", "code": "en", "terms": {
             "App/Name": "Happy Clinic", "Mail/Name": "Name", "Mail/Version": "Version"}})");
-        _content.Write("mail.asset.json", R"({"$type": "Utils.Mail.MailConfiguration", "_email": "help@example.com",
+        _content.Write("mail.asset.json",
+                       R"({"$type": "Utils.Mail.MailConfiguration", "_email": "help@example.com",
             "_nameApp": "App/Name", "_nameOfAppText": "Mail/Name", "_versionAppText": "Mail/Version"})");
     }
     ~MailConfigurationTest() override { Engine::Application::SetDataFolders({}, {}); }
@@ -44,8 +45,8 @@ TEST_F(MailConfigurationTest, TheLinkCarriesTheNameAsSubjectAndTheDiagnosticBody
     EXPECT_EQ(mail->GetMail(), "help@example.com");
     EXPECT_EQ(mail->GetMailRequest(),
               "mailto:help@example.com?subject=Happy%20Clinic"
-              "&body=Name%3A%20Happy%20Clinic%0AVersion%3A%20" + Engine::Application::version() +
-                  "%20%28Android%20OS%2013%29%0A");
+              "&body=Name%3A%20Happy%20Clinic%0AVersion%3A%20" +
+                  Engine::Application::version() + "%20%28Android%20OS%2013%29%0A");
 }
 
 TEST_F(MailConfigurationTest, TheSystemDescriptionEndsBeforeItsFirstSlash) {

@@ -17,7 +17,8 @@ namespace Utils::CurrencyConverter {
 using RateTable = std::map<std::string, Decimal>;
 
 struct CurrencyConverter::State {
-    State(std::string url, std::string checkUrl) : urlForCurrency(std::move(url)), internetChecker(std::move(checkUrl)) {}
+    State(std::string url, std::string checkUrl)
+        : urlForCurrency(std::move(url)), internetChecker(std::move(checkUrl)) {}
 
     std::string urlForCurrency;
     InternetConnection::InternetChecker internetChecker;
@@ -47,7 +48,9 @@ public:
     bool end_object() override { return --_depth == 0; }
     bool start_array(std::size_t) override { return false; }
     bool end_array() override { return false; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
 private:
     bool Add(const std::string& text) {
@@ -90,7 +93,8 @@ Engine::Async::Task<> LoadRemoteAsync(std::shared_ptr<CurrencyConverter::State> 
         Engine::Log::Warning("[CurrencyConverter] Url is empty");
         co_return;
     }
-    const std::unique_ptr<Engine::Net::WebRequest> request = Engine::Net::WebRequest::Get(state->urlForCurrency);
+    const std::unique_ptr<Engine::Net::WebRequest> request =
+        Engine::Net::WebRequest::Get(state->urlForCurrency);
     try {
         co_await request->SendAsync(state->cancellation.token());
     } catch (const Engine::Net::WebRequestException& error) {
@@ -119,7 +123,8 @@ Engine::Async::Task<> InitialLoadAsync(std::shared_ptr<CurrencyConverter::State>
 }  // namespace
 
 CurrencyConverter::CurrencyConverter(std::string urlForCurrency, std::string checkUrl)
-    : _state(std::make_shared<State>(std::move(urlForCurrency), std::move(checkUrl))), _loading(InitialLoadAsync(_state)) {}
+    : _state(std::make_shared<State>(std::move(urlForCurrency), std::move(checkUrl))),
+      _loading(InitialLoadAsync(_state)) {}
 
 CurrencyConverter::~CurrencyConverter() {
     _state->cancellation.Cancel();

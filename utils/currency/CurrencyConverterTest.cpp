@@ -7,8 +7,8 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/PlatformTypes.h"
 #include "engine/net/WebRequestEngine.h"
+#include "engine/platform/PlatformTypes.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
@@ -28,7 +28,8 @@ protected:
         Engine::RegisterPlatformTypes(Engine::TypeRegistry::Instance());
         _content.Write("resources/Currency.json", R"({"EUR": 1.1, "GBP": 1.27, "TRY": 0.03})");
         _server->Answer("/probe", ScriptedAnswer{200, {}, "ok"});
-        _server->Answer("/rates", ScriptedAnswer{200, {}, R"({"EUR": 1.2, "JPY": 0.0067})", "application/json"});
+        _server->Answer("/rates",
+                        ScriptedAnswer{200, {}, R"({"EUR": 1.2, "JPY": 0.0067})", "application/json"});
         _server->Answer("/empty", ScriptedAnswer{200, {}, ""});
         _server->Answer("/broken", ScriptedAnswer{200, {}, R"({"EUR": 1.2)"});
         _server->Answer("/text", ScriptedAnswer{200, {}, R"({"EUR": "1.2"})"});
@@ -36,7 +37,8 @@ protected:
     }
 
     std::unique_ptr<CurrencyConverter> Make(const std::string& path) {
-        return std::make_unique<CurrencyConverter>(path.empty() ? "" : _server->Url(path), _server->Url("/probe"));
+        return std::make_unique<CurrencyConverter>(path.empty() ? "" : _server->Url(path),
+                                                   _server->Url("/probe"));
     }
     void RunUntilDone(const Engine::Async::Task<>& task) {
         const auto deadline = std::chrono::steady_clock::now() + 15s;

@@ -11,7 +11,9 @@ __extension__ typedef __int128 Wide;
 
 constexpr std::int64_t kLimit = 999'999'999'999'999'999;  // 18 digits
 
-bool Fits(Wide value) { return value >= -kLimit && value <= kLimit; }
+bool Fits(Wide value) {
+    return value >= -kLimit && value <= kLimit;
+}
 
 // `value` / 10, rounded half to even.
 Wide DivideByTenRounded(Wide value) {
@@ -103,7 +105,9 @@ bool operator==(Decimal a, Decimal b) {
     return left == right;
 }
 
-double Decimal::ToDouble() const { return std::strtod(ToString().c_str(), nullptr); }
+double Decimal::ToDouble() const {
+    return std::strtod(ToString().c_str(), nullptr);
+}
 
 std::string Decimal::ToString() const {
     std::int64_t mantissa = _mantissa;
@@ -115,7 +119,8 @@ std::string Decimal::ToString() const {
     const bool negative = mantissa < 0;
     std::string digits = std::to_string(negative ? -mantissa : mantissa);
     if (scale > 0) {
-        if (static_cast<int>(digits.size()) <= scale) digits.insert(0, static_cast<std::size_t>(scale) + 1 - digits.size(), '0');
+        if (static_cast<int>(digits.size()) <= scale)
+            digits.insert(0, static_cast<std::size_t>(scale) + 1 - digits.size(), '0');
         digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
     }
     return negative ? "-" + digits : digits;

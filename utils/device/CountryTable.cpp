@@ -259,7 +259,9 @@ constexpr CountryTable::Row kRows[] = {
 
 }  // namespace
 
-std::span<const CountryTable::Row> CountryTable::rows() { return kRows; }
+std::span<const CountryTable::Row> CountryTable::rows() {
+    return kRows;
+}
 
 std::optional<std::string_view> CountryTable::NameOf(std::string_view code) {
     static const std::unordered_map<std::string_view, std::string_view> byCode = [] {

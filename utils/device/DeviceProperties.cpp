@@ -25,13 +25,25 @@ struct DeviceProperties::State {
     std::optional<Storage::Prefs::Data> userPrefs;
 };
 
-DeviceProperties::State& DeviceProperties::GetState() { return Engine::World::Current().Service<State>(); }
+DeviceProperties::State& DeviceProperties::GetState() {
+    return Engine::World::Current().Service<State>();
+}
 
-const std::string& DeviceProperties::deviceId() { return GetState().deviceId; }
-const std::optional<std::string>& DeviceProperties::deviceCountry() { return GetState().deviceCountry; }
-const std::string& DeviceProperties::idfa() { return GetState().idfa; }
-const std::string& DeviceProperties::idfv() { return GetState().idfv; }
-const std::string& DeviceProperties::androidId() { return GetState().androidId; }
+const std::string& DeviceProperties::deviceId() {
+    return GetState().deviceId;
+}
+const std::optional<std::string>& DeviceProperties::deviceCountry() {
+    return GetState().deviceCountry;
+}
+const std::string& DeviceProperties::idfa() {
+    return GetState().idfa;
+}
+const std::string& DeviceProperties::idfv() {
+    return GetState().idfv;
+}
+const std::string& DeviceProperties::androidId() {
+    return GetState().androidId;
+}
 
 void DeviceProperties::Load() {
     const CountryName countryName;

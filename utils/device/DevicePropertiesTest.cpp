@@ -82,9 +82,8 @@ TEST_F(DevicePropertiesTest, TheCountryIsTheTableNameOfTheReportedCode) {
         std::optional<std::string> code;
         std::optional<std::string> name;
     } cases[] = {
-        {"GB", "United Kingdom"}, {"US", "United States"}, {"CI", "Côte d'Ivoire"},
-        {"XK", std::nullopt},     {"", std::nullopt},      {"gb", std::nullopt},
-        {std::nullopt, std::nullopt},
+        {"GB", "United Kingdom"}, {"US", "United States"}, {"CI", "Côte d'Ivoire"},      {"XK", std::nullopt},
+        {"", std::nullopt},       {"gb", std::nullopt},    {std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.value_or("(none)"));
@@ -112,20 +111,44 @@ TEST(CountryTable, HoldsEveryAssignedCodeOnceWithItsStandardName) {
         const char* code;
         const char* name;
     } telling[] = {
-        {"AX", "Åland Islands"}, {"BO", "Bolivia, Plurinational State of"}, {"BQ", "Bonaire, Sint Eustatius and Saba"},
-        {"BN", "Brunei Darussalam"}, {"CV", "Cape Verde"}, {"CD", "Congo, the Democratic Republic of the"},
-        {"CI", "Côte d'Ivoire"}, {"CW", "Curaçao"}, {"CZ", "Czech Republic"}, {"FK", "Falkland Islands (Malvinas)"},
-        {"VA", "Holy See (Vatican City State)"}, {"IR", "Iran, Islamic Republic of"},
-        {"KP", "Korea, Democratic People's Republic of"}, {"KR", "Korea, Republic of"},
-        {"LA", "Lao People's Democratic Republic"}, {"MO", "Macao"},
-        {"MK", "Macedonia, the Former Yugoslav Republic of"}, {"FM", "Micronesia, Federated States of"},
-        {"MD", "Moldova, Republic of"}, {"PS", "Palestine, State of"}, {"RE", "Réunion"},
-        {"RU", "Russian Federation"}, {"BL", "Saint Barthélemy"}, {"SH", "Saint Helena, Ascension and Tristan da Cunha"},
-        {"MF", "Saint Martin (French part)"}, {"SX", "Sint Maarten (Dutch part)"}, {"SZ", "Swaziland"},
-        {"SY", "Syrian Arab Republic"}, {"TW", "Taiwan, Province of China"}, {"TZ", "Tanzania, United Republic of"},
-        {"TR", "Turkey"}, {"GB", "United Kingdom"}, {"US", "United States"},
-        {"VE", "Venezuela, Bolivarian Republic of"}, {"VN", "Viet Nam"}, {"VG", "Virgin Islands, British"},
-        {"VI", "Virgin Islands, U.S."}, {"DE", "Germany"},
+        {"AX", "Åland Islands"},
+        {"BO", "Bolivia, Plurinational State of"},
+        {"BQ", "Bonaire, Sint Eustatius and Saba"},
+        {"BN", "Brunei Darussalam"},
+        {"CV", "Cape Verde"},
+        {"CD", "Congo, the Democratic Republic of the"},
+        {"CI", "Côte d'Ivoire"},
+        {"CW", "Curaçao"},
+        {"CZ", "Czech Republic"},
+        {"FK", "Falkland Islands (Malvinas)"},
+        {"VA", "Holy See (Vatican City State)"},
+        {"IR", "Iran, Islamic Republic of"},
+        {"KP", "Korea, Democratic People's Republic of"},
+        {"KR", "Korea, Republic of"},
+        {"LA", "Lao People's Democratic Republic"},
+        {"MO", "Macao"},
+        {"MK", "Macedonia, the Former Yugoslav Republic of"},
+        {"FM", "Micronesia, Federated States of"},
+        {"MD", "Moldova, Republic of"},
+        {"PS", "Palestine, State of"},
+        {"RE", "Réunion"},
+        {"RU", "Russian Federation"},
+        {"BL", "Saint Barthélemy"},
+        {"SH", "Saint Helena, Ascension and Tristan da Cunha"},
+        {"MF", "Saint Martin (French part)"},
+        {"SX", "Sint Maarten (Dutch part)"},
+        {"SZ", "Swaziland"},
+        {"SY", "Syrian Arab Republic"},
+        {"TW", "Taiwan, Province of China"},
+        {"TZ", "Tanzania, United Republic of"},
+        {"TR", "Turkey"},
+        {"GB", "United Kingdom"},
+        {"US", "United States"},
+        {"VE", "Venezuela, Bolivarian Republic of"},
+        {"VN", "Viet Nam"},
+        {"VG", "Virgin Islands, British"},
+        {"VI", "Virgin Islands, U.S."},
+        {"DE", "Germany"},
     };
     for (const Case& c : telling) {
         SCOPED_TRACE(c.code);

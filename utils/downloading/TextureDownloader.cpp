@@ -20,7 +20,9 @@ struct TextureDownloader::State {
 
 namespace {
 
-void SendError(const std::string& message) { Engine::Log::Error(message); }
+void SendError(const std::string& message) {
+    Engine::Log::Error(message);
+}
 
 // A failed write is logged by the file system.
 void SaveTexture(const std::vector<std::uint8_t>& data, const std::string& path) {
@@ -52,14 +54,16 @@ Engine::Async::Task<> LoadPack(std::shared_ptr<TextureDownloader::State> state,
 
 }  // namespace
 
-TextureDownloader::TextureDownloader(std::string checkUrl) : _state(std::make_shared<State>(std::move(checkUrl))) {}
+TextureDownloader::TextureDownloader(std::string checkUrl)
+    : _state(std::make_shared<State>(std::move(checkUrl))) {}
 
 TextureDownloader::~TextureDownloader() {
     _state->cancellation.Cancel();
     _state->internetChecker.Dispose();
 }
 
-Engine::Async::Task<> TextureDownloader::StartLoadPack(std::vector<std::pair<std::string, std::string>> imageProps) {
+Engine::Async::Task<> TextureDownloader::StartLoadPack(
+    std::vector<std::pair<std::string, std::string>> imageProps) {
     return LoadPack(_state, std::move(imageProps));
 }
 

@@ -25,7 +25,8 @@ protected:
     TextureDownloaderTest() : _server(Engine::Testing::LoopbackServer::StartHttp()) {
         _server->Answer("/probe", ScriptedAnswer{200, {}, "ok"});
         for (const char* name : {"a", "b", "c"}) {
-            _server->Answer(std::string("/") + name + ".png", ScriptedAnswer{200, {}, std::string("picture ") + name});
+            _server->Answer(std::string("/") + name + ".png",
+                            ScriptedAnswer{200, {}, std::string("picture ") + name});
         }
         _server->Answer("/slow.png", ScriptedAnswer{200, {}, "late", "text/plain", 5000ms});
         _downloader = std::make_unique<TextureDownloader>(_server->Url("/probe"));
@@ -58,8 +59,9 @@ protected:
 
 TEST_F(TextureDownloaderTest, APackDownloadsOnlyTheFilesNotPresentYet) {
     ASSERT_TRUE(Engine::FileSystem::WriteAtomically(File("b.png"), "kept"));
-    const auto pack = _downloader->StartLoadPack(
-        {{File("a.png"), _server->Url("/a.png")}, {File("b.png"), _server->Url("/b.png")}, {File("c.png"), _server->Url("/c.png")}});
+    const auto pack = _downloader->StartLoadPack({{File("a.png"), _server->Url("/a.png")},
+                                                  {File("b.png"), _server->Url("/b.png")},
+                                                  {File("c.png"), _server->Url("/c.png")}});
     RunUntilDone(pack);
     EXPECT_TRUE(pack.IsCompletedSuccessfully());
     EXPECT_EQ(Engine::FileSystem::ReadText(File("a.png")), "picture a");
@@ -70,7 +72,8 @@ TEST_F(TextureDownloaderTest, APackDownloadsOnlyTheFilesNotPresentYet) {
 
 TEST_F(TextureDownloaderTest, OfflineEveryFileLogsANetworkErrorAndNothingIsWritten) {
     Engine::Net::Reachability::SetForTesting(Engine::Net::NetworkReachability::NotReachable);
-    const auto pack = _downloader->StartLoadPack({{File("a.png"), _server->Url("/a.png")}, {File("c.png"), _server->Url("/c.png")}});
+    const auto pack = _downloader->StartLoadPack(
+        {{File("a.png"), _server->Url("/a.png")}, {File("c.png"), _server->Url("/c.png")}});
     RunUntilDone(pack);
     EXPECT_EQ(_log.Count(Engine::LogLevel::Info, "error network"), 2);
     EXPECT_FALSE(std::filesystem::exists(File("a.png")));
@@ -80,7 +83,9 @@ TEST_F(TextureDownloaderTest, OfflineEveryFileLogsANetworkErrorAndNothingIsWritt
 TEST_F(TextureDownloaderTest, AnErrorAnswerLeavesNoFileSoALaterPackTriesAgain) {
     const auto first = _downloader->LoadTexture(_server->Url("/late.png"), File("late.png"));
     RunUntilDone(first);
-    EXPECT_EQ(_log.Count(Engine::LogLevel::Error, "url - " + _server->Url("/late.png") + "\n error: HTTP/1.1 404 Not Found"), 1);
+    EXPECT_EQ(_log.Count(Engine::LogLevel::Error,
+                         "url - " + _server->Url("/late.png") + "\n error: HTTP/1.1 404 Not Found"),
+              1);
     EXPECT_FALSE(std::filesystem::exists(File("late.png")));
 
     _server->Answer("/late.png", ScriptedAnswer{200, {}, "here now"});

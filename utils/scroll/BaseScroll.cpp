@@ -24,7 +24,9 @@ void BaseScroll::Reflect(Engine::TypeBuilder<BaseScroll>& t) {
 BaseScroll::BaseScroll() = default;
 BaseScroll::~BaseScroll() = default;
 
-Interfaces::IScrollableContent* BaseScroll::scrollableContent() const { return _scrollableContent.get(); }
+Interfaces::IScrollableContent* BaseScroll::scrollableContent() const {
+    return _scrollableContent.get();
+}
 
 void BaseScroll::Awake() {
     OnAwake();

@@ -54,7 +54,9 @@ public:
 protected:
     // Makes the behaviour (SetScrollBehaviour); runs first when the component wakes.
     virtual void OnAwake() = 0;
-    void SetScrollBehaviour(std::unique_ptr<BaseScrollBehaviour> behaviour) { _scrollBehaviour = std::move(behaviour); }
+    void SetScrollBehaviour(std::unique_ptr<BaseScrollBehaviour> behaviour) {
+        _scrollBehaviour = std::move(behaviour);
+    }
 
 private:
     void BaseComponentsInit();

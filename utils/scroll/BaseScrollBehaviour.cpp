@@ -18,7 +18,9 @@ using Interfaces::IScrollModifier;
 
 namespace {
 
-int WrapIndex(int index, int count) { return count == 0 ? index : ((index % count) + count) % count; }
+int WrapIndex(int index, int count) {
+    return count == 0 ? index : ((index % count) + count) % count;
+}
 
 Engine::Listener<> UpdateOf(IScrollModifier& modifier) {
     return Engine::Listener<>::Of(&modifier, &IScrollModifier::UpdateContentPosition);
@@ -28,14 +30,19 @@ Engine::Listener<> UpdateOf(IScrollModifier& modifier) {
 
 BaseScrollBehaviour::BaseScrollBehaviour() {
     std::weak_ptr<int> alive = _lifetime;
-    _tapCallback = [alive, this](int id, float duration, Engine::Tween::Ease ease, std::function<void()> complete) {
+    _tapCallback = [alive, this](int id, float duration, Engine::Tween::Ease ease,
+                                 std::function<void()> complete) {
         if (!alive.expired()) ScrollContentToTargetById(id, duration, ease, std::move(complete));
     };
 }
 
-BaseScrollBehaviour::~BaseScrollBehaviour() { _moveTween.Kill(); }
+BaseScrollBehaviour::~BaseScrollBehaviour() {
+    _moveTween.Kill();
+}
 
-std::unique_ptr<ScrollResizingModifier> BaseScrollBehaviour::CreateResizingModifier() { return nullptr; }
+std::unique_ptr<ScrollResizingModifier> BaseScrollBehaviour::CreateResizingModifier() {
+    return nullptr;
+}
 
 void BaseScrollBehaviour::SetScrollConfiguration(BaseScrollConfiguration& configuration) {
     _scrollConfiguration = &configuration;
@@ -78,7 +85,7 @@ void BaseScrollBehaviour::InitChildObjects() {
         SetObjectStartPosition(item, i - before);
         if (configuration.isScrollShouldResizing) {
             SetInitialScale(id, id == _currentIdOfObject ? configuration.objectMaxSizeValue()
-                                                          : configuration.objectMinSizeValue());
+                                                         : configuration.objectMinSizeValue());
         }
     }
     if (IContentView* current = CurrentView()) current->OnCenterPosition();
@@ -86,7 +93,8 @@ void BaseScrollBehaviour::InitChildObjects() {
 }
 
 IContentView* BaseScrollBehaviour::CurrentView() const {
-    const bool inRange = _currentIdOfObject >= 0 && _currentIdOfObject < static_cast<int>(_contentViews.size());
+    const bool inRange =
+        _currentIdOfObject >= 0 && _currentIdOfObject < static_cast<int>(_contentViews.size());
     return inRange ? _contentViews[_currentIdOfObject].Get() : nullptr;
 }
 
@@ -139,7 +147,8 @@ void BaseScrollBehaviour::ConfigureInfiniteScroll() {
 void BaseScrollBehaviour::ConfigureSnappingScroll() {
     if (_scrollSnappingModifier || !_scrollConfiguration->isScrollSnapping) return;
     std::unique_ptr<ScrollSnappingModifier> modifier = CreateSnappingModifier();
-    modifier->SetSnappingModifierParameters(*_rootTransform, _scrollConfiguration->snapAnimationDurationClampValue(),
+    modifier->SetSnappingModifierParameters(*_rootTransform,
+                                            _scrollConfiguration->snapAnimationDurationClampValue(),
                                             _scrollConfiguration->animationCurveEase());
     _scrollSnappingModifierRealize = modifier.get();
     _scrollSnappingModifier = std::move(modifier);
@@ -150,7 +159,8 @@ void BaseScrollBehaviour::ConfigureResizingScroll() {
     if (_scrollResizingModifier || !_scrollConfiguration->isScrollShouldResizing) return;
     std::unique_ptr<ScrollResizingModifier> modifier = CreateResizingModifier();
     if (!modifier) return;
-    modifier->SetObjectSize(_scrollConfiguration->objectMinSizeValue(), _scrollConfiguration->objectMaxSizeValue());
+    modifier->SetObjectSize(_scrollConfiguration->objectMinSizeValue(),
+                            _scrollConfiguration->objectMaxSizeValue());
     _scrollResizingModifier = std::move(modifier);
     SetScrollBehaviour(*_scrollResizingModifier);
 }
@@ -201,7 +211,8 @@ void BaseScrollBehaviour::OnBeginScroll(Engine::Vector2 point) {
 void BaseScrollBehaviour::OnContinueScroll(Engine::Vector2 point) {
     if (!IsReady()) return;
     _pressValue = DragValue(point);
-    MoveContent(_contentBeginDragValue + (_pressValue - _startPressValue) * _scrollConfiguration->clampDragValue());
+    MoveContent(_contentBeginDragValue +
+                (_pressValue - _startPressValue) * _scrollConfiguration->clampDragValue());
     OnUpdateContentPosition();
 }
 
@@ -224,13 +235,14 @@ void BaseScrollBehaviour::AddScrollSpeed(float speed) {
 float BaseScrollBehaviour::InertiaSpeed() const {
     const BaseScrollConfiguration& configuration = *_scrollConfiguration;
     const float dragTime = _endDragTime - _startDragTime;
-    const float perFrame =
-        (_pressValue - _startPressValue) * configuration.clampSpeedValue() * Engine::Time::unscaledDeltaTime();
+    const float perFrame = (_pressValue - _startPressValue) * configuration.clampSpeedValue() *
+                           Engine::Time::unscaledDeltaTime();
     float speed = 0;
     // A release in the drag's first frame has no duration: any movement counts as infinitely
     // fast (and is capped below), none as no speed at all.
     if (perFrame != 0 && !std::isnan(perFrame)) {
-        speed = dragTime > 0 ? perFrame / dragTime : std::copysign(std::numeric_limits<float>::infinity(), perFrame);
+        speed = dragTime > 0 ? perFrame / dragTime
+                             : std::copysign(std::numeric_limits<float>::infinity(), perFrame);
     }
     const float restriction = configuration.inertiaRestriction();
     if (std::fabs(speed) > restriction) speed = speed >= 0 ? restriction : -restriction;
@@ -240,8 +252,8 @@ float BaseScrollBehaviour::InertiaSpeed() const {
 void BaseScrollBehaviour::OnInertialScroll() {
     const float speed = InertiaSpeed();
     _inertiaSpeed = speed;
-    _moveTween = Engine::Tween::To([speed] { return speed; }, [this](float value) { _inertiaSpeed = value; }, 0.f,
-                                   std::fabs(speed) * _scrollConfiguration->clampInertiaDelayValue())
+    _moveTween = Engine::Tween::To([speed] { return speed; }, [this](float value) { _inertiaSpeed = value; },
+                                   0.f, std::fabs(speed) * _scrollConfiguration->clampInertiaDelayValue())
                      .SetTarget(*_rootTransform)
                      .SetEase(_scrollConfiguration->animationCurveEase())
                      .OnUpdate([this] {
@@ -300,8 +312,8 @@ void BaseScrollBehaviour::ScrollContentToTargetById(int id, float duration, Engi
     }
 }
 
-void BaseScrollBehaviour::ScrollContentToTarget(Engine::Vector3 target, float duration, Engine::Tween::Ease ease,
-                                                std::function<void()> complete) {
+void BaseScrollBehaviour::ScrollContentToTarget(Engine::Vector3 target, float duration,
+                                                Engine::Tween::Ease ease, std::function<void()> complete) {
     if (!IsReady()) return;
     _moveTween.Kill();
     _moveTween = TweenRoot(target, duration)

@@ -64,7 +64,9 @@ public:
 
     // Raised whenever the content has moved: the modifiers follow it, then the items outside the
     // visible border are deactivated.
-    void SubscribeToUpdateContent(const Engine::Listener<>& action) { _updateContentPositionHandler.Add(action); }
+    void SubscribeToUpdateContent(const Engine::Listener<>& action) {
+        _updateContentPositionHandler.Add(action);
+    }
     void UnSubscribeToUpdateContent(const Engine::Listener<>& action) {
         _updateContentPositionHandler.Remove(action);
     }
@@ -121,7 +123,8 @@ private:
     void ConfigureResizingScroll();
     void SetScrollBehaviour(Interfaces::IScrollModifier& modifier);
     // Detaches and drops the slot's modifier; `onComplete` runs only when there was one.
-    void DestroyModifier(std::unique_ptr<Interfaces::IScrollModifier>& slot, const std::function<void()>& onComplete);
+    void DestroyModifier(std::unique_ptr<Interfaces::IScrollModifier>& slot,
+                         const std::function<void()>& onComplete);
     void OnInertialScroll();
     void OnCompleteMove();
     void MoveContent(float coordinate);

@@ -10,7 +10,8 @@ void BaseScrollConfiguration::Reflect(Engine::TypeBuilder<BaseScrollConfiguratio
         .Field("_clampDragValue", &BaseScrollConfiguration::_clampDragValue)
         .Field("_clampInertiaDelayValue", &BaseScrollConfiguration::_clampInertiaDelayValue)
         .Field("_inertiaRestriction", &BaseScrollConfiguration::_inertiaRestriction)
-        .Field("_countObjectsCreatedBeforeCurrent", &BaseScrollConfiguration::_countObjectsCreatedBeforeCurrent)
+        .Field("_countObjectsCreatedBeforeCurrent",
+               &BaseScrollConfiguration::_countObjectsCreatedBeforeCurrent)
         .Field("_hideObjectBorderPosition", &BaseScrollConfiguration::_hideObjectBorderPosition)
         .Field("_distanceObjectsValue", &BaseScrollConfiguration::_distanceObjectsValue)
         .Field("isScrollInfinite", &BaseScrollConfiguration::isScrollInfinite)

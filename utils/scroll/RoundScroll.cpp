@@ -4,6 +4,8 @@
 
 namespace Scroll::RoundScroll {
 
-void RoundScroll::OnAwake() { SetScrollBehaviour(std::make_unique<RoundScrollBehaviour>()); }
+void RoundScroll::OnAwake() {
+    SetScrollBehaviour(std::make_unique<RoundScrollBehaviour>());
+}
 
 }  // namespace Scroll::RoundScroll

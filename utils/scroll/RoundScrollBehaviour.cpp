@@ -31,7 +31,8 @@ Engine::Tween::Tweener RoundScrollBehaviour::TweenRoot(Engine::Vector3 target, f
 }
 
 void RoundScrollBehaviour::SetObjectStartPosition(Engine::Transform& item, int multiplier) {
-    item.SetEulerAngles({0, 0, _scrollConfiguration->distanceObjectsValue() * static_cast<float>(multiplier)});
+    item.SetEulerAngles(
+        {0, 0, _scrollConfiguration->distanceObjectsValue() * static_cast<float>(multiplier)});
 }
 
 void RoundScrollBehaviour::CreateBorder() {

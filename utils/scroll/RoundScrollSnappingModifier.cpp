@@ -11,7 +11,8 @@ float RoundScrollSnappingModifier::Coordinate(const Engine::Transform& item) con
 }
 
 Engine::Tween::Tweener RoundScrollSnappingModifier::TweenToCentre(Engine::Transform& root,
-                                                                  const Engine::Transform& item, float duration) {
+                                                                  const Engine::Transform& item,
+                                                                  float duration) {
     // World angles of both, so a root under a turned parent still centres the item.
     return Engine::Tween::Rotate(root, root.eulerAngles() - item.eulerAngles(), duration,
                                  Engine::Tween::RotateMode::Fast);

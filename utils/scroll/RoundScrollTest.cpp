@@ -54,9 +54,10 @@ TEST_F(RoundScrollTest, OfTwoEquallyNearSpokesTheHigherIdBecomesCurrent) {
 }
 
 TEST_F(RoundScrollTest, ASnapTurnsByTheClampValuePerDegree) {
-    LoadWheel(R"("_distanceObjectsValue": 100, "_countObjectsCreatedBeforeCurrent": 2, "isScrollSnapping": true,
+    LoadWheel(
+        R"("_distanceObjectsValue": 100, "_countObjectsCreatedBeforeCurrent": 2, "isScrollSnapping": true,
                  "_snapAnimationDurationClampValue": 0.01, "_animationCurveEase": "Linear")",
-              5);
+        5);
     Drag({0, 0}, {4, 0});
     ASSERT_NEAR(Angle(item(0)), -40, 1e-3f);
     _world.StepFrames(23);
@@ -85,7 +86,8 @@ TEST_F(RoundScrollTest, WrapAroundKeepsTheSpokesInOrder) {
 TEST(ScrollDirection, ClampAngleGivesSignedAngles) {
     struct Case {
         float angle, signedAngle;
-    } cases[] = {{0, 0}, {30, 30}, {180, 180}, {181, -179}, {270, -90}, {359, -1}, {360, 0}, {-190, 170}, {725, 5}};
+    } cases[] = {{0, 0},    {30, 30}, {180, 180},  {181, -179}, {270, -90},
+                 {359, -1}, {360, 0}, {-190, 170}, {725, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         EXPECT_NEAR(ScrollDirection::ClampAngle(c.angle), c.signedAngle, 1e-4f);

@@ -4,6 +4,8 @@
 
 namespace Scroll {
 
-void Scroll::OnAwake() { SetScrollBehaviour(std::make_unique<ScrollBehaviour>()); }
+void Scroll::OnAwake() {
+    SetScrollBehaviour(std::make_unique<ScrollBehaviour>());
+}
 
 }  // namespace Scroll

@@ -40,9 +40,15 @@ Engine::Tween::Tweener ScrollBehaviour::TweenRoot(Engine::Vector3 target, float 
 void ScrollBehaviour::SetObjectStartPosition(Engine::Transform& item, int multiplier) {
     const float offset = _scrollConfiguration->distanceObjectsValue() * static_cast<float>(multiplier);
     switch (scrollType()) {
-        case ScrollType::Horizontal: item.SetPosition({offset, 0, 0}); break;
-        case ScrollType::Vertical: item.SetPosition({0, offset, 0}); break;
-        default: item.SetPosition({0, 0, 0}); break;
+        case ScrollType::Horizontal:
+            item.SetPosition({offset, 0, 0});
+            break;
+        case ScrollType::Vertical:
+            item.SetPosition({0, offset, 0});
+            break;
+        default:
+            item.SetPosition({0, 0, 0});
+            break;
     }
 }
 
@@ -52,8 +58,10 @@ void ScrollBehaviour::SetInitialScale(int id, float scale) {
 
 void ScrollBehaviour::CreateBorder() {
     const float root = Coordinate(*_rootTransform);
-    _minBorder = ScrollDirection::GetObjectPosition(ScrollDirection::Less, _childObjects, scrollType()) - root;
-    _maxBorder = ScrollDirection::GetObjectPosition(ScrollDirection::Greater, _childObjects, scrollType()) - root;
+    _minBorder =
+        ScrollDirection::GetObjectPosition(ScrollDirection::Less, _childObjects, scrollType()) - root;
+    _maxBorder =
+        ScrollDirection::GetObjectPosition(ScrollDirection::Greater, _childObjects, scrollType()) - root;
 }
 
 std::unique_ptr<Interfaces::IScrollModifier> ScrollBehaviour::CreateInfiniteModifier() {

@@ -28,12 +28,14 @@ float ScrollDirection::GetCurrentVector(Engine::Vector2 vector, ScrollType type)
     return type == ScrollType::Horizontal ? vector.x : vector.y;
 }
 
-float ScrollDirection::GetObjectPosition(Comparer comparer, const std::vector<Engine::Ref<Engine::Transform>>& items,
+float ScrollDirection::GetObjectPosition(Comparer comparer,
+                                         const std::vector<Engine::Ref<Engine::Transform>>& items,
                                          ScrollType type) {
     return Extreme(comparer, items, [type](const Engine::Transform& t) { return AxisPosition(t, type); });
 }
 
-float ScrollDirection::GetObjectRotation(Comparer comparer, const std::vector<Engine::Ref<Engine::Transform>>& items) {
+float ScrollDirection::GetObjectRotation(Comparer comparer,
+                                         const std::vector<Engine::Ref<Engine::Transform>>& items) {
     return Extreme(comparer, items, [](const Engine::Transform& t) { return SignedAngle(t); });
 }
 

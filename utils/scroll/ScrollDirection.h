@@ -29,10 +29,11 @@ public:
     }
     // The axis position of the item chosen by `comparer` (Less: the smallest, Greater: the
     // largest; the earlier item on a tie); 0 without items.
-    static float GetObjectPosition(Comparer comparer, const std::vector<Engine::Ref<Engine::Transform>>& items,
-                                   ScrollType type);
+    static float GetObjectPosition(Comparer comparer,
+                                   const std::vector<Engine::Ref<Engine::Transform>>& items, ScrollType type);
     // The same over the items' signed angles about the view axis.
-    static float GetObjectRotation(Comparer comparer, const std::vector<Engine::Ref<Engine::Transform>>& items);
+    static float GetObjectRotation(Comparer comparer,
+                                   const std::vector<Engine::Ref<Engine::Transform>>& items);
 
     // An angle in degrees as a signed angle in (-180, 180]: Euler angles 0..360 above 180 lose
     // 360, and angles out of one turn are first brought into it.

@@ -5,7 +5,9 @@
 
 namespace Scroll {
 
-void ScrollInput::Start() { _camera = Engine::Camera::main(); }
+void ScrollInput::Start() {
+    _camera = Engine::Camera::main();
+}
 
 void ScrollInput::Raise(const Engine::Delegate<Engine::Vector2>& handler, Engine::Vector2 screenPoint) {
     if (!_camera) _camera = Engine::Camera::main();

@@ -24,8 +24,10 @@ Engine::Vector3 ScrollResizingModifier::GetCurrentScaleByPosition(Engine::Vector
         size = _distanceBetweenObjects > 0
                    ? _maxObjectSize - std::fabs(axis) / _distanceBetweenObjects * _minObjectSize
                    : _minObjectSize;
-        if (size < _minObjectSize) size = _minObjectSize;
-        else if (size > _maxObjectSize) size = _maxObjectSize;
+        if (size < _minObjectSize)
+            size = _minObjectSize;
+        else if (size > _maxObjectSize)
+            size = _maxObjectSize;
     }
     return {size, size, size};
 }

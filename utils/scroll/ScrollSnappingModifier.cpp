@@ -14,7 +14,8 @@ void ScrollSnappingModifier::SetSnappingModifierParameters(Engine::Transform& ro
     _animationEase = ease;
 }
 
-void ScrollSnappingModifier::MoveToTargetById(int id, Engine::Tween::Ease ease, std::function<void()> onUpdate) {
+void ScrollSnappingModifier::MoveToTargetById(int id, Engine::Tween::Ease ease,
+                                              std::function<void()> onUpdate) {
     _moveTween.Kill();
     Engine::Transform* root = _rootTransform.Get();
     if (root == nullptr || id < 0 || id >= static_cast<int>(_childObjects.size())) return;
@@ -24,8 +25,8 @@ void ScrollSnappingModifier::MoveToTargetById(int id, Engine::Tween::Ease ease, 
     if (onUpdate) _moveTween.OnUpdate(onUpdate).OnComplete(onUpdate);
 }
 
-Engine::Tween::Tweener ScrollSnappingModifier::TweenToCentre(Engine::Transform& root, const Engine::Transform& item,
-                                                            float duration) {
+Engine::Tween::Tweener ScrollSnappingModifier::TweenToCentre(Engine::Transform& root,
+                                                             const Engine::Transform& item, float duration) {
     // Both positions are world positions, so a root under a moved parent still centres the item.
     Engine::Vector3 target = root.position() - item.position();
     target.z = 0;

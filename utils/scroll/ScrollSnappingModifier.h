@@ -28,7 +28,8 @@ public:
 
 protected:
     // A tween of the root that brings `item` to the centre.
-    virtual Engine::Tween::Tweener TweenToCentre(Engine::Transform& root, const Engine::Transform& item, float duration);
+    virtual Engine::Tween::Tweener TweenToCentre(Engine::Transform& root, const Engine::Transform& item,
+                                                 float duration);
 
 private:
     Engine::Tween::Tweener _moveTween;

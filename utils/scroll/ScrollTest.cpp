@@ -36,7 +36,8 @@ protected:
         for (int i = 0; i < count; ++i) byPosition.emplace_back(X(i), view(i).id);
         std::sort(byPosition.begin(), byPosition.end());
         for (int k = 0; k + 1 < count; ++k) {
-            EXPECT_NEAR(byPosition[k + 1].first - byPosition[k].first, spacing, 1e-3f) << "between places " << k;
+            EXPECT_NEAR(byPosition[k + 1].first - byPosition[k].first, spacing, 1e-3f)
+                << "between places " << k;
             EXPECT_EQ(byPosition[k + 1].second, (byPosition[k].second + 1) % count) << "after place " << k;
         }
         EXPECT_LE(byPosition.back().first, count * spacing / 2 + 1e-3f);
@@ -48,9 +49,9 @@ TEST_F(ScrollTest, LaysTheItemsOutAroundTheCurrentOne) {
     struct Case {
         const char* name;
         int items;
-        std::vector<int> order;           // ids in layout order
-        std::vector<float> positions;     // x by id
-        std::vector<bool> active;         // by id, with the default border of 10
+        std::vector<int> order;        // ids in layout order
+        std::vector<float> positions;  // x by id
+        std::vector<bool> active;      // by id, with the default border of 10
     } cases[] = {
         {"five items", 5, {2, 3, 4, 0, 1}, {0, 5, -15, -10, -5}, {true, true, false, false, true}},
         {"two items, the ids wrap", 2, {1, 0}, {-10, -15}, {false, false}},
@@ -61,7 +62,8 @@ TEST_F(ScrollTest, LaysTheItemsOutAroundTheCurrentOne) {
         Load("", c.items);
         EXPECT_EQ(RecordingView::layoutOrder, c.order);
         EXPECT_EQ(Positions(c.items), c.positions);
-        for (int i = 0; i < c.items; ++i) EXPECT_EQ(item(i).gameObject().activeSelf(), c.active[i]) << "item " << i;
+        for (int i = 0; i < c.items; ++i)
+            EXPECT_EQ(item(i).gameObject().activeSelf(), c.active[i]) << "item " << i;
         EXPECT_EQ(view(0).centred, 1);
         Engine::World::Current().Destroy(Engine::GameObject::Find("Scroll"));
         _world.Step();
@@ -71,7 +73,8 @@ TEST_F(ScrollTest, LaysTheItemsOutAroundTheCurrentOne) {
 TEST_F(ScrollTest, CurrentIdWrapsIntoTheItemsAndIsAnnouncedOnlyWhenItChanges) {
     Load("", 5);
     std::vector<int> announced;
-    behaviour().changedCurrentObjectId().Add(Engine::Listener<int>::Of([&](int id) { announced.push_back(id); }));
+    behaviour().changedCurrentObjectId().Add(
+        Engine::Listener<int>::Of([&](int id) { announced.push_back(id); }));
     struct Case {
         int set, current;
         std::vector<int> announced;
@@ -168,10 +171,11 @@ TEST_F(ScrollTest, AReleaseWithoutDragTimeStillSettles) {
 }
 
 TEST_F(ScrollTest, ASnapLastsItsClampValuePerUnitOfDistance) {
-    Load(R"("isScrollSnapping": true, "_snapAnimationDurationClampValue": 0.1, "_animationCurveEase": "Linear",
+    Load(
+        R"("isScrollSnapping": true, "_snapAnimationDurationClampValue": 0.1, "_animationCurveEase": "Linear",
             "_distanceObjectsValue": 10, "_countObjectsCreatedBeforeCurrent": 2, "_hideObjectBorderPosition": 100,
             "_clampDragValue": 1)",
-         5);
+        5);
     int updates = 0;
     behaviour().SubscribeToUpdateContent(Engine::Listener<>::Of([&] { ++updates; }));
     Drag({0, 0}, {3, 0});  // item 0 rests 3 units right of the centre; no inertia
@@ -190,7 +194,8 @@ TEST_F(ScrollTest, OfTwoEquallyNearItemsTheLowerIdBecomesCurrent) {
     Load(R"("_countObjectsCreatedBeforeCurrent": 1, "_clampDragValue": 1)", 2);
     ASSERT_EQ(Positions(2), (std::vector<float>{0, -5}));
     std::vector<int> announced;
-    behaviour().changedCurrentObjectId().Add(Engine::Listener<int>::Of([&](int id) { announced.push_back(id); }));
+    behaviour().changedCurrentObjectId().Add(
+        Engine::Listener<int>::Of([&](int id) { announced.push_back(id); }));
     Drag({0, 0}, {2.5f, 0});
     EXPECT_EQ(Positions(2), (std::vector<float>{2.5f, -2.5f}));
     EXPECT_EQ(behaviour().currentIdOfObject(), 0);
@@ -273,7 +278,8 @@ TEST_F(ScrollTest, AddingAndRemovingItemsKeepsEachOnceAndTheCurrentIdInRange) {
     EXPECT_EQ(Engine::GameObject::Find("Item4"), nullptr);
 
     scroll().AddContent(item(0));
-    EXPECT_EQ(scroll().contentHolder()->GetContentViews().size(), 4u) << "an item held already is not added again";
+    EXPECT_EQ(scroll().contentHolder()->GetContentViews().size(), 4u)
+        << "an item held already is not added again";
     Engine::GameObject* extra = Engine::GameObject::Create("Extra");
     scroll().AddContent(extra->transform());
     EXPECT_EQ(scroll().contentHolder()->GetContentViews().size(), 5u);

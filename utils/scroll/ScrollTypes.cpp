@@ -14,8 +14,9 @@
 namespace Scroll {
 
 void RegisterScrollTypes(Engine::TypeRegistry& registry) {
-    registry.RegisterEnum<ScrollType>(
-        {{"Horizontal", ScrollType::Horizontal}, {"Vertical", ScrollType::Vertical}, {"Rounded", ScrollType::Rounded}});
+    registry.RegisterEnum<ScrollType>({{"Horizontal", ScrollType::Horizontal},
+                                       {"Vertical", ScrollType::Vertical},
+                                       {"Rounded", ScrollType::Rounded}});
     registry.Register<Interfaces::IContentView>("Scroll.Interfaces.IContentView");
     registry.Register<Interfaces::IContentHolder>("Scroll.Interfaces.IContentHolder");
     registry.Register<BaseScrollConfiguration>("Scroll.BaseScrollConfiguration");
@@ -24,8 +25,9 @@ void RegisterScrollTypes(Engine::TypeRegistry& registry) {
     registry.Register<ScrollInput>("Scroll.ScrollInput");
     registry.Register<BaseScroll>("Scroll.BaseScroll");
     registry.Register<Scroll>("Scroll.Scroll", [](Engine::TypeBuilder<Scroll>& t) { t.Base<BaseScroll>(); });
-    registry.Register<RoundScroll::RoundScroll>("Scroll.RoundScroll.RoundScroll",
-                                                [](Engine::TypeBuilder<RoundScroll::RoundScroll>& t) { t.Base<BaseScroll>(); });
+    registry.Register<RoundScroll::RoundScroll>(
+        "Scroll.RoundScroll.RoundScroll",
+        [](Engine::TypeBuilder<RoundScroll::RoundScroll>& t) { t.Base<BaseScroll>(); });
     registry.Register<UI::UiScrollBase>("Scroll.UI.UiScrollBase");
     registry.Register<UI::UiSnapScroll>("Scroll.UI.UiSnapScroll");
     registry.Register<UI::UiInfiniteScroll>("Scroll.UI.UiInfiniteScroll");

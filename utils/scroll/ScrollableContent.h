@@ -14,7 +14,8 @@ namespace Scroll {
 // behaviour must outlive this object (both belong to one scroll component).
 class ScrollableContent final : public Interfaces::IScrollableContent {
 public:
-    ScrollableContent(Interfaces::IContentHolder& contentHolder, Interfaces::IScrollBehaviour& scrollBehaviour)
+    ScrollableContent(Interfaces::IContentHolder& contentHolder,
+                      Interfaces::IScrollBehaviour& scrollBehaviour)
         : _scrollBehaviour(scrollBehaviour), _contentHolder(&contentHolder) {}
 
     void AddContent(Interfaces::IContentView& view) override;

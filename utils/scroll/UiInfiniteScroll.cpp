@@ -20,7 +20,8 @@ void UiInfiniteScroll::Init() {
 }
 
 void UiInfiniteScroll::OnDestroy() {
-    if (Engine::UI::ScrollRect* view = _scrollView.Get()) view->onValueChanged().RemoveListener(this, &UiInfiniteScroll::OnScroll);
+    if (Engine::UI::ScrollRect* view = _scrollView.Get())
+        view->onValueChanged().RemoveListener(this, &UiInfiniteScroll::OnScroll);
 }
 
 void UiInfiniteScroll::UpdateChildren() {
@@ -40,8 +41,8 @@ void UiInfiniteScroll::UpdateChild(int id, bool positiveDirection) {
     const UiScrollBase* base = _uiScrollBase.Get();
     Engine::RectTransform* page = base->items()[id].Get();
     Engine::Vector2 position = page->anchoredPosition();
-    PositionsAxis::GetAxisProp(position, base->scrollType()) += positiveDirection ? -base->distanceEdge()
-                                                                                  : base->distanceEdge();
+    PositionsAxis::GetAxisProp(position, base->scrollType()) +=
+        positiveDirection ? -base->distanceEdge() : base->distanceEdge();
     page->SetAnchoredPosition(position);
 }
 

@@ -16,7 +16,9 @@
 namespace Scroll::UI {
 
 void UiScrollBase::Reflect(Engine::TypeBuilder<UiScrollBase>& t) {
-    t.Field("_initByUser", &UiScrollBase::_initByUser).Field("_offset", &UiScrollBase::_offset).Method("Init", &UiScrollBase::Init);
+    t.Field("_initByUser", &UiScrollBase::_initByUser)
+        .Field("_offset", &UiScrollBase::_offset)
+        .Method("Init", &UiScrollBase::Init);
 }
 
 void UiScrollBase::Awake() {
@@ -36,7 +38,8 @@ void UiScrollBase::Init() {
     _content = view->content();
     if (Engine::RectTransform* content = _content.Get()) {
         for (int i = 0; i < content->childCount(); ++i) {
-            if (auto* page = dynamic_cast<Engine::RectTransform*>(content->GetChild(i))) _items.emplace_back(page);
+            if (auto* page = dynamic_cast<Engine::RectTransform*>(content->GetChild(i)))
+                _items.emplace_back(page);
         }
         _verticalLayout = content->GetComponent<Engine::UI::VerticalLayoutGroup>();
         _horizontalLayout = content->GetComponent<Engine::UI::HorizontalLayoutGroup>();

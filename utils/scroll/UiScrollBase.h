@@ -43,7 +43,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void OnBeginDrag(Engine::EventSystems::PointerEventData& eventData) override { _beginDrag.Invoke(eventData); }
+    void OnBeginDrag(Engine::EventSystems::PointerEventData& eventData) override {
+        _beginDrag.Invoke(eventData);
+    }
     void OnEndDrag(Engine::EventSystems::PointerEventData& eventData) override { _endDrag.Invoke(eventData); }
 
     // Takes the scroll view and its pages and initialises the optional components. Once.

@@ -38,12 +38,15 @@ protected:
         std::string pages;
         for (int i = 0; i < 5; ++i) {
             pages += std::string(i ? "," : "") + R"({"name": "Page)" + std::to_string(i) +
-                     R"(", "rect": {"sizeDelta": [300, 400], "anchoredPosition": [)" + std::to_string(300 * i) + ", 0]}}";
+                     R"(", "rect": {"sizeDelta": [300, 400], "anchoredPosition": [)" +
+                     std::to_string(300 * i) + ", 0]}}";
         }
         const std::string optional =
-            std::string(snap ? R"(, {"type": "Scroll.UI.UiSnapScroll", "_typeEase": "Linear", "_autoCorrectOnInit": )" +
-                                   std::string(autoCorrect ? "true" : "false") + "}"
-                             : "") +
+            std::string(
+                snap
+                    ? R"(, {"type": "Scroll.UI.UiSnapScroll", "_typeEase": "Linear", "_autoCorrectOnInit": )" +
+                          std::string(autoCorrect ? "true" : "false") + "}"
+                    : "") +
             (infinite ? R"(, {"type": "Scroll.UI.UiInfiniteScroll"})" : "");
         _world.LoadObjects(R"({"objects": [
             {"name": "EventSystem", "components": [{"type": "Engine.EventSystems.EventSystem", "_dragThreshold": 0}]},
@@ -52,11 +55,15 @@ protected:
                 {"id": "view", "name": "View", "rect": {"sizeDelta": [600, 400]}, "components": [
                     {"type": "Engine.UI.Image"},
                     {"type": "Engine.UI.ScrollRect", "content": "#content", "vertical": false,
-                     "movementType": "Unrestricted", "inertia": )" + std::string(inertia ? "true" : "false") + R"(},
-                    {"type": "Scroll.UI.UiScrollBase", "_offset": 300})" + optional + R"(],
+                     "movementType": "Unrestricted", "inertia": )" +
+                           std::string(inertia ? "true" : "false") + R"(},
+                    {"type": "Scroll.UI.UiScrollBase", "_offset": 300})" +
+                           optional + R"(],
                  "children": [{"id": "content", "name": "Content",
-                               "rect": {"sizeDelta": [300, 400], "anchoredPosition": [)" + std::to_string(contentX) + R"(, 0]},
-                               "children": [)" + pages + R"(]}]}]}]})");
+                               "rect": {"sizeDelta": [300, 400], "anchoredPosition": [)" +
+                           std::to_string(contentX) + R"(, 0]},
+                               "children": [)" +
+                           pages + R"(]}]}]}]})");
         _world.Step();
     }
 

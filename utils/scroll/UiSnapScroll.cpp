@@ -45,7 +45,8 @@ void UiSnapScroll::OnEnable() {
 
 void UiSnapScroll::StartAutoCorrect() {
     _autoCorrectPending = false;
-    Engine::Async::StartDelayedCall(*this, 0.2f, [this] { GoPage(0); }, Engine::Async::TimeKind::Unscaled);
+    Engine::Async::StartDelayedCall(
+        *this, 0.2f, [this] { GoPage(0); }, Engine::Async::TimeKind::Unscaled);
 }
 
 void UiSnapScroll::OnDestroy() {

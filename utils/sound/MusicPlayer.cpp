@@ -34,7 +34,8 @@ void MusicPlayer::Awake() {
 }
 
 void MusicPlayer::Start() {
-    _delayedStart = Engine::Async::StartDelayedCall(*this, _delayBeforeStartPlaying, [this] { SwitchSong(); });
+    _delayedStart =
+        Engine::Async::StartDelayedCall(*this, _delayBeforeStartPlaying, [this] { SwitchSong(); });
 }
 
 void MusicPlayer::SwitchSong() {

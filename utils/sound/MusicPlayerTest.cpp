@@ -44,7 +44,8 @@ protected:
         std::filesystem::create_directories((_content / path).parent_path());
         const auto bytes = Engine::Audio::Detail::EncodeWav16(
             std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0), 1, 1000);
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(_content / path, std::string(bytes.begin(), bytes.end())));
+        ASSERT_TRUE(
+            Engine::FileSystem::WriteAtomically(_content / path, std::string(bytes.begin(), bytes.end())));
     }
 
     // The first track comes from the engine's random generator: seed it to start at `first`.
@@ -61,7 +62,8 @@ protected:
     void Place(const std::string& fields) {
         _world.LoadObjects(R"({"objects": [{"id": "music", "name": "Music", "components": [
             {"type": "Engine.Audio.AudioSource"},
-            {"type": "Utils.Sounds.MusicPlayer", "_musicPlayer": "#music")" + fields + "}]}]}");
+            {"type": "Utils.Sounds.MusicPlayer", "_musicPlayer": "#music")" +
+                           fields + "}]}]}");
     }
     Engine::Audio::NullAudioBackend& backend() const {
         return static_cast<Engine::Audio::NullAudioBackend&>(Engine::Audio::AudioSystem::Current().backend());

@@ -20,7 +20,9 @@ struct SharedState {
     Engine::Ref<ReceiverAnswerFromAppStore> receiver;
 };
 
-SharedState& Shared() { return Engine::World::Current().Service<SharedState>(); }
+SharedState& Shared() {
+    return Engine::World::Current().Service<SharedState>();
+}
 
 ReceiverAnswerFromAppStore& CreateReceiverObject() {
     Engine::GameObject* object = Engine::GameObject::Create(kReceiverName);
@@ -31,7 +33,9 @@ ReceiverAnswerFromAppStore& CreateReceiverObject() {
 
 }  // namespace
 
-Engine::Delegate<bool>& AppStoreHandler::SetLoadingScreenState() { return Shared().setLoadingScreenState; }
+Engine::Delegate<bool>& AppStoreHandler::SetLoadingScreenState() {
+    return Shared().setLoadingScreenState;
+}
 
 AppStoreHandler::AppStoreHandler() {
     SharedState& shared = Shared();
@@ -40,9 +44,13 @@ AppStoreHandler::AppStoreHandler() {
     Subscribe(true);
 }
 
-AppStoreHandler::~AppStoreHandler() { Dispose(); }
+AppStoreHandler::~AppStoreHandler() {
+    Dispose();
+}
 
-void AppStoreHandler::Dispose() { Subscribe(false); }
+void AppStoreHandler::Dispose() {
+    Subscribe(false);
+}
 
 void AppStoreHandler::Subscribe(bool subscribe) {
     ReceiverAnswerFromAppStore* receiver = _receiver.Get();
@@ -59,14 +67,18 @@ void AppStoreHandler::Subscribe(bool subscribe) {
     _receiver = nullptr;
 }
 
-Engine::Async::Task<> AppStoreHandler::ShowStoreOverlay(std::string, std::string, std::string) { return {}; }
+Engine::Async::Task<> AppStoreHandler::ShowStoreOverlay(std::string, std::string, std::string) {
+    return {};
+}
 
-Engine::Async::Task<> AppStoreHandler::DismissStoreOverlay() { return {}; }
+Engine::Async::Task<> AppStoreHandler::DismissStoreOverlay() {
+    return {};
+}
 
 Engine::Async::Task<> AppStoreHandler::OpenAppInStore(std::int64_t appId, std::string campaignToken,
                                                       std::string providerToken, bool) {
-    Engine::Log::Info("[AppStoreHandler] App id: " + std::to_string(appId) + "\nCampaign Token: " + campaignToken +
-                      "\nProvider Token: " + providerToken);
+    Engine::Log::Info("[AppStoreHandler] App id: " + std::to_string(appId) +
+                      "\nCampaign Token: " + campaignToken + "\nProvider Token: " + providerToken);
     return {};
 }
 
@@ -87,8 +99,12 @@ void AppStoreHandler::AppStoreClosed() {
     Engine::Log::Info("[AppStoreHandler] Appstore closed.");
 }
 
-void AppStoreHandler::SkShowStart() { Engine::Log::Info("[AppStoreHandler] Appstore SKShowStart"); }
+void AppStoreHandler::SkShowStart() {
+    Engine::Log::Info("[AppStoreHandler] Appstore SKShowStart");
+}
 
-void AppStoreHandler::SkDismissFinish() { Engine::Log::Info("[AppStoreHandler] Appstore SKDismissFinish"); }
+void AppStoreHandler::SkDismissFinish() {
+    Engine::Log::Info("[AppStoreHandler] Appstore SKDismissFinish");
+}
 
 }  // namespace Utils::NativeStore

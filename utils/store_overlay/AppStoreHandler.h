@@ -33,12 +33,13 @@ public:
     // No overlay exists on this platform.
     bool overlayIsActive() const { return false; }
     // Complete at once and do nothing.
-    Engine::Async::Task<> ShowStoreOverlay(std::string appId, std::string campaignToken, std::string providerToken);
+    Engine::Async::Task<> ShowStoreOverlay(std::string appId, std::string campaignToken,
+                                           std::string providerToken);
     Engine::Async::Task<> DismissStoreOverlay();
     // Logs the store link's parameters (campaign and provider tokens are attribution labels, not
     // secrets); opens nothing and leaves the orientation alone.
-    Engine::Async::Task<> OpenAppInStore(std::int64_t appId, std::string campaignToken, std::string providerToken,
-                                         bool rotateScreen);
+    Engine::Async::Task<> OpenAppInStore(std::int64_t appId, std::string campaignToken,
+                                         std::string providerToken, bool rotateScreen);
     // Records the layout, announces the store, and turns the screen to portrait after 0.1 s;
     // completes 0.1 s after that (scaled game time).
     Engine::Async::Task<> SetPortraitModeAsync();

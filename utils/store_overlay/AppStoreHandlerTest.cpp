@@ -26,8 +26,10 @@ TEST_F(AppStoreHandlerTest, OpeningTheStoreOnlyLogsItsParameters) {
     const auto task = handler.OpenAppInStore(123, "c", "p", /*rotateScreen=*/true);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     ASSERT_EQ(_log.entries().size(), 1u);
-    EXPECT_EQ(_log.entries()[0].message, "[AppStoreHandler] App id: 123\nCampaign Token: c\nProvider Token: p");
-    EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::AutoRotation) << "the default, untouched";
+    EXPECT_EQ(_log.entries()[0].message,
+              "[AppStoreHandler] App id: 123\nCampaign Token: c\nProvider Token: p");
+    EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::AutoRotation)
+        << "the default, untouched";
     EXPECT_FALSE(handler.CanShowStoreOverlay());
     EXPECT_TRUE(handler.ShowStoreOverlay("1", "c", "p").IsCompletedSuccessfully());
     EXPECT_FALSE(handler.overlayIsActive());

@@ -57,9 +57,10 @@ void AppStoreLoadingScreen::FadeCanvas(float value, std::function<void()> comple
         if (complete) complete();
         return;
     }
-    _showTween = Engine::Tween::To([group] { return group->alpha(); }, [group](float alpha) { group->SetAlpha(alpha); },
-                                   value, _fadeAnimationTime)
-                     .SetTarget(*group);
+    _showTween =
+        Engine::Tween::To([group] { return group->alpha(); },
+                          [group](float alpha) { group->SetAlpha(alpha); }, value, _fadeAnimationTime)
+            .SetTarget(*group);
     if (complete) _showTween.OnComplete(std::move(complete));
 }
 

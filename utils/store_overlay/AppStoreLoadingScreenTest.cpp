@@ -19,7 +19,8 @@ protected:
     AppStoreLoadingScreenTest() {
         Engine::UI::RegisterUITypes(Engine::TypeRegistry::Instance());
         RegisterStoreOverlayTypes(Engine::TypeRegistry::Instance());
-        _world.LoadObjects(R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}],
+        _world.LoadObjects(
+            R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}],
             "children": [{"id": "cover", "name": "Cover", "rect": {}, "components": [
                 {"type": "Engine.UI.CanvasGroup"},
                 {"type": "Utils.NativeStore.AppStoreLoadingScreen", "_fadeGroup": "#cover", "_reloadImage": "#spinner"}],

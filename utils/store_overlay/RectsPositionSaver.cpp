@@ -54,8 +54,9 @@ Engine::Async::Task<> RectsPositionSaver::SaveProperties() {
     _state->canvasProperties.clear();
     for (Engine::RectTransform* rectangle : Engine::FindObjectsOfType<Engine::RectTransform>()) {
         _state->rectangles.emplace_back(rectangle);
-        _state->canvasProperties.push_back({rectangle->pivot(), rectangle->anchoredPosition(), rectangle->anchorMax(),
-                                            rectangle->anchorMin(), rectangle->offsetMax(), rectangle->offsetMin(),
+        _state->canvasProperties.push_back({rectangle->pivot(), rectangle->anchoredPosition(),
+                                            rectangle->anchorMax(), rectangle->anchorMin(),
+                                            rectangle->offsetMax(), rectangle->offsetMin(),
                                             rectangle->sizeDelta(), rectangle->anchoredPosition()});
     }
     return WaitTwoFrames();

@@ -48,7 +48,9 @@ void CurvedText::ModifyMesh(Engine::Geometry& geometry) {
     if (characters.empty() || vertices.size() != characters.size() * 4) return;
     // Four vertices a character: bottom-left, bottom-right, top-left, top-right. Blank characters
     // have a quad of no size.
-    const auto visible = [&vertices](std::size_t i) { return vertices[i * 4].position != vertices[i * 4 + 3].position; };
+    const auto visible = [&vertices](std::size_t i) {
+        return vertices[i * 4].position != vertices[i * 4 + 3].position;
+    };
     float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (!visible(i)) continue;

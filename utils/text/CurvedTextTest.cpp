@@ -23,7 +23,8 @@ protected:
     CurvedTextTest() {
         Engine::UI::RegisterUITypes(Engine::TypeRegistry::Instance());
         RegisterTextFixTypes(Engine::TypeRegistry::Instance());
-        _world.LoadObjects(R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}],
+        _world.LoadObjects(
+            R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}],
             "children": [{"id": "label", "name": "Label", "rect": {"sizeDelta": [200, 100]}, "components": [
                 {"type": "Engine.UI.Text", "fontSize": 20},
                 {"type": "Utils.TextFix.CurvedText", "_textComponent": "#label"}]}]}]})");

@@ -18,8 +18,10 @@ using Engine::Text::Localization;
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts(1);
     for (char c : text) {
-        if (c == separator) parts.emplace_back();
-        else parts.back() += c;
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
     }
     return parts;
 }
@@ -84,15 +86,21 @@ void ScaleTextFont::ReadStartValues() {
     }
 }
 
-void ScaleTextFont::Awake() { ReadStartValues(); }
+void ScaleTextFont::Awake() {
+    ReadStartValues();
+}
 
 void ScaleTextFont::Start() {
     if (isSelfExecute) ForceScaleFontSize();
 }
 
-void ScaleTextFont::OnEnable() { Localization::localized().Add(this, &ScaleTextFont::ScaleFontSize); }
+void ScaleTextFont::OnEnable() {
+    Localization::localized().Add(this, &ScaleTextFont::ScaleFontSize);
+}
 
-void ScaleTextFont::OnDisable() { Localization::localized().Remove(this, &ScaleTextFont::ScaleFontSize); }
+void ScaleTextFont::OnDisable() {
+    Localization::localized().Remove(this, &ScaleTextFont::ScaleFontSize);
+}
 
 void ScaleTextFont::ScaleFontSize() {
     if (isSelfExecute) ForceScaleFontSize();
@@ -118,10 +126,13 @@ void ScaleTextFont::ForceScaleFontSize() {
     if (label == nullptr) return;
     if (!languagesForScale.empty()) {
         const std::string code = Localization::currentLanguageCode();
-        const auto entry = std::find_if(languagesForScale.begin(), languagesForScale.end(),
-                                        [&code](const LanguagesForScale& e) { return Matches(e.languageCode, code); });
-        if (entry != languagesForScale.end()) Apply(entry->fontScale, entry->lineSpacing);
-        else Apply(startFontSize, startLineSpacing);
+        const auto entry =
+            std::find_if(languagesForScale.begin(), languagesForScale.end(),
+                         [&code](const LanguagesForScale& e) { return Matches(e.languageCode, code); });
+        if (entry != languagesForScale.end())
+            Apply(entry->fontScale, entry->lineSpacing);
+        else
+            Apply(startFontSize, startLineSpacing);
     }
     if (!Localization::isRightToLeft()) return;
     const std::string name = Localization::currentLanguageName();
@@ -147,7 +158,8 @@ void ScaleTextFont::Show(std::string shown) {
 Engine::Async::Routine ScaleTextFont::FixRTL(std::string newText) {
     if (newText.empty() || !text) co_return;
     _fixSource = newText;
-    std::string shaped = Engine::Text::ArabicShaping::Shape(newText, {/*keepDiacritics=*/true, /*hinduDigits=*/false});
+    std::string shaped =
+        Engine::Text::ArabicShaping::Shape(newText, {/*keepDiacritics=*/true, /*hinduDigits=*/false});
     shaped.erase(std::remove(shaped.begin(), shaped.end(), '\r'), shaped.end());
     std::string finalText;
     Show("");
@@ -162,7 +174,8 @@ Engine::Async::Routine ScaleTextFont::FixRTL(std::string newText) {
         for (const Engine::UI::UILineInfo& line : label->lines()) starts.push_back(line.startCharIdx);
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const std::size_t from = ByteOffset(laidOut, starts[i]);
-            const std::size_t to = i + 1 < starts.size() ? ByteOffset(laidOut, starts[i + 1]) : laidOut.size();
+            const std::size_t to =
+                i + 1 < starts.size() ? ByteOffset(laidOut, starts[i + 1]) : laidOut.size();
             finalText += Trim(ReverseWords(laidOut.substr(from, to - from))) + "\n";
             co_await Engine::Async::NextFrame();
         }

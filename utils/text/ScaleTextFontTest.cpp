@@ -32,15 +32,16 @@ protected:
             const char* name;
             const char* code;
             bool rightToLeft;
-        } languages[] = {{"English", "en", false}, {"Korean", "ko", false}, {"KoreanKR", "ko-KR", false},
-                         {"Japanese", "ja", false}, {"Hebrew", "he", true},
-                         {"Arabic", "ar", true}};
+        } languages[] = {{"English", "en", false},  {"Korean", "ko", false}, {"KoreanKR", "ko-KR", false},
+                         {"Japanese", "ja", false}, {"Hebrew", "he", true},  {"Arabic", "ar", true}};
         for (const auto& l : languages) {
             _content.Write(std::string("localization/") + l.name + ".json",
                            std::string(R"({"name": ")") + l.name + R"(", "code": ")" + l.code +
-                               R"(", "rightToLeft": )" + (l.rightToLeft ? "true" : "false") + R"(, "terms": {}})");
+                               R"(", "rightToLeft": )" + (l.rightToLeft ? "true" : "false") +
+                               R"(, "terms": {}})");
         }
-        _world.LoadObjects(R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}],
+        _world.LoadObjects(
+            R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}],
             "children": [{"id": "label", "name": "Label", "rect": {"sizeDelta": [66, 200]}, "components": [
                 {"type": "Engine.UI.Text", "fontSize": 20},
                 {"type": "Utils.TextFix.ScaleTextFont", "text": "#label", "isSelfExecute": false}]}]}]})");
@@ -48,7 +49,9 @@ protected:
     }
     ~ScaleTextFontTest() override { Engine::Application::SetDataFolders({}, {}); }
 
-    Engine::UI::Text& label() const { return *Engine::GameObject::Find("Label")->GetComponent<Engine::UI::Text>(); }
+    Engine::UI::Text& label() const {
+        return *Engine::GameObject::Find("Label")->GetComponent<Engine::UI::Text>();
+    }
     ScaleTextFont& fix() const { return *Engine::GameObject::Find("Label")->GetComponent<ScaleTextFont>(); }
     void RunFix() {
         for (int frame = 0; frame < 100 && fix().isRunning(); ++frame) _world.Step();
@@ -88,8 +91,11 @@ TEST_F(ScaleTextFontTest, EachLanguageGetsTheSizeOfItsEntry) {
         const char* language;
         int size;
         float spacing;
-    } cases[] = {{"Korean", 94, 1.5f},   {"English", 70, 1.2f}, {"KoreanKR", 94, 1.5f},
-                 {"Japanese", 87, 1.2f}, {"Hebrew", 105, 1.2f}};
+    } cases[] = {{"Korean", 94, 1.5f},
+                 {"English", 70, 1.2f},
+                 {"KoreanKR", 94, 1.5f},
+                 {"Japanese", 87, 1.2f},
+                 {"Hebrew", 105, 1.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         ASSERT_TRUE(Localization::SetCurrentLanguage(c.language));
@@ -118,8 +124,10 @@ TEST_F(ScaleTextFontTest, ARightToLeftTextIsWrappedAndEachLineInDisplayOrder) {
 
 TEST_F(ScaleTextFontTest, OneFixRunsAtATimeOverTheWholeText) {
     // The first text takes more frames to fix than the second.
-    const std::string first = "\u05D0\u05D1 \u05D2\u05D3 \u05D4\u05D5 \u05D6\u05D7 \u05D8\u05D9\n\u05DB\u05DC";
-    const std::string firstFixed = "\u05D3\u05D2 \u05D1\u05D0\n\u05D7\u05D6 \u05D5\u05D4\n\u05D9\u05D8\n\u05DC\u05DB";
+    const std::string first =
+        "\u05D0\u05D1 \u05D2\u05D3 \u05D4\u05D5 \u05D6\u05D7 \u05D8\u05D9\n\u05DB\u05DC";
+    const std::string firstFixed =
+        "\u05D3\u05D2 \u05D1\u05D0\n\u05D7\u05D6 \u05D5\u05D4\n\u05D9\u05D8\n\u05DC\u05DB";
     struct Case {
         const char* name;
         const char* second;  // the text put in before the second fix; null keeps the label's

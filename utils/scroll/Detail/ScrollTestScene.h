@@ -59,8 +59,9 @@ protected:
         Engine::Physics2D::RegisterPhysicsTypes(registry);
         Engine::Tween::RegisterTweenTypes(registry);
         RegisterScrollTypes(registry);
-        registry.Register<RecordingView>("Test.RecordingView",
-                                         [](Engine::TypeBuilder<RecordingView>& t) { t.Base<Interfaces::IContentView>(); });
+        registry.Register<RecordingView>("Test.RecordingView", [](Engine::TypeBuilder<RecordingView>& t) {
+            t.Base<Interfaces::IContentView>();
+        });
         RecordingView::layoutOrder.clear();
     }
 
@@ -71,22 +72,28 @@ protected:
         std::string children, contents;
         for (int i = 0; i < items; ++i) {
             contents += std::string(i ? ", " : "") + "\"#item" + std::to_string(i) + "\"";
-            children += std::string(i ? "," : "") + R"({"id": "item)" + std::to_string(i) + R"(", "name": "Item)" +
-                        std::to_string(i) + R"(", "components": [{"type": "Test.RecordingView"}]})";
+            children += std::string(i ? "," : "") + R"({"id": "item)" + std::to_string(i) +
+                        R"(", "name": "Item)" + std::to_string(i) +
+                        R"(", "components": [{"type": "Test.RecordingView"}]})";
         }
-        _world.LoadObjects(R"({"objects": [
+        _world.LoadObjects(
+            R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
              "components": [{"type": "Engine.Camera"}]},
             {"name": "EventSystem", "components": [{"type": "Engine.EventSystems.EventSystem", "_dragThreshold": 0}]},
             {"id": "scroll", "name": "Scroll", "components": [
-                {"type": "Scroll.BaseScrollConfiguration")" + (configuration.empty() ? "" : ", " + configuration) + R"(},
-                {"type": ")" + scrollType + R"(", "_scrollConfiguration": "#scroll", "_rootTransform": "#root",
+                {"type": "Scroll.BaseScrollConfiguration")" +
+            (configuration.empty() ? "" : ", " + configuration) + R"(},
+                {"type": ")" +
+            scrollType + R"(", "_scrollConfiguration": "#scroll", "_rootTransform": "#root",
                  "_scrollInput": "#input"})" +
-                           (listInHolder ? R"(, {"type": "Scroll.ContentHolder", "_contents": [)" + contents + "]}" : "") + R"(],
+            (listInHolder ? R"(, {"type": "Scroll.ContentHolder", "_contents": [)" + contents + "]}" : "") +
+            R"(],
              "children": [
                 {"id": "input", "name": "Input", "transform": {"position": [0, 0, 1]}, "components": [
                     {"type": "Engine.Physics2D.BoxCollider2D", "_size": [40, 20]}, {"type": "Scroll.ScrollInput"}]},
-                {"id": "root", "name": "Root", "children": [)" + children + R"(]}]}]})");
+                {"id": "root", "name": "Root", "children": [)" +
+            children + R"(]}]}]})");
         _world.Step();
     }
 
@@ -97,7 +104,8 @@ protected:
     // An item still under the root (inactive ones too).
     Engine::Transform& item(int index) const {
         Engine::Transform* found = root().Find("Item" + std::to_string(index));
-        if (found == nullptr) throw std::runtime_error("no item " + std::to_string(index) + " under the root");
+        if (found == nullptr)
+            throw std::runtime_error("no item " + std::to_string(index) + " under the root");
         return *found;
     }
     RecordingView& view(int index) const { return *item(index).GetComponent<RecordingView>(); }
@@ -116,7 +124,8 @@ protected:
         Engine::InputInjector::MoveTouch(1, Pixel(from));
         _world.Step();
         for (int i = 1; i <= steps; ++i) {
-            Engine::InputInjector::MoveTouch(1, Pixel(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / steps)));
+            Engine::InputInjector::MoveTouch(
+                1, Pixel(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / steps)));
             _world.Step();
         }
     }
