@@ -32,7 +32,6 @@
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
 #include "utils/UtilsTypes.h"
-#include "utils/net/ConnectivitySettings.h"
 
 namespace {
 
@@ -115,7 +114,6 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Audio::RegisterAudioTypes(registry);
     Engine::Particles::RegisterParticleTypes(registry);
     Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
-    Utils::InternetConnection::RegisterNetTypes(registry);
     Utils::RegisterUtilsTypes(registry);
 }
 

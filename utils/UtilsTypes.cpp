@@ -1,6 +1,7 @@
 #include "utils/UtilsTypes.h"
 
 #include "utils/android/AndroidTypes.h"
+#include "utils/net/ConnectivitySettings.h"
 #include "utils/scroll/ScrollTypes.h"
 #include "utils/sound/SoundTypes.h"
 #include "utils/store_overlay/StoreOverlayTypes.h"
@@ -14,6 +15,7 @@ void RegisterUtilsTypes(Engine::TypeRegistry& registry) {
     NativeStore::RegisterStoreOverlayTypes(registry);
     AndroidPermissions::RegisterAndroidTypes(registry);
     Sounds::RegisterSoundTypes(registry);
+    InternetConnection::RegisterNetTypes(registry);
 }
 
 }  // namespace Utils
