@@ -12,30 +12,33 @@ namespace Engine {
 
 FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     const HookId id = ++_lastHookId;
-    Hook entry{id, phase, order, std::move(hook)};
-    auto at = std::upper_bound(_hooks.begin(), _hooks.end(), entry, [](const Hook& a, const Hook& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    auto entry = std::make_shared<Hook>(Hook{id, phase, order, std::move(hook)});
+    auto at = std::upper_bound(_hooks.begin(), _hooks.end(), entry, [](const auto& a, const auto& b) {
+        return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;
     });
     _hooks.insert(at, std::move(entry));
     return id;
 }
 
 void FrameLoop::RemoveHook(HookId id) {
-    auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.id == id; });
-    if (it != _hooks.end()) _hooks.erase(it);
+    auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const auto& h) { return h->id == id; });
+    if (it == _hooks.end()) return;
+    (*it)->removed = true;
+    _hooks.erase(it);
 }
 
 void FrameLoop::RunPhase(FramePhase phase) {
     // The snapshot reuses one buffer, so a frame allocates nothing once the hooks are in place
     // (a phase run from inside a hook gets a fresh one).
-    std::vector<Hook> snapshot;
+    std::vector<std::shared_ptr<Hook>> snapshot;
     snapshot.swap(_snapshot);
-    for (const Hook& hook : _hooks) {
-        if (hook.phase == phase) snapshot.push_back(hook);
+    for (const auto& hook : _hooks) {
+        if (hook->phase == phase) snapshot.push_back(hook);
     }
-    for (const Hook& hook : snapshot) {
+    for (const auto& hook : snapshot) {
+        if (hook->removed) continue;
         try {
-            hook.run();
+            hook->run();
         } catch (...) {
             Log::Exception(std::current_exception());
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -45,7 +46,8 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
     // Hooks of one phase run in order of `order`, then of registration. A hook may add or remove
-    // hooks; the change counts from the next time the phase runs.
+    // hooks: an added hook first runs the next time its phase runs; a removed hook never runs
+    // again, not even later in the running phase, so its owner may be gone once it is removed.
     HookId AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
     void RemoveHook(HookId id);
 
@@ -58,6 +60,7 @@ private:
         FramePhase phase;
         int order;
         std::function<void()> run;
+        bool removed = false;
     };
 
     void RunPhase(FramePhase phase);
@@ -65,8 +68,9 @@ private:
 
     World& _world;
     TimeState _time;
-    std::vector<Hook> _hooks;
-    std::vector<Hook> _snapshot;  // storage kept between phases
+    // Shared with the snapshot of a running phase, so a hook removed while it runs stays whole.
+    std::vector<std::shared_ptr<Hook>> _hooks;
+    std::vector<std::shared_ptr<Hook>> _snapshot;  // storage kept between phases
     HookId _lastHookId = 0;
     double _fixedAccumulator = 0.0;
     int _targetFrameRate = 60;

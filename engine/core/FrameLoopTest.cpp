@@ -1,0 +1,67 @@
+#include "engine/core/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+// A module that plugs a hook in for as long as it lives, as engine services do.
+class Module {
+public:
+    Module(FrameLoop& loop, std::vector<std::string>& journal) : _loop(loop), _journal(journal) {
+        _hook = _loop.AddHook(FramePhase::AfterUpdate, [this] { _journal.push_back("module " + _name); });
+    }
+    ~Module() { _loop.RemoveHook(_hook); }
+
+private:
+    FrameLoop& _loop;
+    std::vector<std::string>& _journal;
+    std::string _name = "ran";
+    FrameLoop::HookId _hook;
+};
+
+TEST(FrameLoop, AHookRemovedDuringItsPhaseDoesNotRunAgain) {
+    Testing::TestWorld world;
+    std::vector<std::string> journal;
+    auto module = std::make_unique<Module>(world.loop(), journal);
+    FrameLoop::HookId added = 0;
+    // Runs first in the phase: ends the module (removing its hook) and adds a hook of its own.
+    world.loop().AddHook(
+        FramePhase::AfterUpdate,
+        [&] {
+            journal.push_back("owner");
+            if (module == nullptr) return;
+            module.reset();
+            added = world.loop().AddHook(FramePhase::AfterUpdate, [&] { journal.push_back("added"); });
+        },
+        -1);
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"owner"}))
+        << "removed: not run; added: from the next time";
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"owner", "owner", "added"}));
+    world.loop().RemoveHook(added);
+}
+
+TEST(FrameLoop, AHookMayRemoveItselfWhileItRuns) {
+    Testing::TestWorld world;
+    int runs = 0;
+    FrameLoop::HookId self = 0;
+    auto state = std::make_shared<std::string>("captured");
+    self = world.loop().AddHook(FramePhase::Render, [&, state] {
+        world.loop().RemoveHook(self);
+        ++runs;
+        EXPECT_EQ(*state, "captured") << "the running hook's captures stay valid";
+    });
+    world.StepFrames(2);
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace Engine
