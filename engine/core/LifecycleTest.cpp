@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
@@ -202,6 +204,57 @@ TEST(Lifecycle, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     world.Step();
     EXPECT_EQ(log.Count(LogLevel::Exception, "boom"), 1);
     EXPECT_NE(std::find(Calls().begin(), Calls().end(), "B.Update"), Calls().end());
+}
+
+// Unloads its own scene from inside the chosen callback, then goes on using itself.
+class SceneUnloader : public Behaviour {
+public:
+    enum class In { Awake, OnEnable, OnDisable, OnApplicationPause };
+    static inline In when = In::Awake;
+
+    void Awake() override { UnloadIf(In::Awake); }
+    void OnEnable() override { UnloadIf(In::OnEnable); }
+    void OnDisable() override { UnloadIf(In::OnDisable); }
+    void OnApplicationPause(bool) override { UnloadIf(In::OnApplicationPause); }
+
+private:
+    void UnloadIf(In callback) {
+        if (callback != when || _unloaded) return;
+        _unloaded = true;
+        World::Current().UnloadScene(gameObject().scene());
+        Calls().push_back(gameObject().name() + " still readable, destroyed " +
+                          (IsDestroyed() ? "yes" : "no"));
+    }
+    bool _unloaded = false;
+};
+
+TEST(Lifecycle, ACallbackThatUnloadsItsOwnSceneKeepsItsMemoryUntilItReturns) {
+    using Trigger = void (*)(Testing::TestWorld&, GameObject&);
+    struct Case {
+        const char* name;
+        SceneUnloader::In when;
+        Trigger trigger;  // runs while the object is still there
+    } cases[] = {
+        {"Awake", SceneUnloader::In::Awake, nullptr},
+        {"OnEnable", SceneUnloader::In::OnEnable, nullptr},
+        {"OnDisable", SceneUnloader::In::OnDisable,
+         [](Testing::TestWorld&, GameObject& o) { o.SetActive(false); }},
+        {"OnApplicationPause", SceneUnloader::In::OnApplicationPause,
+         [](Testing::TestWorld& w, GameObject&) { w.world().BroadcastApplicationPause(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld world;
+        Calls().clear();
+        SceneUnloader::when = c.when;
+        GameObject* object = GameObject::Create("U");
+        const Ref<GameObject> handle = object;
+        object->AddComponent<SceneUnloader>();
+        if (c.trigger != nullptr) c.trigger(world, *object);
+        world.Step();
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "U still readable, destroyed yes"), 1);
+    }
 }
 
 }  // namespace

@@ -70,8 +70,11 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
+// Every lifecycle callback goes through here. Frees wait until it returns: a callback that
+// unloads a scene at once may be destroying its own component.
 template <class Callback>
 void World::Invoke(Behaviour& behaviour, const Callback& callback) {
+    PassScope pass(_passDepth);
     try {
         callback(behaviour);
     } catch (...) {

@@ -126,7 +126,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _unloadedScenes;  // kept: pinned objects may still point at them
     std::vector<ServiceSlot> _services;
     World* _previous = nullptr;
-    int _passDepth = 0;  // frees wait while a lifecycle pass holds raw pointers
+    int _passDepth = 0;  // frees wait while a lifecycle pass or callback holds raw pointers
 };
 
 template <class S>
