@@ -257,5 +257,41 @@ TEST(Lifecycle, ACallbackThatUnloadsItsOwnSceneKeepsItsMemoryUntilItReturns) {
     }
 }
 
+// Moves objects into and out of its own tree while that tree is being destroyed.
+class Rehomer : public Behaviour {
+public:
+    void OnDisable() override { Rehome(); }
+    void OnDestroy() override { Rehome(); }
+
+    Ref<GameObject> outside;
+    Ref<GameObject> child;
+
+private:
+    void Rehome() {
+        if (outside) outside->transform().SetParent(&transform());
+        if (child) child->transform().SetParent(nullptr);
+    }
+};
+
+TEST(Lifecycle, ATreeBeingDestroyedTakesInNoObjectAndLetsNoneOut) {
+    Testing::TestWorld world;
+    GameObject* dying = GameObject::Create("Dying");
+    GameObject* child = GameObject::Create("Child", &dying->transform());
+    GameObject* outside = GameObject::Create("Outside");
+    auto* rehomer = dying->AddComponent<Rehomer>();
+    rehomer->outside = outside;
+    rehomer->child = child;
+    const Ref<GameObject> childHandle = child;
+    Testing::LogCapture log;
+    World::Current().Destroy(dying);
+    world.Step();
+    EXPECT_FALSE(childHandle) << "a child is destroyed with its tree";
+    EXPECT_EQ(outside->transform().parent(), nullptr)
+        << "an outside object is not pulled into the dying tree";
+    const auto& roots = World::Current().activeScene().GetRootGameObjects();
+    EXPECT_EQ(roots, std::vector<GameObject*>{outside});
+    EXPECT_GE(log.Count(LogLevel::Error, "being destroyed"), 1);
+}
+
 }  // namespace
 }  // namespace Engine

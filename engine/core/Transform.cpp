@@ -183,6 +183,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("Transform.SetParent: cannot parent an object to itself or to its descendant", this);
         return;
     }
+    if (gameObject()._destroying || (parent != nullptr && parent->gameObject()._destroying)) {
+        Log::Error("Transform.SetParent: cannot move an object into or out of a tree that is being destroyed",
+                   this);
+        return;
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();

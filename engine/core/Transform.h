@@ -65,7 +65,8 @@ public:
     Transform* parent() const { return _parent; }
     // Moves this object under `parent` (null: to the scene's roots), last among its siblings.
     // With worldPositionStays the world position, rotation and scale are kept. Parenting to
-    // oneself or to a descendant is refused with an error.
+    // oneself or to a descendant, and moving into or out of a tree whose destroy is being carried
+    // out (from its OnDisable or OnDestroy), are refused with an error.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
