@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
@@ -19,6 +20,11 @@ void GameObject::SetActive(bool active) {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    if (_destroying) {
+        Log::Error("AddComponent: \"" + name() + "\" is being destroyed; the component was not added",
+                   this);
+        return nullptr;
+    }
     Component* added = component.get();
     added->_gameObject = this;
     _components.push_back(std::move(component));

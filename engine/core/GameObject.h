@@ -41,7 +41,8 @@ public:
     int layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
 
-    // Adds a default-constructed T. Transforms cannot be added (every object has one).
+    // Adds a default-constructed T. Transforms cannot be added (every object has one). Returns
+    // null, with an error, once the object's destroy is being carried out.
     template <class T>
     T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Engine::Component");

@@ -293,5 +293,31 @@ TEST(Lifecycle, ATreeBeingDestroyedTakesInNoObjectAndLetsNoneOut) {
     EXPECT_GE(log.Count(LogLevel::Error, "being destroyed"), 1);
 }
 
+// Adds components to its own object from its destroy callbacks.
+class LateAdder : public Behaviour {
+public:
+    void OnDisable() override { added.push_back(gameObject().AddComponent<Recorder>()); }
+    void OnDestroy() override { added.push_back(gameObject().AddComponent<Recorder>()); }
+
+    std::vector<Recorder*> added;
+};
+
+TEST(Lifecycle, AnObjectBeingDestroyedTakesNoNewComponent) {
+    Testing::TestWorld world;
+    Calls().clear();
+    GameObject* object = GameObject::Create("A");
+    // Enough components that one more would make the list grow.
+    for (int i = 0; i < 6; ++i) object->AddComponent<Behaviour>();
+    auto* adder = object->AddComponent<LateAdder>();
+    adder->Pin();
+    Testing::LogCapture log;
+    World::Current().Destroy(object);
+    world.Step();
+    EXPECT_EQ(adder->added, (std::vector<Recorder*>{nullptr, nullptr}));
+    EXPECT_TRUE(Calls().empty()) << "no lifecycle for a component that could not be added";
+    EXPECT_EQ(log.Count(LogLevel::Error, "being destroyed"), 2);
+    adder->Unpin();
+}
+
 }  // namespace
 }  // namespace Engine
