@@ -70,10 +70,14 @@ public:
     int listenerCount() const { return static_cast<int>(_listeners.size()); }
 
     void Invoke(Args... args) const {
-        if (const std::shared_ptr<const std::vector<PersistentCall>> calls = _calls) {
+        // Both lists are taken before any call runs: a call may change the listeners, or free
+        // this event with its owner.
+        const std::shared_ptr<const std::vector<PersistentCall>> calls = _calls;
+        const Delegate<Args...> listeners = _listeners;
+        if (calls) {
             for (const PersistentCall& call : *calls) InvokeCall(call, args...);
         }
-        _listeners.Invoke(args...);
+        listeners.Invoke(args...);
     }
 
     // Used by content loading.

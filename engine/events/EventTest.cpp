@@ -122,5 +122,57 @@ TEST_F(EventTest, ACopyCallsIntoTheCopy) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Copy.Say x"}));
 }
 
+// Changes the code listeners of a switch's event from a persistent call of that same event.
+class Rewirer : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Rewirer>& t) {
+        t.Field("_switch", &Rewirer::_switch).Method("Rewire", &Rewirer::Rewire).Method("UnloadAll", &Rewirer::UnloadAll);
+    }
+    void Rewire() {
+        _switch->_pressed.RemoveListener(this, &Rewirer::Old);
+        _switch->_pressed.AddListener(this, &Rewirer::New);
+    }
+    // Unloads the scene at once, the switch with it.
+    void UnloadAll() { World::Current().UnloadScene(World::Current().activeScene()); }
+    void Old() { Journal().push_back("old listener"); }
+    void New() { Journal().push_back("new listener"); }
+
+    Ref<Switch> _switch;
+};
+
+TEST_F(EventTest, PersistentCallsAndListenersRunOverTheListsAsTheInvokeBegan) {
+    TypeRegistry::Instance().Register<Rewirer>("Tests.Rewirer");
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "sw", "name": "Switch", "components": [{"type": "Tests.Switch",
+            "_pressed": [{"target": "#rw/Tests.Rewirer", "method": "Rewire"}]}]},
+        {"id": "rw", "name": "Rewirer", "components": [{"type": "Tests.Rewirer", "_switch": "#sw"}]}
+    ]})");
+    auto* sw = roots[0]->GetComponent<Switch>();
+    auto* rewirer = roots[1]->GetComponent<Rewirer>();
+    sw->_pressed.AddListener(rewirer, &Rewirer::Old);
+    sw->_pressed.Invoke();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"old listener"}))
+        << "changes count from the next invoke";
+    Journal().clear();
+    sw->_pressed.Invoke();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"new listener"}));
+}
+
+TEST_F(EventTest, ACallThatDestroysTheEventsOwnerAtOnceEndsTheInvokeSafely) {
+    TypeRegistry::Instance().Register<Rewirer>("Tests.Rewirer");
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "sw", "name": "Switch", "components": [{"type": "Tests.Switch",
+            "_pressed": [{"target": "#rw/Tests.Rewirer", "method": "UnloadAll"}]}]},
+        {"id": "rw", "name": "Rewirer", "components": [{"type": "Tests.Rewirer"}]}
+    ]})");
+    auto* sw = roots[0]->GetComponent<Switch>();
+    sw->_pressed.AddListener(Listener<>::Of([] { Journal().push_back("code listener"); }));
+    const Ref<Switch> handle = sw;
+    sw->_pressed.Invoke();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"code listener"}))
+        << "the listeners of the invoke's start still run";
+}
+
 }  // namespace
 }  // namespace Engine
