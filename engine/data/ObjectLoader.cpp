@@ -30,8 +30,14 @@ void CheckKeys(const Json& record, const std::array<const char*, N>& allowed, st
     }
 }
 
+// The record's name; a name that is not a string is reported by the loader.
+std::string NameOf(const Json& record) {
+    const auto name = record.find("name");
+    return name != record.end() && name->is_string() ? name->get<std::string>() : "GameObject";
+}
+
 std::string Describe(const Json& record) {
-    std::string text = "'" + record.value("name", std::string("GameObject")) + "'";
+    std::string text = "'" + NameOf(record) + "'";
     if (const auto id = record.find("id"); id != record.end() && id->is_string()) text += " (id " + id->get<std::string>() + ")";
     return text;
 }
@@ -78,9 +84,13 @@ private:
         _context.SetObject(Describe(record));
         _context.SetComponent("");
         CheckKeys(record, kObjectKeys, "object", _context);
+        if (const auto name = record.find("name"); name != record.end() && !name->is_string()) {
+            FieldScope scope(_context, "name");
+            Detail::ReportKind(_context, "a string", *name);
+        }
         const bool rect = record.contains("rect");
-        GameObject* object = World::Current().CreateSuspended(record.value("name", std::string("GameObject")), parent, rect,
-                                                               _options.scene);
+        GameObject* object =
+            World::Current().CreateSuspended(NameOf(record), parent, rect, _options.scene);
         if (const auto id = record.find("id"); id != record.end()) {
             if (id->is_string()) _context.AddId(id->get<std::string>(), *object);
             else _context.Problem("\"id\" must be a string");

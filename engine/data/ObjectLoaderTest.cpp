@@ -120,6 +120,8 @@ TEST_F(ObjectLoaderTest, ReportsEveryProblemWithFileObjectComponentAndField) {
         {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_mood": "Sad"}]}]})",
          "field _mood: unknown value \"Sad\""},
         {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A', unknown object key \"colour\""},
+        {"name that is not a string", R"({"objects": [{"id": "a", "name": 5}]})",
+         "object 'GameObject' (id a), field name: expected a string, found an integer 5"},
         {"asset path outside the content", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_partner": "../x.asset.json"}]}]})",
          "'../x.asset.json' is not a content path"},
     };

@@ -41,7 +41,11 @@ std::vector<std::string> ConstantKindsFor(const Json& value) {
 const MethodInfo* ChooseMethod(const std::vector<const MethodInfo*>& methods, const Json& call,
                                const std::type_index* dynamicType, PersistentCall::Mode& mode, ReadContext& context) {
     const auto arg = call.find("arg");
-    const bool dynamic = call.value("dynamic", false);
+    bool dynamic = false;
+    if (const auto flag = call.find("dynamic"); flag != call.end()) {
+        FieldScope scope(context, "dynamic");
+        FieldTraits<bool>::Read(*flag, dynamic, context);
+    }
     if (dynamic) {
         mode = PersistentCall::Mode::Dynamic;
         if (dynamicType == nullptr) {

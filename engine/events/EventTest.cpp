@@ -95,6 +95,9 @@ TEST_F(EventTest, BadCallsAreContentErrors) {
         {"wrong constant kind", R"({"target": "#lamp/Tests.Lamp", "method": "SetLevel", "arg": "loud"})", "expected a number"},
         {"dynamic without an event argument", R"({"target": "#lamp/Tests.Lamp", "method": "SetLevel", "dynamic": true})",
          "need an event with an argument"},
+        {"dynamic that is not a boolean",
+         R"({"target": "#lamp/Tests.Lamp", "method": "Toggle", "dynamic": 1})",
+         "field _pressed[0].dynamic: expected a boolean"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +129,9 @@ TEST_F(EventTest, ACopyCallsIntoTheCopy) {
 class Rewirer : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Rewirer>& t) {
-        t.Field("_switch", &Rewirer::_switch).Method("Rewire", &Rewirer::Rewire).Method("UnloadAll", &Rewirer::UnloadAll);
+        t.Field("_switch", &Rewirer::_switch)
+            .Method("Rewire", &Rewirer::Rewire)
+            .Method("UnloadAll", &Rewirer::UnloadAll);
     }
     void Rewire() {
         _switch->_pressed.RemoveListener(this, &Rewirer::Old);
