@@ -134,6 +134,8 @@ std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::ty
 Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& context) {
     Json list = Json::array();
     for (const PersistentCall& call : calls) {
+        // A call whose target was destroyed does nothing; content has no form for it.
+        if (!call.target) continue;
         Json written{{"target", context.ReferenceTo(call.target.Get())}, {"method", call.method->name}};
         if (call.mode == PersistentCall::Mode::Dynamic) written["dynamic"] = true;
         if (call.mode == PersistentCall::Mode::Constant) {

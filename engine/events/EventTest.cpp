@@ -84,6 +84,23 @@ TEST_F(EventTest, ACallOnADestroyedTargetIsSkipped) {
     EXPECT_TRUE(Journal().empty());
 }
 
+TEST_F(EventTest, AnObjectWhoseCallTargetIsDestroyedCanStillBeCopied) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "lamp", "name": "Lamp", "components": [{"type": "Tests.Lamp"}]},
+        {"name": "Switch", "components": [{"type": "Tests.Switch", "_pressed": [
+            {"target": "#lamp/Tests.Lamp", "method": "Toggle"},
+            {"target": "#sw2/Tests.Lamp", "method": "Toggle"}]}],
+         "children": [{"id": "sw2", "name": "Inner", "components": [{"type": "Tests.Lamp"}]}]}
+    ]})");
+    World::Current().Destroy(roots[0]);
+    _world.Step();
+    GameObject* copy = Instantiate(*roots[1]);
+    ASSERT_NE(copy, nullptr);
+    copy->transform().GetChild(0)->gameObject().SetName("Copied inner");
+    copy->GetComponent<Switch>()->_pressed.Invoke();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Copied inner.Toggle"}));
+}
+
 TEST_F(EventTest, BadCallsAreContentErrors) {
     struct Case {
         const char* name;
