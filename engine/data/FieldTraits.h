@@ -224,7 +224,9 @@ struct FieldTraits<Ref<T>> {
         Object* target = context.Resolve(value.get<std::string>(), typeid(T));
         if (target == nullptr) return;
         T* typed = nullptr;
-        if constexpr (!std::is_same_v<T, GameObject>) {
+        // "#id" names the object itself for fields that can hold one (GameObject, Object), and its
+        // first component of the field's type otherwise.
+        if constexpr (!std::is_base_of_v<T, GameObject>) {
             if (auto* object = dynamic_cast<GameObject*>(target)) {
                 typed = object->GetComponent<T>();
                 if (typed == nullptr) {

@@ -138,6 +138,35 @@ TEST_F(ObjectLoaderTest, ReportsEveryProblemWithFileObjectComponentAndField) {
     }
 }
 
+class Pointer : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Pointer>& t) {
+        t.Field("_object", &Pointer::_object)
+            .Field("_gameObject", &Pointer::_gameObject)
+            .Field("_component", &Pointer::_component)
+            .Field("_walker", &Pointer::_walker);
+    }
+    Ref<Object> _object;
+    Ref<GameObject> _gameObject;
+    Ref<Component> _component;
+    Ref<Walker> _walker;
+};
+
+TEST_F(ObjectLoaderTest, AnObjectIdIsTheObjectForObjectFieldsAndItsComponentForComponentFields) {
+    TypeRegistry::Instance().Register<Pointer>("Tests.Pointer");
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "a", "name": "A", "components": [{"type": "Tests.Walker"},
+            {"type": "Tests.Pointer", "_object": "#a", "_gameObject": "#a", "_component": "#a",
+             "_walker": "#a"}]}
+    ]})");
+    GameObject& a = *roots[0];
+    const auto* pointer = a.GetComponent<Pointer>();
+    EXPECT_EQ(pointer->_object.Get(), &a);
+    EXPECT_EQ(pointer->_gameObject.Get(), &a);
+    EXPECT_EQ(pointer->_component.Get(), &a.transform()) << "the object's first component";
+    EXPECT_EQ(pointer->_walker.Get(), a.GetComponent<Walker>());
+}
+
 TEST_F(ObjectLoaderTest, RectTransformsAreLaidOutParentFirst) {
     const auto roots = _world.LoadObjects(R"({"objects": [
         {"name": "Canvas", "rect": {"sizeDelta": [800, 600]}, "children": [
