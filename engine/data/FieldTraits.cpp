@@ -191,9 +191,12 @@ void FieldTraits<Bounds>::Read(const Json& value, Bounds& out, ReadContext& cont
         return Detail::ReportKind(context, "{\"center\": [x, y, z], \"size\": [x, y, z]}", value);
     }
     float center[3], size[3];
-    FieldScope scope(context, "center");
-    if (!Detail::ReadNumbers(value["center"], center, 3, "an array of 3 numbers", context)) return;
-    if (!Detail::ReadNumbers(value["size"], size, 3, "an array of 3 numbers", context)) return;
+    auto read = [&](const char* key, float* out) {
+        FieldScope scope(context, key);
+        return Detail::ReadNumbers(value[key], out, 3, "an array of 3 numbers", context);
+    };
+    const bool centerRead = read("center", center);
+    if (!read("size", size) || !centerRead) return;
     out = Bounds(Vector3(center[0], center[1], center[2]), Vector3(size[0], size[1], size[2]));
 }
 

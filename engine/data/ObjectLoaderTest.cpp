@@ -31,7 +31,8 @@ public:
             .Field("_route", &Walker::_route)
             .Field("_partner", &Walker::_partner)
             .Field("_home", &Walker::_home)
-            .Field("_tint", &Walker::_tint);
+            .Field("_tint", &Walker::_tint)
+            .Field("_area", &Walker::_area);
     }
     void Awake() override { speedAtAwake = _speed; }
 
@@ -42,6 +43,7 @@ public:
     Ref<Walker> _partner;
     Ref<Transform> _home;
     Color _tint = Color::white;
+    Bounds _area;
     float speedAtAwake = -1;
 };
 
@@ -117,6 +119,10 @@ TEST_F(ObjectLoaderTest, ReportsEveryProblemWithFileObjectComponentAndField) {
         {"wrong kind in a nested record",
          R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_route": [{"point": [1]}]}]}]})",
          "field _route[0].point: expected an array of 2 numbers"},
+        {"wrong kind in the second part of a bounds",
+         R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker",
+                                                       "_area": {"center": [0, 0, 0], "size": [1]}}]}]})",
+         "field _area.size: expected an array of 3 numbers"},
         {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_mood": "Sad"}]}]})",
          "field _mood: unknown value \"Sad\""},
         {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A', unknown object key \"colour\""},
