@@ -80,7 +80,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         world.UnloadScene(next);
         return false;
     }
-    service.loaded.Invoke(next);
+    // A load started by the new scene's own Awake or OnEnable has already replaced it.
+    if (next.isLoaded()) service.loaded.Invoke(next);
     return true;
 }
 

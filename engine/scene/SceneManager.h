@@ -21,7 +21,8 @@ public:
 
     static Scene& GetActiveScene();
 
-    // Raised after the new scene's objects have run Awake and OnEnable (before their Start).
+    // Raised after the new scene's objects have run Awake and OnEnable (before their Start); not
+    // raised for a scene that a load started from those callbacks has already replaced.
     static Delegate<Scene&>& sceneLoaded();
     // Raised after the old scene's objects are destroyed.
     static Delegate<const std::string&>& sceneUnloaded();

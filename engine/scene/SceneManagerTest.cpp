@@ -27,14 +27,26 @@ public:
     void OnDestroy() override { Journal().push_back(gameObject().name() + ".OnDestroy"); }
 };
 
+// Loads the scene "Two" at once from its Awake, as a start-up scene may.
+class Forwarder : public Behaviour {
+public:
+    void Awake() override {
+        Journal().push_back(gameObject().name() + ".Awake");
+        SceneManager::LoadSceneNow("Two");
+    }
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TypeRegistry::Instance().Register<Marker>("Tests.Marker");
+        TypeRegistry::Instance().Register<Forwarder>("Tests.Forwarder");
         Assets::SetContentRoot(_content.path());
         WriteScene("One", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Marker"}]},
                                           {"name": "Keeper", "components": [{"type": "Tests.Marker"}]}]})");
         WriteScene("Two", R"({"objects": [{"name": "B", "components": [{"type": "Tests.Marker"}]}]})");
+        WriteScene("Boot", R"({"objects": [{"name": "Boot", "components": [{"type": "Tests.Forwarder"},
+                                                                             {"type": "Tests.Marker"}]}]})");
         WriteScene("Broken", R"({"objects": [{"name": "C", "components": [{"type": "Tests.Missing"}]}]})");
         Journal().clear();
     }
@@ -90,6 +102,20 @@ TEST_F(SceneManagerTest, ARefusedSceneKeepsTheCurrentOne) {
         EXPECT_EQ(RootNames(), (std::vector<std::string>{"A", "Keeper"}));
         EXPECT_TRUE(log.Contains(c.message)) << log.Dump();
     }
+}
+
+TEST_F(SceneManagerTest, ASceneReplacedDuringItsOwnStartUpIsNotAnnouncedAsLoaded) {
+    std::vector<std::string> events;
+    SceneManager::sceneLoaded().Add(
+        Listener<Scene&>::Of([&](Scene& s) { events.push_back("loaded " + s.name()); }));
+    SceneManager::sceneUnloaded().Add(Listener<const std::string&>::Of(
+        [&](const std::string& name) { events.push_back("unloaded " + name); }));
+    EXPECT_TRUE(SceneManager::LoadSceneNow("Boot"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Two");
+    EXPECT_EQ(RootNames(), std::vector<std::string>{"B"});
+    EXPECT_EQ(events, (std::vector<std::string>{"unloaded Untitled", "unloaded Boot", "loaded Two"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Boot.Awake", "B.Awake"}))
+        << "the replaced scene's other components never wake";
 }
 
 }  // namespace
