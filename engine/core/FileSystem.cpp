@@ -50,22 +50,27 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
             std::to_string(counter.fetch_add(1)));
 }
 
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    try {
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;  // the stream buffer throws on a read error (a folder, a failing disk)
+    }
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
 std::optional<std::string> FileSystem::ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+    return ReadWhole<std::string>(path);
 }
 
 bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view text) {

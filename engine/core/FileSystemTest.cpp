@@ -30,8 +30,13 @@ TEST_F(FileSystemTest, WritesCreatingFoldersAndReadsBack) {
         << "no temporary file is left behind";
 }
 
-TEST_F(FileSystemTest, MissingFileReadsAsNothing) {
-    EXPECT_FALSE(FileSystem::ReadBytes(_folder / "none").has_value());
+TEST_F(FileSystemTest, MissingOrUnreadableFileReadsAsNothing) {
+    std::filesystem::create_directories(_folder / "folder");
+    for (const auto& path : {_folder / "none", _folder / "folder"}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(FileSystem::ReadBytes(path).has_value());
+        EXPECT_FALSE(FileSystem::ReadText(path).has_value());
+    }
 }
 
 TEST_F(FileSystemTest, FailedWriteKeepsThePreviousFile) {
