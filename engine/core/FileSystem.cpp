@@ -86,22 +86,21 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::span<co
         Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(errno));
         return false;
     }
-    bool ok;
+    int error = 0;  // errno of the first step that failed
+    const auto failure = [] { return errno != 0 ? errno : EIO; };
     if (ShouldFail(path)) {
         WriteAll(fd, bytes.data(), bytes.size() / 2);
-        ok = false;
-        errno = EIO;
-    } else {
-        ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+        error = EIO;
+    } else if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+        error = failure();
     }
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(savedErrno ? savedErrno : errno));
+    if (::close(fd) != 0 && error == 0) error = failure();
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = failure();
+    if (error != 0) {
+        Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(error));
         std::filesystem::remove(temporary, ec);
     }
-    return ok;
+    return error == 0;
 }
 
 std::optional<std::int64_t> FileSystem::FreeSpaceMegabytes(const std::filesystem::path& path) {

@@ -4,6 +4,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "engine/testing/LogCapture.h"
+
 namespace Engine {
 namespace {
 
@@ -46,6 +51,18 @@ TEST_F(FileSystemTest, FailedWriteKeepsThePreviousFile) {
     EXPECT_FALSE(FileSystem::WriteAtomically(file, "new contents that never land"));
     EXPECT_EQ(FileSystem::ReadText(file), "old contents");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), {}), 1);
+}
+
+TEST_F(FileSystemTest, AFailedReplaceLogsItsOwnReason) {
+    const auto target = _folder / "taken";
+    std::filesystem::create_directories(target / "inside");  // a folder cannot be replaced by a file
+    Testing::LogCapture log;
+    errno = ENOSPC;  // left over from an unrelated call
+    EXPECT_FALSE(FileSystem::WriteAtomically(target, "text"));
+    EXPECT_TRUE(log.Contains(std::strerror(EISDIR))) << log.Dump();
+    EXPECT_FALSE(log.Contains(std::strerror(ENOSPC))) << log.Dump();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), {}), 1)
+        << "the temporary file is removed";
 }
 
 TEST_F(FileSystemTest, ReportsFreeSpace) {
