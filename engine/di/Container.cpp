@@ -122,15 +122,7 @@ void Container::StartUp() {
     if (_startUp.empty() || !World::HasCurrent()) return;
     _world = &World::Current();
     _builtInFrame = _world->loop().time().frameCount;
-    // A hook removed during its phase may still run once in that phase: it checks that the
-    // container is still there.
-    std::weak_ptr<bool> alive = _alive;
-    _hook = _world->loop().AddHook(
-        FramePhase::AfterUpdate,
-        [this, alive] {
-            if (!alive.expired()) RunFrame();
-        },
-        kFrameOrder);
+    _hook = _world->loop().AddHook(FramePhase::AfterUpdate, [this] { RunFrame(); }, kFrameOrder);
 }
 
 void Container::RunFrame() {
