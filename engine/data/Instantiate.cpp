@@ -1,5 +1,7 @@
 #include "engine/data/Instantiate.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -30,30 +32,46 @@ namespace {
 
 Json Vector(Vector3 v) { return Json::array({v.x, v.y, v.z}); }
 
-// Copies through a snapshot whose root is placed at the given local position and rotation.
-GameObject* CopyAt(const GameObject& original, Transform* parent, Vector3 localPosition, Quaternion localRotation) {
+struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+// Copies through a snapshot. With a placement, the copy's root is put at that world position and
+// rotation: a plain root before it wakes (its local values in the snapshot are replaced); a
+// RectTransform root, whose anchored position the loader applies last, right after.
+GameObject* Copy(const GameObject& original, Transform* parent, const std::optional<Placement>& placement) {
     WriteContext context(true);
     Json snapshot = ObjectWriter::Write(original, context);
     for (const std::string& problem : context.problems()) Log::Warning("[Instantiate] " + problem, &original);
-    Json& transform = snapshot["objects"][0]["transform"];
-    transform["position"] = Vector(localPosition);
-    transform["rotation"] = Vector(localRotation.eulerAngles());
+    Json& root = snapshot["objects"][0];
+    const bool rect = root.contains("rect");
+    if (placement && !rect) {
+        const Vector3 local = parent != nullptr ? parent->InverseTransformPoint(placement->position) : placement->position;
+        const Quaternion localRotation =
+            parent != nullptr ? Quaternion::Inverse(parent->rotation()) * placement->rotation : placement->rotation;
+        root["transform"]["position"] = Vector(local);
+        root["transform"]["rotation"] = Vector(localRotation.eulerAngles());
+    }
     const Prefab prefab("copy of '" + original.name() + "'", std::move(snapshot), true);
-    return Instantiate(prefab, parent);
+    GameObject* copy = Instantiate(prefab, parent);
+    if (copy != nullptr && placement && rect) {
+        copy->transform().SetPosition(placement->position);
+        copy->transform().SetRotation(placement->rotation);
+    }
+    return copy;
 }
 
 }  // namespace
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    if (parent != nullptr) return Copy(original, parent, std::nullopt);  // keeps the local placement
     const Transform& source = original.transform();
-    if (parent != nullptr) return CopyAt(original, parent, source.localPosition(), source.localRotation());
-    return CopyAt(original, nullptr, source.position(), source.rotation());
+    return Copy(original, nullptr, Placement{source.position(), source.rotation()});
 }
 
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    if (parent == nullptr) return CopyAt(original, nullptr, position, rotation);
-    return CopyAt(original, parent, parent->InverseTransformPoint(position),
-                  Quaternion::Inverse(parent->rotation()) * rotation);
+    return Copy(original, parent, Placement{position, rotation});
 }
 
 }  // namespace Engine

@@ -14,8 +14,9 @@ class Transform;
 // Creates a copy of a prefab or of a live object tree. References between objects of the copied
 // tree point into the copy; references to other objects and assets are kept. The copy is
 // awoken and enabled before the call returns (when active); Starts run next frame. A copy of a
-// live object without a parent keeps the original's world position and rotation. Bad content is
-// logged and yields null.
+// live object under a parent keeps the original's local placement (for UI, its anchored
+// position); without a parent it keeps the original's world position and rotation. Bad content
+// is logged and yields null.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);

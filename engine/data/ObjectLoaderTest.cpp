@@ -206,6 +206,25 @@ TEST_F(ObjectLoaderTest, InstantiateRemapsReferencesInsideTheCopyAndKeepsOutside
     EXPECT_EQ(fromComponent->transform().parent(), &roots[0]->transform());
 }
 
+TEST_F(ObjectLoaderTest, CopiesOfRectTransformsGoWhereTheyAreAsked) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"name": "Canvas", "rect": {"sizeDelta": [800, 600]}, "children": [
+            {"name": "Badge", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-50, -40]}}]},
+        {"name": "Panel", "rect": {"sizeDelta": [400, 400]}}
+    ]})");
+    const GameObject& badge = roots[0]->transform().GetChild(0)->gameObject();
+    GameObject* underPanel = Instantiate(badge, &roots[1]->transform());
+    ASSERT_NE(underPanel, nullptr);
+    EXPECT_EQ(static_cast<RectTransform&>(underPanel->transform()).anchoredPosition(), Vector2(-50, -40))
+        << "a copy under a parent keeps its anchored position";
+    GameObject* placed = Instantiate(badge, Vector3(10, 20, 0), Quaternion::identity, &roots[1]->transform());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform().position(), Vector3(10, 20, 0));
+    GameObject* loose = Instantiate(badge);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->transform().position(), badge.transform().position());
+}
+
 TEST_F(ObjectLoaderTest, APrefabFromAFileIsCopiedWhole) {
     const Prefab prefab("tool.prefab.json", Json::parse(R"({"objects": [{"id": "r", "name": "Tool",
         "components": [{"type": "Tests.Walker", "_home": "#r"}]}]})"), false);
