@@ -321,3 +321,30 @@ TEST(Lifecycle, AnObjectBeingDestroyedTakesNoNewComponent) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(Lifecycle, APendingDestroyFollowsTheHierarchyAtTheEndOfTheFrame) {
+    Testing::TestWorld world;
+    GameObject* doomed = GameObject::Create("Doomed");
+    GameObject* rescued = GameObject::Create("Rescued", &doomed->transform());
+    GameObject* named = GameObject::Create("Named", &doomed->transform());
+    GameObject* joiner = GameObject::Create("Joiner");
+    const Ref<GameObject> rescuedRef = rescued, namedRef = named, joinerRef = joiner;
+    World::Current().Destroy(named);
+    World::Current().Destroy(doomed);
+    rescued->transform().SetParent(nullptr);
+    named->transform().SetParent(nullptr);
+    joiner->transform().SetParent(&doomed->transform());
+    EXPECT_FALSE(rescued->IsDestroyRequested());
+    EXPECT_TRUE(named->IsDestroyRequested()) << "it was named by a Destroy call of its own";
+    EXPECT_TRUE(joiner->IsDestroyRequested());
+    world.Step();
+    EXPECT_TRUE(rescuedRef) << "moved out before the frame ended, it lives on";
+    EXPECT_FALSE(namedRef);
+    EXPECT_FALSE(joinerRef) << "moved in, it goes with the tree";
+}
+
+}  // namespace
+}  // namespace Engine

@@ -187,8 +187,25 @@ void World::AssignScene(GameObject& object, Scene& scene) {
 }
 
 void World::OnParentChanged(GameObject& object) {
-    if (const Transform* parent = object.transform().parent()) AssignScene(object, *parent->gameObject()._scene);
+    const Transform* parent = object.transform().parent();
+    if (parent != nullptr) AssignScene(object, *parent->gameObject()._scene);
+    // A pending destroy follows the hierarchy as it is at the end of the frame: an object moved
+    // into a tree marked for destruction goes with it, one moved out stays unless it or an
+    // ancestor within it was named by a Destroy call itself.
+    const bool parentDoomed = parent != nullptr && parent->gameObject()._destroyRequested;
+    if (parentDoomed || object._destroyRequested) MarkPendingDestroy(object, parentDoomed);
     RefreshActivation(object);
+}
+
+void World::MarkPendingDestroy(GameObject& object, bool inherited) {
+    auto named = [this](const Object& o) {
+        return std::find(_destroyQueue.begin(), _destroyQueue.end(), o.handle()) != _destroyQueue.end();
+    };
+    const bool doomed = inherited || named(object);
+    object._destroyRequested = doomed;
+    for (const auto& component : object._components) component->_destroyRequested = doomed || named(*component);
+    Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) MarkPendingDestroy(t.GetChild(i)->gameObject(), doomed);
 }
 
 void World::MoveToPersistentScene(GameObject& object) {

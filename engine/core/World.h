@@ -108,6 +108,7 @@ private:
     void DestroySceneNow(Scene& scene);
     void DestroyEverything();
     void AssignScene(GameObject& object, Scene& scene);
+    void MarkPendingDestroy(GameObject& object, bool inherited);
     template <class Callback>
     void Invoke(Behaviour& behaviour, const Callback& callback);
     template <class Callback>
