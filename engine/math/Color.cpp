@@ -84,15 +84,8 @@ std::string Color::ToString() const {
 }
 
 std::ostream& operator<<(std::ostream& out, Color c) {
-    out << "RGBA(";
-    Detail::WriteShortest(out, c.r);
-    out << ", ";
-    Detail::WriteShortest(out, c.g);
-    out << ", ";
-    Detail::WriteShortest(out, c.b);
-    out << ", ";
-    Detail::WriteShortest(out, c.a);
-    return out << ')';
+    Detail::WriteShortestTuple(out, "RGBA(", {c.r, c.g, c.b, c.a});
+    return out;
 }
 
 }  // namespace Engine

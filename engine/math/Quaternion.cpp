@@ -178,15 +178,8 @@ std::string Quaternion::ToString() const {
 }
 
 std::ostream& operator<<(std::ostream& out, Quaternion q) {
-    out << '(';
-    Detail::WriteShortest(out, q.x);
-    out << ", ";
-    Detail::WriteShortest(out, q.y);
-    out << ", ";
-    Detail::WriteShortest(out, q.z);
-    out << ", ";
-    Detail::WriteShortest(out, q.w);
-    return out << ')';
+    Detail::WriteShortestTuple(out, "(", {q.x, q.y, q.z, q.w});
+    return out;
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/math/Detail/Format.h"
+#include "engine/math/Detail/SmoothDamp.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine {
@@ -43,28 +44,7 @@ Vector2 Vector2::ClampMagnitude(Vector2 vector, float maxLength) {
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    const Vector2 originalTarget = target;
-    Vector2 change = current - target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float sqrChange = change.sqrMagnitude();
-    if (sqrChange > maxChange * maxChange) change = change / std::sqrt(sqrChange) * maxChange;
-    target = current - change;
-
-    const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    Vector2 output = target + (change + temp) * decay;
-
-    // Overshot: stop on the target.
-    if (Dot(originalTarget - current, output - originalTarget) > 0.f) {
-        output = originalTarget;
-        currentVelocity = Vector2{};
-    }
-    return output;
+    return Detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::string Vector2::ToString() const {
@@ -72,11 +52,8 @@ std::string Vector2::ToString() const {
 }
 
 std::ostream& operator<<(std::ostream& out, Vector2 v) {
-    out << '(';
-    Detail::WriteShortest(out, v.x);
-    out << ", ";
-    Detail::WriteShortest(out, v.y);
-    return out << ')';
+    Detail::WriteShortestTuple(out, "(", {v.x, v.y});
+    return out;
 }
 
 }  // namespace Engine

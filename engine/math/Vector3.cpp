@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/math/Detail/Format.h"
+#include "engine/math/Detail/SmoothDamp.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine {
@@ -79,28 +80,7 @@ Vector3 Vector3::ClampMagnitude(Vector3 vector, float maxLength) {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    const Vector3 originalTarget = target;
-    Vector3 change = current - target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float sqrChange = change.sqrMagnitude();
-    if (sqrChange > maxChange * maxChange) change = change / std::sqrt(sqrChange) * maxChange;
-    target = current - change;
-
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    Vector3 output = target + (change + temp) * decay;
-
-    // Overshot: stop on the target.
-    if (Dot(originalTarget - current, output - originalTarget) > 0.f) {
-        output = originalTarget;
-        currentVelocity = Vector3{};
-    }
-    return output;
+    return Detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::string Vector3::ToString() const {
@@ -108,13 +88,8 @@ std::string Vector3::ToString() const {
 }
 
 std::ostream& operator<<(std::ostream& out, Vector3 v) {
-    out << '(';
-    Detail::WriteShortest(out, v.x);
-    out << ", ";
-    Detail::WriteShortest(out, v.y);
-    out << ", ";
-    Detail::WriteShortest(out, v.z);
-    return out << ')';
+    Detail::WriteShortestTuple(out, "(", {v.x, v.y, v.z});
+    return out;
 }
 
 }  // namespace Engine

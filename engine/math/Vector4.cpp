@@ -11,15 +11,8 @@ std::string Vector4::ToString() const {
 }
 
 std::ostream& operator<<(std::ostream& out, Vector4 v) {
-    out << '(';
-    Detail::WriteShortest(out, v.x);
-    out << ", ";
-    Detail::WriteShortest(out, v.y);
-    out << ", ";
-    Detail::WriteShortest(out, v.z);
-    out << ", ";
-    Detail::WriteShortest(out, v.w);
-    return out << ')';
+    Detail::WriteShortestTuple(out, "(", {v.x, v.y, v.z, v.w});
+    return out;
 }
 
 }  // namespace Engine

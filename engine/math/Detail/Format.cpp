@@ -51,4 +51,15 @@ void WriteShortest(std::ostream& out, float value) {
     out.write(buffer, result.ptr - buffer);
 }
 
+void WriteShortestTuple(std::ostream& out, std::string_view open, std::initializer_list<float> values) {
+    out << open;
+    const char* separator = "";
+    for (float value : values) {
+        out << separator;
+        WriteShortest(out, value);
+        separator = ", ";
+    }
+    out << ')';
+}
+
 }  // namespace Engine::Detail

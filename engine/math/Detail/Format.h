@@ -19,5 +19,8 @@ std::string FormatTuple(std::string_view open, std::initializer_list<int> values
 // Writes the shortest text that reads back as the same float ("0.1", "1.0000001"); for diagnostics
 // such as test failure messages, where ToString()'s two decimals would hide the difference.
 void WriteShortest(std::ostream& out, float value);
+// `open`, then the values written shortest and joined by ", ", then ")":
+// WriteShortestTuple(out, "(", {1, 2}) writes "(1, 2)".
+void WriteShortestTuple(std::ostream& out, std::string_view open, std::initializer_list<float> values);
 
 }  // namespace Engine::Detail
