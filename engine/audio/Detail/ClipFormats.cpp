@@ -72,14 +72,18 @@ bool ReadOgg(std::span<const std::uint8_t> bytes, ClipFormatInfo& out, std::stri
     return Fail(error, "the Ogg file has no page with a position");
 }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+// Little-endian writes into a buffer sized up front; `at` moves past what was written.
+void Put32(std::uint8_t*& at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) *at++ = static_cast<std::uint8_t>(v >> (8 * i));
 }
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
+void Put16(std::uint8_t*& at, std::uint16_t v) {
+    *at++ = static_cast<std::uint8_t>(v);
+    *at++ = static_cast<std::uint8_t>(v >> 8);
 }
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::uint8_t*& at, const char (&tag)[5]) {
+    std::memcpy(at, tag, 4);
+    at += 4;
+}
 
 }  // namespace
 
@@ -91,23 +95,24 @@ bool ReadClipFormat(std::span<const std::uint8_t> bytes, ClipFormatInfo& out, st
 }
 
 std::vector<std::uint8_t> EncodeWav16(std::span<const std::int16_t> interleaved, int channels, int frequency) {
+    constexpr std::size_t kHeaderSize = 44;
     const auto dataSize = static_cast<std::uint32_t>(interleaved.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataSize);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataSize);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, static_cast<std::uint16_t>(channels));
-    Put32(out, static_cast<std::uint32_t>(frequency));
-    Put32(out, static_cast<std::uint32_t>(frequency * channels * 2));
-    Put16(out, static_cast<std::uint16_t>(channels * 2));
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, dataSize);
-    for (std::int16_t sample : interleaved) Put16(out, static_cast<std::uint16_t>(sample));
+    std::vector<std::uint8_t> out(kHeaderSize + dataSize);
+    std::uint8_t* at = out.data();
+    PutTag(at, "RIFF");
+    Put32(at, 36 + dataSize);
+    PutTag(at, "WAVE");
+    PutTag(at, "fmt ");
+    Put32(at, 16);
+    Put16(at, 1);
+    Put16(at, static_cast<std::uint16_t>(channels));
+    Put32(at, static_cast<std::uint32_t>(frequency));
+    Put32(at, static_cast<std::uint32_t>(frequency * channels * 2));
+    Put16(at, static_cast<std::uint16_t>(channels * 2));
+    Put16(at, 16);
+    PutTag(at, "data");
+    Put32(at, dataSize);
+    for (std::int16_t sample : interleaved) Put16(at, static_cast<std::uint16_t>(sample));
     return out;
 }
 
