@@ -31,6 +31,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "utils/UtilsTypes.h"
 
 namespace {
@@ -115,6 +116,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Particles::RegisterParticleTypes(registry);
     Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
     Utils::RegisterUtilsTypes(registry);
+    Gameplay::RegisterGameplayTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.
