@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/text/IsoDate.h"
+#include "engine/json/IsoDate.h"
 
 #include <charconv>
 #include <cstdio>

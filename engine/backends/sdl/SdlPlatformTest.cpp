@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,7 +9,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/LogCapture.h"

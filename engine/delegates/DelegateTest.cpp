@@ -1,4 +1,4 @@
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/text/JsonContext.h"
+#include "engine/json/JsonContext.h"
 
 namespace Engine::Text {
 

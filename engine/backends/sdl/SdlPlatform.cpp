@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 
 #include <span>
 #include <string>
@@ -15,8 +15,8 @@
 #include "engine/data/ContentError.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
-#include "engine/platform/sdl/SdlFontFace.h"
-#include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlFontFace.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"

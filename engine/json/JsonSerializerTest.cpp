@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 
 namespace Engine::Text {
 namespace {

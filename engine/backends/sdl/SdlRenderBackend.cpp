@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

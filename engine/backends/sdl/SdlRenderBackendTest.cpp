@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,7 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/backends/sdl/SdlAudioBackend.h"
 
 #include <gtest/gtest.h>
 

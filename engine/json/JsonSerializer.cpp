@@ -1,4 +1,4 @@
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 
 namespace Engine::Text {
 namespace {

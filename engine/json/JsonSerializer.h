@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text/JsonTraits.h"
+#include "engine/json/JsonTraits.h"
 
 namespace Engine::Text {
 

@@ -1,4 +1,4 @@
-#include "engine/text/JsonTypes.h"
+#include "engine/json/JsonTypes.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "engine/text/JsonTraits.h"
+#include "engine/json/JsonTraits.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/text/JsonContext.h"
+#include "engine/json/JsonContext.h"
 
 namespace Engine::Text {
 

@@ -10,11 +10,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/text/IsoDate.h"
-#include "engine/text/JsonContext.h"
-#include "engine/text/JsonError.h"
-#include "engine/text/JsonRecord.h"
-#include "engine/text/JsonTypes.h"
+#include "engine/json/IsoDate.h"
+#include "engine/json/JsonContext.h"
+#include "engine/json/JsonError.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonTypes.h"
 
 namespace Engine::Text {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlFontFace.h"
+#include "engine/backends/sdl/SdlFontFace.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,9 +1,9 @@
-#include "engine/text/JsonContext.h"
+#include "engine/json/JsonContext.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "engine/text/JsonError.h"
+#include "engine/json/JsonError.h"
 
 namespace Engine::Text {
 
