@@ -41,6 +41,16 @@ void DrawFoot(cairo_t* cr, double cx, double cy, double rx, double ry, const Coa
     Stroke(cr, WithAlpha(OutlineOf(coat.fur), 0.6), kOutline * 0.6);
 }
 
+// A soft glow on each cheek, below and beside the eyes; `outward` and `radius` in eye radii.
+void DrawBlush(cairo_t* cr, const Anatomy& a, double outward, double radius, Rgba colour) {
+    for (double side : {-1.0, 1.0}) {
+        const double x = a.cx + side * (a.eyeDx + a.eyeR * outward);
+        const double y = a.eyeY + a.eyeR * (0.5 + outward);
+        PathCircle(cr, x, y, a.eyeR * radius);
+        Fill(cr, Glow(x, y, a.eyeR * radius, colour));
+    }
+}
+
 }  // namespace
 
 void DrawGround(cairo_t* cr, const Anatomy& a) { DrawGroundShadow(cr, a.cx, a.groundY - 6, a.bodyRx * 1.6, 22); }
@@ -122,14 +132,7 @@ void DrawSmile(cairo_t* cr, const Anatomy& a, const Coat& coat) {
     Stroke(cr, OutlineOf(coat.fur), kOutline * 0.8);
 }
 
-void DrawCheeks(cairo_t* cr, const Anatomy& a) {
-    for (double side : {-1.0, 1.0}) {
-        const double x = a.cx + side * (a.eyeDx + a.eyeR * 1.2);
-        const double y = a.eyeY + a.eyeR * 1.7;
-        PathCircle(cr, x, y, a.eyeR * 0.9);
-        Fill(cr, Glow(x, y, a.eyeR * 0.9, Hex(0xFF7FA0, 0.55)));
-    }
-}
+void DrawCheeks(cairo_t* cr, const Anatomy& a) { DrawBlush(cr, a, 1.2, 0.9, Hex(0xFF7FA0, 0.55)); }
 
 void ClipToHead(cairo_t* cr, const Anatomy& a) {
     PathEllipse(cr, a.cx, a.headY, a.headRx - 2, a.headRy - 2);
@@ -150,14 +153,7 @@ void DrawRedNose(cairo_t* cr, const Anatomy& a) {
     DrawShine(cr, a.cx - size * 0.15, a.noseY - size * 0.15, size * 0.16, size * 0.08, -0.3);
 }
 
-void DrawFeverCheeks(cairo_t* cr, const Anatomy& a) {
-    for (double side : {-1.0, 1.0}) {
-        const double x = a.cx + side * (a.eyeDx + a.eyeR * 1.1);
-        const double y = a.eyeY + a.eyeR * 1.6;
-        PathCircle(cr, x, y, a.eyeR * 1.3);
-        Fill(cr, Glow(x, y, a.eyeR * 1.3, Hex(0xFF2A2A, 0.6)));
-    }
-}
+void DrawFeverCheeks(cairo_t* cr, const Anatomy& a) { DrawBlush(cr, a, 1.1, 1.3, Hex(0xFF2A2A, 0.6)); }
 
 Figure MakeAnimal(const Anatomy& a, const Coat& coat, const SpeciesParts& parts) {
     Figure figure{a.width, a.height, {}};

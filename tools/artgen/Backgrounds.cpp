@@ -85,8 +85,7 @@ void DrawMenuSky(Canvas& canvas) {
     cairo_t* cr = canvas.context();
     const double w = canvas.width();
     const double h = canvas.height();
-    cairo_rectangle(cr, 0, 0, w, h);
-    Fill(cr, LinearGradient(0, 0, 0, h, Hex(0x7CC8F2), Hex(0xE4F6FF)));
+    PaintVerticalGradient(cr, w, h, Hex(0x7CC8F2), Hex(0xE4F6FF));
     PathCircle(cr, 260, 200, 260);
     Fill(cr, Glow(260, 200, 260, Hex(0xFFFBE6, 0.7)));
     PathCircle(cr, 260, 200, 95);
@@ -128,8 +127,7 @@ void DrawClinicRoom(Canvas& canvas) {
     const double h = canvas.height();
     const double floorY = 800;
     // Wall with soft dots.
-    cairo_rectangle(cr, 0, 0, w, floorY);
-    Fill(cr, LinearGradient(0, 0, 0, floorY, Hex(0xD9F3EC), Hex(0xBFE8DD)));
+    PaintVerticalGradient(cr, w, floorY, Hex(0xD9F3EC), Hex(0xBFE8DD));
     for (int row = 0; row < 7; ++row) {
         for (int col = 0; col < 17; ++col) {
             PathCircle(cr, 60 + col * 120 + (row % 2) * 60, 50 + row * 90, 9);

@@ -114,6 +114,11 @@ void Fill(cairo_t* cr, const Pattern& fill) {
     cairo_fill(cr);
 }
 
+void PaintVerticalGradient(cairo_t* cr, double width, double height, Rgba top, Rgba bottom) {
+    cairo_rectangle(cr, 0, 0, width, height);
+    Fill(cr, LinearGradient(0, 0, 0, height, top, bottom));
+}
+
 void Stroke(cairo_t* cr, Rgba colour, double width) { OutlineAndClear(cr, colour, width); }
 
 void StrokeOutlined(cairo_t* cr, Rgba fill, Rgba outline, double width, double outlineWidth) {

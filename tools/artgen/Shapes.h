@@ -27,6 +27,8 @@ void FillOutlined(cairo_t* cr, const Pattern& fill, Rgba outline, double width =
 // goes round the union only.
 void FillOutlinedUnion(cairo_t* cr, Rgba fill, Rgba outline, double width = kOutline);
 void FillOutlinedUnion(cairo_t* cr, const Pattern& fill, Rgba outline, double width = kOutline);
+// Covers the whole `width` x `height` picture with a gradient from `top` to `bottom`.
+void PaintVerticalGradient(cairo_t* cr, double width, double height, Rgba top, Rgba bottom);
 // Fills the current path without outline and clears it.
 void Fill(cairo_t* cr, Rgba fill);
 void Fill(cairo_t* cr, const Pattern& fill);

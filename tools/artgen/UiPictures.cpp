@@ -102,8 +102,7 @@ void DrawLoadingScreen(Canvas& canvas) {
     cairo_t* cr = canvas.context();
     const double w = canvas.width();
     const double h = canvas.height();
-    cairo_rectangle(cr, 0, 0, w, h);
-    Fill(cr, LinearGradient(0, 0, 0, h, Hex(0xBFE6FF), Hex(0xFFE0EC)));
+    PaintVerticalGradient(cr, w, h, Hex(0xBFE6FF), Hex(0xFFE0EC));
     const double clouds[][3] = {{260, 300, 320}, {1640, 240, 280}, {1500, 900, 360}, {380, 960, 300}};
     for (const auto& c : clouds) DrawCloud(cr, c[0], c[1], c[2], 0.85);
     const Rgba confetti[] = {Hex(0xFF8FB1), Hex(0xFFD23F), Hex(0x8FD3F4), Hex(0xB69CFF), Hex(0x8EDB7E)};
