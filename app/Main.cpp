@@ -31,6 +31,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "utils/UtilsTypes.h"
 
@@ -117,6 +118,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
     Utils::RegisterUtilsTypes(registry);
     Gameplay::RegisterGameplayTypes(registry);
+    Curova::RegisterGameTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.
