@@ -6,10 +6,10 @@
 
 namespace Quen::SimpleIoC::Exceptions {
 
-// A callback waiting for a dependence failed; `inner` is what it threw.
+// A callback waiting for a dependence failed; `inner` (may be null) is what it threw.
 class InjectCallbackException : public std::runtime_error {
 public:
-    InjectCallbackException(const std::string& message, std::exception_ptr inner)
+    explicit InjectCallbackException(const std::string& message, std::exception_ptr inner = nullptr)
         : std::runtime_error(message), _inner(std::move(inner)) {}
 
     const std::exception_ptr& inner() const { return _inner; }
