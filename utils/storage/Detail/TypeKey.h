@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/text/IsoDate.h"
-#include "engine/text/JsonTypes.h"
+#include "engine/json/IsoDate.h"
+#include "engine/json/JsonTypes.h"
 #include "utils/extensions/SystemTypeExtension.h"
 
 namespace Utils::Storage::Detail {
