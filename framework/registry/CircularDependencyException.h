@@ -1,22 +1,13 @@
 #pragma once
 
-#include <exception>
-#include <stdexcept>
-#include <string>
+#include "framework/registry/Detail/FailureWithInner.h"
 
 namespace Quen::SimpleIoC::Exceptions {
 
-// Dependences that need each other; `inner` (may be null) is the failure that revealed it. The
-// registry itself never raises it.
-class CircularDependencyException : public std::runtime_error {
+// Dependences that need each other. The registry itself never raises it.
+class CircularDependencyException : public Detail::FailureWithInner {
 public:
-    explicit CircularDependencyException(const std::string& message, std::exception_ptr inner = nullptr)
-        : std::runtime_error(message), _inner(std::move(inner)) {}
-
-    const std::exception_ptr& inner() const { return _inner; }
-
-private:
-    std::exception_ptr _inner;
+    using FailureWithInner::FailureWithInner;
 };
 
 }  // namespace Quen::SimpleIoC::Exceptions
