@@ -6,11 +6,6 @@
 #include "tools/artgen/Shapes.h"
 
 namespace Artgen {
-namespace {
-
-const Rgba kMetal = Hex(0xC4CCD8);
-
-}  // namespace
 
 void DrawTongs(Canvas& canvas) {
     cairo_t* cr = canvas.context();

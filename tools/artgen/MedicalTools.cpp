@@ -7,7 +7,6 @@ namespace {
 
 const Rgba kGlass = Hex(0xDDF1FF, 0.75);
 const Rgba kGlassLine = Hex(0x5E7FA8);
-const Rgba kMetal = Hex(0xC4CCD8);
 
 // Short marks up the side of a glass part, every `step` pixels from `top` to `bottom`.
 void DrawScale(cairo_t* cr, double x, double top, double bottom, double step, Rgba colour) {

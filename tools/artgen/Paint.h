@@ -17,6 +17,9 @@ constexpr Rgba Hex(std::uint32_t rgb, double alpha = 1) {
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
+// Polished steel of the tools.
+inline constexpr Rgba kMetal = Hex(0xC4CCD8);
+
 // `t` of the way from `from` to `to` (0 gives `from`), alpha included.
 Rgba Mix(Rgba from, Rgba to, double t);
 Rgba Lighter(Rgba colour, double t);
