@@ -70,6 +70,20 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
+void* World::FindOrCreateService(std::type_index type, void* (*create)(World&), void (*destroy)(void*)) {
+    for (ServiceSlot& slot : _services) {
+        if (slot.type == type) return slot.instance.get();
+    }
+    // Made before its slot is added: a service may use other services while it is made.
+    void* service = create(*this);
+    _services.push_back(ServiceSlot{type, {service, destroy}});
+    return service;
+}
+
+void* Detail::CurrentWorldService(std::type_index type, void* (*create)(World&), void (*destroy)(void*)) {
+    return World::Current().FindOrCreateService(type, create, destroy);
+}
+
 // Every lifecycle callback goes through here. Frees wait until it returns: a callback that
 // unloads a scene at once may be destroying its own component.
 template <class Callback>

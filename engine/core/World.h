@@ -11,6 +11,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 
@@ -71,7 +72,10 @@ public:
     // A per-world instance of S, made on first use and destroyed with the world (after its
     // objects, in reverse order of creation). S needs a constructor taking World&.
     template <class S>
-    S& Service();
+    S& Service() {
+        return *static_cast<S*>(FindOrCreateService(typeid(S), &Detail::CreateService<S>, &Detail::DestroyService<S>));
+    }
+    void* FindOrCreateService(std::type_index type, void* (*create)(World&), void (*destroy)(void*));
 
     // Hooks used by GameObject, Transform and Behaviour.
     void OnComponentAdded(Component& component);
@@ -129,15 +133,5 @@ private:
     World* _previous = nullptr;
     int _passDepth = 0;  // frees wait while a lifecycle pass or callback holds raw pointers
 };
-
-template <class S>
-S& World::Service() {
-    for (ServiceSlot& slot : _services) {
-        if (slot.type == typeid(S)) return *static_cast<S*>(slot.instance.get());
-    }
-    auto* service = new S(*this);
-    _services.push_back(ServiceSlot{typeid(S), {service, [](void* p) { delete static_cast<S*>(p); }}});
-    return *service;
-}
 
 }  // namespace Engine

@@ -36,16 +36,8 @@ GameObject* DragHandlerOf(GameObject* object) {
 
 }  // namespace
 
-PointerDispatch::PointerDispatch(World& world) : _world(world) {
-    _hook = _world.loop().AddHook(FramePhase::PointerEvents, [this] { Process(); });
-}
-
-PointerDispatch::~PointerDispatch() {
-    _world.loop().RemoveHook(_hook);
-}
-
-PointerDispatch& PointerDispatch::Current() {
-    return World::Current().Service<PointerDispatch>();
+PointerDispatch::PointerDispatch(World& world) {
+    _hook = world.loop().Hook(FramePhase::PointerEvents, [this] { Process(); });
 }
 
 void PointerDispatch::AddSystem(EventSystem& system) {

@@ -67,21 +67,14 @@ private:
 };
 
 PhysicsScene::PhysicsScene(World& world)
-    : _owner(world),
-      _world(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))),
+    : _world(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))),
       _filter(std::make_unique<Filter>(*this)) {
     _layerCollides.fill(0xFFFFFFFFu);
     _world->SetContactFilter(_filter.get());
-    _hook = _owner.loop().AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+    _hook = world.loop().Hook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
-PhysicsScene::~PhysicsScene() {
-    _owner.loop().RemoveHook(_hook);
-}
-
-PhysicsScene& PhysicsScene::Current() {
-    return World::Current().Service<PhysicsScene>();
-}
+PhysicsScene::~PhysicsScene() = default;
 
 // --- registration -----------------------------------------------------------------------------
 
