@@ -2,6 +2,7 @@
 
 #include "gameplay/drag/DragTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
+#include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/tap/TapTypes.h"
 
 namespace Gameplay {
@@ -10,6 +11,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::TapModule::RegisterTapTypes(registry);
     CoreFramework::DragModule::RegisterDragTypes(registry);
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
+    CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
 }
 
 }  // namespace Gameplay
