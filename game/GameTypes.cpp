@@ -1,11 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "game/common/channels/ChannelsTypes.h"
+#include "game/shell/ShellTypes.h"
 
 namespace Curova {
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Channels::RegisterChannelsTypes(registry);
+    Shell::RegisterShellTypes(registry);
 }
 
 }  // namespace Curova

@@ -1,0 +1,11 @@
+#include "game/shell/ApplicationFocusEventDispatcher.h"
+
+#include "engine/data/TypeBuilder.h"
+
+namespace Curova::Common {
+
+void ApplicationFocusEventDispatcher::Reflect(Engine::TypeBuilder<ApplicationFocusEventDispatcher>& t) {
+    t.Field("_focused", &ApplicationFocusEventDispatcher::_focused);
+}
+
+}  // namespace Curova::Common

@@ -1,0 +1,11 @@
+#include "game/shell/ApplicationPauseEventDispatcher.h"
+
+#include "engine/data/TypeBuilder.h"
+
+namespace Curova::Common {
+
+void ApplicationPauseEventDispatcher::Reflect(Engine::TypeBuilder<ApplicationPauseEventDispatcher>& t) {
+    t.Field("_paused", &ApplicationPauseEventDispatcher::_paused);
+}
+
+}  // namespace Curova::Common
