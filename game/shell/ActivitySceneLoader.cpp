@@ -6,7 +6,8 @@
 namespace Curova::Menu {
 
 void ActivitySceneLoader::Reflect(Engine::TypeBuilder<ActivitySceneLoader>& t) {
-    t.Field("_activityScene", &ActivitySceneLoader::_activityScene).Method("LoadScene", &ActivitySceneLoader::LoadScene);
+    t.Field("_activityScene", &ActivitySceneLoader::_activityScene)
+        .Method("LoadScene", &ActivitySceneLoader::LoadScene);
 }
 
 void ActivitySceneLoader::LoadScene() {

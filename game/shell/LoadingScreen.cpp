@@ -10,7 +10,8 @@ namespace {
 
 Signals::MenuChannel::ToggleLoadingScreen& Signal() {
     using Signals::MenuChannel;
-    return Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<MenuChannel>().GetSignal<MenuChannel::ToggleLoadingScreen>();
+    return Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<MenuChannel>()
+        .GetSignal<MenuChannel::ToggleLoadingScreen>();
 }
 
 }  // namespace

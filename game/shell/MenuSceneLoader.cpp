@@ -21,7 +21,8 @@ Engine::Async::Task<> MenuSceneLoader::LoadSceneAfterInitAsync(Engine::Async::Ca
     if (auto* helper = Shell::CurrentInstance<Shell::IMonetizationHelper>::Get()) {
         co_await helper->GetMonetizationAsync(token);
     } else {
-        Engine::Log::Error("[MenuSceneLoader] No monetization helper in this run: loading the menu without it", this);
+        Engine::Log::Error(
+            "[MenuSceneLoader] No monetization helper in this run: loading the menu without it", this);
     }
     Engine::SceneManager::LoadScene(_menuScene);
 }

@@ -42,7 +42,8 @@ void RoundTransition::Awake() {
 void RoundTransition::Start() {
     if (!_transitionData || _transitionData->TransitionMaterial() == nullptr || !_transitionImage) {
         if (_transitionData) {
-            Engine::Log::Error("[RoundTransition] The transition needs a material and an image: it stays hidden", this);
+            Engine::Log::Error(
+                "[RoundTransition] The transition needs a material and an image: it stays hidden", this);
         }
         return;
     }
@@ -58,14 +59,16 @@ void RoundTransition::Start() {
 
 void RoundTransition::OnDestroy() {
     _effectAnimationTween.Kill();
-    if (_transitionImage && _transitionImage->material() == _material.get()) _transitionImage->SetMaterial(nullptr);
+    if (_transitionImage && _transitionImage->material() == _material.get())
+        _transitionImage->SetMaterial(nullptr);
     _material.reset();
 }
 
 void RoundTransition::Show() {
     if (!_material) return;
     SetTransitionImageState(true);
-    AnimateMask(_transitionData->MaskMinMaxValue().y, _transitionData->ShowEaseType(), [this] { _onShowed.Invoke(); });
+    AnimateMask(_transitionData->MaskMinMaxValue().y, _transitionData->ShowEaseType(),
+                [this] { _onShowed.Invoke(); });
 }
 
 void RoundTransition::Hide() {
@@ -82,13 +85,12 @@ void RoundTransition::SetTransitionImageState(bool enabled) {
 
 void RoundTransition::AnimateMask(float target, Engine::Tween::Ease ease, std::function<void()> onComplete) {
     _effectAnimationTween.Kill();
-    _effectAnimationTween =
-        Engine::Tween::To([this] { return _material->GetFloat(_maskValue); },
-                          [this](float value) { _material->SetFloat(_maskValue, value); }, target,
-                          _transitionData->EffectDuration())
-            .SetEase(ease)
-            .SetTarget(*this)
-            .OnComplete(std::move(onComplete));
+    _effectAnimationTween = Engine::Tween::To([this] { return _material->GetFloat(_maskValue); },
+                                              [this](float value) { _material->SetFloat(_maskValue, value); },
+                                              target, _transitionData->EffectDuration())
+                                .SetEase(ease)
+                                .SetTarget(*this)
+                                .OnComplete(std::move(onComplete));
 }
 
 }  // namespace Curova::Transitions

@@ -49,7 +49,8 @@ protected:
         Framework::Testing::RegisterTestingTypes(registry);
         Channels::RegisterChannelsTypes(registry);
         Shell::RegisterShellTypes(registry);
-        _content.Write("shaders/Transition.asset.json", R"({"$type": "Engine.Shader", "effect": "TransitionMask"})");
+        _content.Write("shaders/Transition.asset.json",
+                       R"({"$type": "Engine.Shader", "effect": "TransitionMask"})");
         _content.Write("materials/Transition.asset.json",
                        R"({"$type": "Engine.Material", "shader": "shaders/Transition.asset.json"})");
         _content.Write("transitions/Round.asset.json", R"({"$type": "Curova.Transitions.RoundTransitionData",
@@ -62,7 +63,9 @@ protected:
         _image = Engine::GameObject::Find("Cover")->GetComponent<Engine::UI::Image>();
     }
 
-    float MaskValue() const { return _transition->material()->GetFloat(Engine::Shader::PropertyToID("_MaskValue")); }
+    float MaskValue() const {
+        return _transition->material()->GetFloat(Engine::Shader::PropertyToID("_MaskValue"));
+    }
 
     Engine::Testing::TestWorld _world;
     Framework::Testing::TemporaryContent _content;
@@ -74,11 +77,13 @@ protected:
 TEST_F(RoundTransitionTest, StartsHiddenWithItsOwnCopyOfTheMaterial) {
     ASSERT_NE(_transition->material(), nullptr);
     EXPECT_EQ(_image->material(), _transition->material());
-    EXPECT_NE(_image->material(), Engine::Assets::Current().Load<Engine::Material>("materials/Transition.asset.json"));
+    EXPECT_NE(_image->material(),
+              Engine::Assets::Current().Load<Engine::Material>("materials/Transition.asset.json"));
     EXPECT_FALSE(_image->enabled());
     EXPECT_FLOAT_EQ(MaskValue(), 0);
     EXPECT_FLOAT_EQ(_transition->material()->GetFloat(Engine::Shader::PropertyToID("_MaskSpread")), 0.3f);
-    const Engine::Color color = _transition->material()->GetColor(Engine::Shader::PropertyToID("_TransitionColor"));
+    const Engine::Color color =
+        _transition->material()->GetColor(Engine::Shader::PropertyToID("_TransitionColor"));
     EXPECT_FLOAT_EQ(color.b, 0.6f);
 }
 

@@ -51,8 +51,9 @@ template <class I>
 I* Require(const char* what, const Engine::Object& context) {
     I* instance = CurrentInstance<I>::Get();
     if (instance == nullptr) {
-        Engine::Log::Error(std::string("[SceneInitializer] No ") + what + " in this run (the first scene makes it)",
-                           &context);
+        Engine::Log::Error(
+            std::string("[SceneInitializer] No ") + what + " in this run (the first scene makes it)",
+            &context);
     }
     return instance;
 }
@@ -85,7 +86,8 @@ void SceneInitializer::Start() {
         }
         run.miniGameEntered = false;
         if (!run.isMenuFirstLoad && plaxi != nullptr) {
-            plaxi->ShowCustomPlacementAsync(PlacementNames::MainScreenReturn, _tokenSource.token(), "back").Forget();
+            plaxi->ShowCustomPlacementAsync(PlacementNames::MainScreenReturn, _tokenSource.token(), "back")
+                .Forget();
         }
         run.isMenuFirstLoad = false;
         LetBannerShow(plaxi);
@@ -98,8 +100,9 @@ void SceneInitializer::Start() {
     if (_isLevel) {
         if (run.miniGameEntered) {
             if (plaxi != nullptr) {
-                plaxi->ShowCustomPlacementAsync(PlacementNames::NextActivityStart,
-                                                Engine::Async::GetDestroyCancellationToken(*this), "forward")
+                plaxi
+                    ->ShowCustomPlacementAsync(PlacementNames::NextActivityStart,
+                                               Engine::Async::GetDestroyCancellationToken(*this), "forward")
                     .Forget();
             }
         } else {

@@ -175,7 +175,9 @@ Journal FirstActivity(const std::string& scene) {
 }
 
 Journal NextActivity(const std::string& scene) {
-    return Join({kNotMenu, {"plaxi.ShowCustomPlacementAsync(nextActivityStart, forward)"}, kBanner,
+    return Join({kNotMenu,
+                 {"plaxi.ShowCustomPlacementAsync(nextActivityStart, forward)"},
+                 kBanner,
                  {scene + " loaded"}});
 }
 

@@ -24,8 +24,10 @@ void RegisterShellTypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::MenuInteractableCooler>("Curova.Menu.MenuInteractableCooler");
     registry.Register<Common::ObjectsByClickToggler>("Curova.Common.ObjectsByClickToggler");
     registry.Register<Common::ApplicationFPSSetter>("Curova.Common.ApplicationFPSSetter");
-    registry.Register<Common::ApplicationFocusEventDispatcher>("Curova.Common.ApplicationFocusEventDispatcher");
-    registry.Register<Common::ApplicationPauseEventDispatcher>("Curova.Common.ApplicationPauseEventDispatcher");
+    registry.Register<Common::ApplicationFocusEventDispatcher>(
+        "Curova.Common.ApplicationFocusEventDispatcher");
+    registry.Register<Common::ApplicationPauseEventDispatcher>(
+        "Curova.Common.ApplicationPauseEventDispatcher");
     registry.Register<Transitions::RoundTransition>("Curova.Transitions.RoundTransition");
     registry.Register<Transitions::RoundTransitionData>("Curova.Transitions.RoundTransitionData");
     RegisterServicesTypes(registry);

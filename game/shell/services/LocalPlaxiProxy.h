@@ -21,7 +21,8 @@ public:
 
     void Awake() override;
 
-    Engine::Async::Task<> ShowCustomPlacementAsync(std::string placementName, Engine::Async::CancellationToken token,
+    Engine::Async::Task<> ShowCustomPlacementAsync(std::string placementName,
+                                                   Engine::Async::CancellationToken token,
                                                    std::string adsPlacementName) override;
     void SetNonBannerArea(bool inArea) override { _nonBannerArea = inArea; }
     void HideBanner(bool hide) override { _bannerHidden = hide; }
