@@ -1,6 +1,7 @@
 #include "game/shell/ApplicationPauseEventDispatcher.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace Curova::Common {
 

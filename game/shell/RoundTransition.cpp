@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/tween/Tween.h"

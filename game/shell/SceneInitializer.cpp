@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "framework/signals/Bus.h"
 #include "game/common/channels/MenuChannel.h"
 #include "game/shell/services/CurrentInstance.h"

@@ -1,6 +1,7 @@
 #include "game/common/prefs/IntPrefsGetter.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace Curova::Prefs {
 
