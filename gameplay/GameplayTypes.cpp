@@ -1,9 +1,11 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/task_based/TaskBasedTypes.h"
+
 namespace Gameplay {
 
 void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
-    (void)registry;  // the module libraries add their registration calls here
+    TaskBasedGameplayFramework::RegisterTaskBasedTypes(registry);
 }
 
 }  // namespace Gameplay
