@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/events/Delegate.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Delegate.h"
+#include "engine/delegates/Listener.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tweener.h"
 #include "utils/scroll/BaseScrollConfiguration.h"

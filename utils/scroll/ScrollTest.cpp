@@ -9,7 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "utils/scroll/ContentView.h"
 #include "utils/scroll/Detail/ScrollTestScene.h"
 #include "utils/scroll/ScrollResizingModifier.h"

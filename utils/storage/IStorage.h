@@ -7,7 +7,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 #include "utils/extensions/SystemTypeExtension.h"
 #include "utils/storage/Detail/JsonText.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "utils/store_overlay/RectsPositionSaver.h"
 
 namespace Utils::NativeStore {

@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 #include "utils/store_overlay/ReceiverAnswerFromAppStore.h"
