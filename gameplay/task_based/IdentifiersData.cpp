@@ -20,7 +20,7 @@ void IdentifiersData::Reflect(Engine::TypeBuilder<IdentifiersData>& t) {
         .Field("_selectedObjectTypes", &IdentifiersData::_selectedObjectTypes);
 }
 
-bool IdentifiersData::Compare(std::span<const int> identifiers) {
+bool IdentifiersData::Compare(std::span<const int> identifiers) const {
     return std::ranges::find_first_of(_selectedIdentifiers, identifiers) != _selectedIdentifiers.end();
 }
 

@@ -24,7 +24,7 @@ public:
 
     // True when some selected identifier also occurs in `identifiers`; order and repetitions do
     // not matter, and an empty side never matches.
-    bool Compare(std::span<const int> identifiers) override;
+    bool Compare(std::span<const int> identifiers) const override;
 
     const Engine::Ref<Data::ObjectIdentifierData>& ObjectIdentifierData() const {
         return _objectIdentifierData;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Assets.h"
@@ -49,7 +50,7 @@ TEST_F(IdentifiersDataTest, CompareMatchesWhenTheSetsShareAValue) {
         SCOPED_TRACE(::testing::PrintToString(c.selected) + " against " + ::testing::PrintToString(c.given));
         IdentifiersData data;
         data.SetSelectedIdentifiers(c.selected);
-        EXPECT_EQ(data.Compare(c.given), c.matches);
+        EXPECT_EQ(std::as_const(data).Compare(c.given), c.matches);
     }
 }
 
