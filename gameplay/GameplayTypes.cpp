@@ -1,11 +1,17 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/drag/DragTypes.h"
+#include "gameplay/physics/PhysicsModuleTypes.h"
+#include "gameplay/tap/TapTypes.h"
 #include "gameplay/task_based/TaskBasedTypes.h"
 
 namespace Gameplay {
 
 void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     TaskBasedGameplayFramework::RegisterTaskBasedTypes(registry);
+    CoreFramework::TapModule::RegisterTapTypes(registry);
+    CoreFramework::DragModule::RegisterDragTypes(registry);
+    CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
 }
 
 }  // namespace Gameplay

@@ -32,7 +32,7 @@ TEST_F(AppStoreHandlerTest, OpeningTheStoreOnlyLogsItsParameters) {
         << "the default, untouched";
     EXPECT_FALSE(handler.CanShowStoreOverlay());
     EXPECT_TRUE(handler.ShowStoreOverlay("1", "c", "p").IsCompletedSuccessfully());
-    EXPECT_FALSE(handler.overlayIsActive());
+    EXPECT_FALSE(handler.OverlayIsActive());
     EXPECT_TRUE(handler.DismissStoreOverlay().IsCompletedSuccessfully());
 }
 
