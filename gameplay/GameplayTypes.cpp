@@ -2,6 +2,7 @@
 
 #include "gameplay/drag/DragTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
+#include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/tap/TapTypes.h"
 #include "gameplay/task_based/TaskBasedTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::TapModule::RegisterTapTypes(registry);
     CoreFramework::DragModule::RegisterDragTypes(registry);
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
+    CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
 }
 
 }  // namespace Gameplay
