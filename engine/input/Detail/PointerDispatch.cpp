@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/input/Detail/ColliderRaycast.h"
 #include "engine/input/Detail/ExecuteEvents.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/IPointerRaycaster.h"
@@ -70,7 +69,6 @@ void PointerDispatch::RaycastAll(const PointerEventData& eventData,
         raycasters.begin(), raycasters.end(),
         [](const IPointerRaycaster* a, const IPointerRaycaster* b) { return a->priority() > b->priority(); });
     for (IPointerRaycaster* raycaster : raycasters) raycaster->Raycast(eventData, results);
-    RaycastColliders(eventData.position(), results);
 }
 
 void PointerDispatch::Process() {

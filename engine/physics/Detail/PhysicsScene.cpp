@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Detail/BodyShapes.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -72,9 +73,10 @@ PhysicsScene::PhysicsScene(World& world)
     _layerCollides.fill(0xFFFFFFFFu);
     _world->SetContactFilter(_filter.get());
     _hook = world.loop().Hook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+    EventSystems::EventSystem::AddRaycaster(_raycaster);
 }
 
-PhysicsScene::~PhysicsScene() = default;
+PhysicsScene::~PhysicsScene() { EventSystems::EventSystem::RemoveRaycaster(_raycaster); }
 
 // --- registration -----------------------------------------------------------------------------
 

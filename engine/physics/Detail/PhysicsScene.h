@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
 #include "engine/physics/Detail/Affine2.h"
+#include "engine/physics/Detail/ColliderRaycaster.h"
 #include "engine/physics/Detail/ContactEvents.h"
 #include "engine/physics/Detail/HandleTable.h"
 
@@ -34,7 +35,7 @@ namespace Engine::Physics2D::Detail {
 class PhysicsScene : public WorldService<PhysicsScene> {
 public:
     explicit PhysicsScene(World& world);
-    ~PhysicsScene();  // Filter is complete in the source
+    ~PhysicsScene();
     PhysicsScene(const PhysicsScene&) = delete;
     PhysicsScene& operator=(const PhysicsScene&) = delete;
 
@@ -124,6 +125,7 @@ private:
     bool _changed = true;
     std::uint64_t _syncedTransforms = 0;  // Transform::changeCount() at the last full sync
     ContactEvents _events;
+    ColliderRaycaster _raycaster;  // registered with the event system while the scene lives
     FrameHook _hook;
 };
 
