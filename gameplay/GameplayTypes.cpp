@@ -4,6 +4,7 @@
 #include "gameplay/physics/PhysicsModuleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/tap/TapTypes.h"
+#include "gameplay/transform/TransformTypes.h"
 
 namespace Gameplay {
 
@@ -12,6 +13,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::DragModule::RegisterDragTypes(registry);
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
     CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
+    CoreFramework::TransformModule::RegisterTransformTypes(registry);
 }
 
 }  // namespace Gameplay
