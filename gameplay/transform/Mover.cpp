@@ -8,17 +8,17 @@ namespace CoreFramework::TransformModule::PositionDisplacement {
 
 Mover::Mover(Engine::Ref<CoreFramework::TransformModule::Datas::SequenceData> sequenceData,
              Engine::Ref<Engine::Transform> selfTransform, const Engine::Event<>& onMoved,
-             const Engine::Object& owner)
+             Engine::Object& owner)
     : _sequenceData(std::move(sequenceData)),
       _selfTransform(std::move(selfTransform)),
       _onMoved(&onMoved),
-      _owner(const_cast<Engine::Object*>(&owner)) {}
+      _owner(&owner) {}
 
 void Mover::Begin() {
     _moveSequence.Kill();
     const Engine::Object* owner = _owner.Get();
     if (owner == nullptr) return;
-    if (!_sequenceData || !_selfTransform) {
+    if (!CanMove()) {
         Engine::Log::Error(!_sequenceData ? "[Mover] No sequence data" : "[Mover] No transform to move",
                            owner);
         return;
@@ -33,6 +33,7 @@ void Mover::Begin() {
 }
 
 void Mover::Move() {
+    if (!CanMove()) return;
     const auto& points = _sequenceData->Vector3Values();
     const float step = _sequenceData->Duration() / static_cast<float>(points.size());
     for (const Engine::Vector3& point : points) {

@@ -22,13 +22,15 @@ class Mover : public IMover {
 public:
     Mover(Engine::Ref<CoreFramework::TransformModule::Datas::SequenceData> sequenceData,
           Engine::Ref<Engine::Transform> selfTransform, const Engine::Event<>& onMoved,
-          const Engine::Object& owner);
+          Engine::Object& owner);
 
     void Move() override;
     void Begin() override;
     void End() override { _moveSequence.Kill(); }
 
 protected:
+    // True when the data and the transform are there (Move lays out nothing otherwise).
+    bool CanMove() const { return _sequenceData && _selfTransform; }
     const CoreFramework::TransformModule::Datas::SequenceData& sequenceData() const { return *_sequenceData; }
     Engine::Transform* selfTransform() const { return _selfTransform.Get(); }
     Engine::Tween::Sequence& moveSequence() { return _moveSequence; }

@@ -5,6 +5,7 @@
 namespace CoreFramework::TransformModule::PositionDisplacement {
 
 void OffsetMover::Move() {
+    if (!CanMove()) return;
     const auto& points = sequenceData().Vector3Values();
     const float step = sequenceData().Duration() / static_cast<float>(points.size());
     for (const Engine::Vector3& point : points) {

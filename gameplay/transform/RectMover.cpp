@@ -6,10 +6,11 @@ namespace CoreFramework::TransformModule::PositionDisplacement {
 
 RectMover::RectMover(Engine::Ref<CoreFramework::TransformModule::Datas::SequenceData> sequenceData,
                      Engine::Ref<Engine::RectTransform> selfTransform, const Engine::Event<>& onMoved,
-                     const Engine::Object& owner)
+                     Engine::Object& owner)
     : Mover(std::move(sequenceData), selfTransform, onMoved, owner), _selfTransform(selfTransform) {}
 
 void RectMover::Move() {
+    if (!CanMove()) return;
     const auto& points = sequenceData().Vector3Values();
     const float step = sequenceData().Duration() / static_cast<float>(points.size());
     for (const Engine::Vector3& point : points) {

@@ -11,7 +11,7 @@ class RectMover : public Mover {
 public:
     RectMover(Engine::Ref<CoreFramework::TransformModule::Datas::SequenceData> sequenceData,
               Engine::Ref<Engine::RectTransform> selfTransform, const Engine::Event<>& onMoved,
-              const Engine::Object& owner);
+              Engine::Object& owner);
 
     void Move() override;
 
