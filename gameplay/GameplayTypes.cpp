@@ -4,11 +4,13 @@
 #include "gameplay/physics/PhysicsModuleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/tap/TapTypes.h"
+#include "gameplay/task_based/TaskBasedTypes.h"
 #include "gameplay/transform/TransformTypes.h"
 
 namespace Gameplay {
 
 void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
+    TaskBasedGameplayFramework::RegisterTaskBasedTypes(registry);
     CoreFramework::TapModule::RegisterTapTypes(registry);
     CoreFramework::DragModule::RegisterDragTypes(registry);
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
