@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/PairedRun.h"
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "framework/signals/ASignal.h"
 #include "framework/signals/Bus.h"
 

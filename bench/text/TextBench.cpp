@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/common/PairedRun.h"
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 
 namespace {
 
