@@ -122,22 +122,26 @@ struct BusyScene {
             ++tweened;
         }
     }
-    // Frames until the bodies have come to rest and every list and pool has its size.
-    void Settle() { world.loop().StepFrames(300, kFrame); }
+    // Draws through `backend`: frames until the bodies have come to rest and every list and pool
+    // has its size, then one frame per iteration, reporting allocations and `drawCalls()` per frame.
+    template <class DrawCalls>
+    void MeasureFrames(benchmark::State& state, IRenderBackend& backend, const DrawCalls& drawCalls) {
+        RenderSystem::Current().SetBackend(&backend);
+        world.loop().StepFrames(300, kFrame);
+        const long long before = Bench::HeapAllocations();
+        for (auto _ : state) world.loop().Step(kFrame);
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
+        state.counters["draw_calls"] = drawCalls();
+        RenderSystem::Current().SetBackend(nullptr);
+    }
 };
 
 void WholeFrame(benchmark::State& state) {
     BusyScene scene;
     NullRenderBackend backend;
     backend.SetKeepDraws(false);
-    RenderSystem::Current().SetBackend(&backend);
-    scene.Settle();
-    const long long before = Bench::HeapAllocations();
-    for (auto _ : state) scene.world.loop().Step(kFrame);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
-    state.counters["draw_calls"] = backend.lastFrame().drawCalls;
-    RenderSystem::Current().SetBackend(nullptr);
+    scene.MeasureFrames(state, backend, [&] { return backend.lastFrame().drawCalls; });
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -185,14 +189,7 @@ void SdlSubmission(benchmark::State& state) {
         return;
     }
     CountingBackend backend(*sdl);
-    RenderSystem::Current().SetBackend(&backend);
-    scene.Settle();
-    const long long before = Bench::HeapAllocations();
-    for (auto _ : state) scene.world.loop().Step(kFrame);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
-    state.counters["draw_calls"] = backend.drawCalls;
-    RenderSystem::Current().SetBackend(nullptr);
+    scene.MeasureFrames(state, backend, [&] { return backend.drawCalls; });
 }
 BENCHMARK(SdlSubmission)->Unit(benchmark::kMillisecond);
 
