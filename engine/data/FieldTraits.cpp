@@ -8,28 +8,12 @@
 
 namespace Engine {
 
-const char* DescribeJsonKind(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
-    }
-}
-
 namespace Detail {
 
 const TypeRegistry& Registry() { return TypeRegistry::Instance(); }
 
 void ReportKind(ReadContext& context, const char* expected, const Json& value) {
-    std::string shown = value.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    context.Problem(std::string("expected ") + expected + ", found " + DescribeJsonKind(value) + " " + shown);
+    context.Problem(ExpectedButFound(expected, value));
 }
 
 bool ReadNumbers(const Json& value, float* out, std::size_t count, const char* expected, ReadContext& context) {

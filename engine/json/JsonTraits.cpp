@@ -4,19 +4,10 @@
 #include <cstdlib>
 
 namespace Engine::Text::Detail {
-namespace {
-
-std::string Found(const JsonNode& node) {
-    std::string shown = node.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    return std::string(DescribeNode(node)) + " " + shown;
-}
-
-}  // namespace
 
 bool Expect(const JsonNode& node, bool (JsonNode::*is)() const noexcept, const char* kind, JsonReadContext& context) {
     if ((node.*is)()) return true;
-    return context.Fail(std::string("expected ") + kind + ", found " + Found(node));
+    return context.Fail(ExpectedButFound(kind, node));
 }
 
 // Integers from JSON integers, from numbers without a fraction, and from text holding one.
@@ -25,11 +16,11 @@ bool ReadInteger(const JsonNode& node, std::int64_t min, std::uint64_t max, std:
     std::int64_t value = 0;
     if (node.is_number_unsigned()) {
         const auto v = node.get<std::uint64_t>();
-        fits = v <= max;
+        fits = IntegerInRange(v, max);
         value = static_cast<std::int64_t>(v);
     } else if (node.is_number_integer()) {
         value = node.get<std::int64_t>();
-        fits = value >= min && (value < 0 || static_cast<std::uint64_t>(value) <= max);
+        fits = IntegerInRange(value, min, max);
     } else if (node.is_number_float()) {
         const double d = node.get<double>();
         fits = std::isfinite(d) && std::trunc(d) == d && d >= static_cast<double>(min) && d <= static_cast<double>(max);
@@ -37,10 +28,10 @@ bool ReadInteger(const JsonNode& node, std::int64_t min, std::uint64_t max, std:
     } else if (node.is_string()) {
         const std::string& text = node.get_ref<const std::string&>();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        fits = error == std::errc() && end == text.data() + text.size() && !text.empty() && value >= min &&
-               (value < 0 || static_cast<std::uint64_t>(value) <= max);
+        fits = error == std::errc() && end == text.data() + text.size() && !text.empty() &&
+               IntegerInRange(value, min, max);
     }
-    if (!fits) return context.Fail("expected an integer in range, found " + Found(node));
+    if (!fits) return context.Fail(ExpectedButFound("an integer in range", node));
     out = value;
     return true;
 }
@@ -73,7 +64,7 @@ bool ReadDouble(const JsonNode& node, double& out, JsonReadContext& context) {
             return true;
         }
     }
-    return context.Fail("expected a number, found " + Found(node));
+    return context.Fail(ExpectedButFound("a number", node));
 }
 
 // Text from strings; numbers and booleans are taken in their JSON spelling.
@@ -86,7 +77,7 @@ bool ReadText(const JsonNode& node, std::string& out, JsonReadContext& context) 
         out = node.dump();
         return true;
     }
-    return context.Fail("expected a string, found " + Found(node));
+    return context.Fail(ExpectedButFound("a string", node));
 }
 
 bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
@@ -98,7 +89,7 @@ bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
         out = node == "true";
         return true;
     }
-    return context.Fail("expected a boolean, found " + Found(node));
+    return context.Fail(ExpectedButFound("a boolean", node));
 }
 
 JsonNode WriteDouble(double value) {
