@@ -102,7 +102,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool re
     return CreateObject(std::move(name), parent, rectTransform, false, nullptr);
 }
 
-GameObject* World::CreateSuspended(std::string name, Transform* parent, bool rectTransform, Scene* scene) {
+GameObject* World::CreateSuspended(LoaderKey, std::string name, Transform* parent, bool rectTransform, Scene* scene) {
     return CreateObject(std::move(name), parent, rectTransform, true, scene);
 }
 
@@ -127,12 +127,12 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool rectTr
     return object;
 }
 
-void World::DiscardSuspended(const std::vector<GameObject*>& roots) {
+void World::DiscardSuspended(LoaderKey, const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) CarryOutDestroy(*root);
     ReleaseFreed();
 }
 
-void World::ResumeLoaded(const std::vector<GameObject*>& roots) {
+void World::ResumeLoaded(LoaderKey, const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> trees;
     for (GameObject* root : roots) CollectSubtree(*root, trees);
     // Children made by CreateSuspended are marked too, not only the roots.
