@@ -44,7 +44,7 @@ protected:
     }
     void MoveRootTo(float x) {
         behaviour().ScrollContentToTarget({x, 0, 0}, 0, Engine::Tween::Ease::Linear);
-        _world.Step();
+        _world->Step();
     }
 
     int _moves = 0;
@@ -81,7 +81,7 @@ TEST_F(ScrollBehaviourTest, ARowWithoutItemsLaysOutNothingAndDoesNotMove) {
     Drag({0, 0}, {3, 0});
     behaviour().ScrollContentToTarget({4, 0, 0}, 0, Engine::Tween::Ease::Linear);
     behaviour().OnPauseScroll(false);
-    _world.StepSeconds(1);
+    _world->StepSeconds(1);
     const Engine::Vector3 position = root().position();
     EXPECT_EQ(position.x, 0);
     EXPECT_FALSE(std::isnan(position.x) || std::isnan(position.y));
@@ -131,9 +131,9 @@ TEST_F(ScrollBehaviourTest, ReleaseCoastsFromTheDragsMeanSpeed) {
         EXPECT_NEAR(root().position().x - released, c.firstStep, 1e-5f) << "the release frame moves by it";
         EXPECT_NEAR(behaviour().inertia(), c.firstStep, 1e-5f);
         LoggingView::log.clear();
-        _world.StepSeconds(c.duration - 0.02f);
+        _world->StepSeconds(c.duration - 0.02f);
         EXPECT_TRUE(Only("end").empty()) << "still coasting";
-        _world.StepFrames(3);
+        _world->StepFrames(3);
         EXPECT_EQ(Only("end").size(), 5u) << "the coasting has ended and completed the move";
         EXPECT_FLOAT_EQ(behaviour().inertia(), 0) << "slowed to the target speed, 0 here";
         Unload();
@@ -164,7 +164,7 @@ TEST_F(ScrollBehaviourTest, AReleaseInTheDragsOwnTime) {
         Drag({0, 0}, {c.distance, 0});
         Engine::Time::SetTimeScale(1);
         EXPECT_FLOAT_EQ(behaviour().inertia(), c.inertia);
-        _world.StepSeconds(2);
+        _world->StepSeconds(2);
         const float x = root().position().x;
         ASSERT_FALSE(std::isnan(x));
         EXPECT_EQ(!Only("end").empty(), c.completes);
@@ -236,11 +236,11 @@ TEST_F(ScrollBehaviourTest, ASnapLastsInProportionToTheDistance) {
         int& moves = CountMoves();
         Release({c.drag, 0});  // no speed (ClampSpeedValue 0): the snap starts at the release
         moves = 0;
-        _world.StepFrames(std::max(c.frames - 1, 0));
+        _world->StepFrames(std::max(c.frames - 1, 0));
         if (c.frames > 0) {
             EXPECT_GT(std::fabs(root().position().x), 0.01f) << "still moving a frame before";
         }
-        _world.Step();
+        _world->Step();
         EXPECT_NEAR(root().position().x, 0, 1e-4f) << "arrived";
         EXPECT_EQ(moves, c.frames + 1) << "a content move at every step and once more at the end";
         Unload();
@@ -297,10 +297,10 @@ TEST_F(ScrollBehaviourTest, ScrollsToAnItemByIdWithCompletionOrAwaited) {
     Load(R"("_hideObjectBorderPosition": 100)", 5);
     int completions = 0;
     behaviour().ScrollContentToTargetById(2, 0.25f, Engine::Tween::Ease::Linear, [&] { ++completions; });
-    _world.StepSeconds(0.2f);
+    _world->StepSeconds(0.2f);
     EXPECT_EQ(completions, 0);
     LoggingView::log.clear();
-    _world.StepSeconds(0.1f);
+    _world->StepSeconds(0.1f);
     EXPECT_NEAR(X(2), 0, 1e-4f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(LoggingView::log,
@@ -308,9 +308,9 @@ TEST_F(ScrollBehaviourTest, ScrollsToAnItemByIdWithCompletionOrAwaited) {
 
     bool ended = false;
     Engine::Async::Task<> awaiting = Await(behaviour().ScrollContentToTargetAsync({-5, 0, 0}, 0.25f, Engine::Tween::Ease::Linear), ended);
-    _world.StepSeconds(0.2f);
+    _world->StepSeconds(0.2f);
     EXPECT_FALSE(ended);
-    _world.StepSeconds(0.1f);
+    _world->StepSeconds(0.1f);
     EXPECT_TRUE(ended);
     EXPECT_NEAR(X(1), 0, 1e-4f) << "the root's local position went to -5";
     EXPECT_EQ(behaviour().currentIdOfObject(), 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ protected:
         std::string scrollType = "Curova.Scrolling.Scroll";
         std::string scrollFields;     // more fields of the scroll component
         std::string scrollComponents; // more components of the scroll object, each with a comma before
+        // The components of every item ("{i}" stands for the item's number).
         std::string itemComponents = R"({"type": "Test.LoggingView"})";
         std::vector<float> itemX;     // the items' x in the scene (all 0 when empty)
         std::string extraObjects;     // more root objects, each with a comma before
@@ -82,11 +84,14 @@ protected:
         std::string children;
         for (int i = 0; i < items; ++i) {
             const std::string x = parts.itemX.empty() ? "0" : std::to_string(parts.itemX[i]);
+            std::string components = parts.itemComponents;
+            for (std::size_t at; (at = components.find("{i}")) != std::string::npos;)
+                components.replace(at, 3, std::to_string(i));
             children += std::string(i ? "," : "") + R"({"id": "item)" + std::to_string(i) + R"(", "name": "Item)" +
                         std::to_string(i) + R"(", "transform": {"position": [)" + x + R"(, 0]}, "components": [)" +
-                        parts.itemComponents + "]}";
+                        components + "]}";
         }
-        _world.LoadObjects(R"({"objects": [
+        _world->LoadObjects(R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
              "components": [{"type": "Engine.Camera"}]},
             {"id": "events", "name": "EventSystem", "components": [{"type": "Engine.EventSystems.EventSystem", "_dragThreshold": 0}]},
@@ -101,12 +106,12 @@ protected:
                     {"type": "Engine.Physics2D.BoxCollider2D", "_size": [60, 20]}, {"type": "Curova.Scrolling.ScrollInput"}]},
                 {"id": "root", "name": "Root", "children": [)" +
                            children + R"(]}]})" + parts.extraObjects + "]}");
-        _world.Step();
+        _world->Step();
     }
     void Load(const std::string& configuration, int items) { Load(configuration, items, SceneParts{}); }
     void Unload() {
         Engine::World::Current().Destroy(Engine::GameObject::Find("Scroll"));
-        _world.Step();
+        _world->Step();
         LoggingView::log.clear();
     }
 
@@ -128,22 +133,29 @@ protected:
     }
     void Press(Engine::Vector2 at) {
         Engine::InputInjector::BeginTouch(1, Pixel(at) + Engine::Vector2(0, 1));
-        _world.Step();
+        _world->Step();
         Engine::InputInjector::MoveTouch(1, Pixel(at));
-        _world.Step();
+        _world->Step();
     }
     void MoveTo(Engine::Vector2 from, Engine::Vector2 to, int steps) {
         for (int i = 1; i <= steps; ++i) {
             Engine::InputInjector::MoveTouch(1, Pixel(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / steps)));
-            _world.Step();
+            _world->Step();
         }
     }
     void Release(Engine::Vector2 at) {
         Engine::InputInjector::EndTouch(1, Pixel(at));
-        _world.Step();
+        _world->Step();
     }
 
-    Engine::Testing::TestWorld _world;
+    // Ends the run and starts a new one (a fresh world; files stay).
+    void NewRun() {
+        _world.reset();
+        _world = std::make_unique<Engine::Testing::TestWorld>();
+        LoggingView::log.clear();
+    }
+
+    std::unique_ptr<Engine::Testing::TestWorld> _world = std::make_unique<Engine::Testing::TestWorld>();
 };
 
 }  // namespace Curova::Scrolling::Detail
