@@ -21,14 +21,6 @@ using Notes = std::vector<std::string>;
 // A playback of `type` over the visualizers A, B and C, noting "complete" in the recorder.
 class PlaybackAsyncTest : public CoreModule::Detail::TaskTestContent {
 protected:
-    void SetUp() override {
-        TaskTestContent::SetUp();
-        Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
-        Framework::Testing::RegisterTestingTypes(registry);
-        registry.Register<ManualVisualizer>("Tests.TaskBased.ManualVisualizer");
-        Recorder::Notes().clear();
-    }
-
     IVisualizationPlayer& Load(const std::string& type) {
         const auto roots = _world.LoadObjects(R"({"objects": [
             {"id": "a", "name": "A", "components": [{"type": "Tests.TaskBased.ManualVisualizer", "_label": "A"}]},

@@ -277,8 +277,6 @@ TEST_F(TaskHandlerTest, NoPermittedTaskLogsAWarningAndStaysIdle) {
 
 TEST_F(TaskHandlerTest, ScenesHearTheChannelThroughBridgesByItsQualifiedNames) {
     Quen::SimpleIoC::Modules::Signals::RegisterSignalsTypes(Engine::TypeRegistry::Instance());
-    Framework::Testing::RegisterTestingTypes(Engine::TypeRegistry::Instance());
-    Framework::Testing::Recorder::Notes().clear();
     const std::string channel = "TaskBasedGameplayFramework.CoreModule.SignalChannels.TBGChannel";
     _world.LoadObjects(R"({"objects": [{"id": "rec", "name": "Recorder", "components": [
         {"type": "Tests.Framework.Recorder", "_label": "all done"},

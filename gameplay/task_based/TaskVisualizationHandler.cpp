@@ -9,9 +9,7 @@ namespace {
 
 using SignalChannels::TBGChannel;
 
-TBGChannel& Channel() {
-    return Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TBGChannel>();
-}
+using Quen::SimpleIoC::Modules::Signals::Bus;
 
 }  // namespace
 
@@ -20,7 +18,7 @@ void TaskVisualizationHandler::Reflect(Engine::TypeBuilder<TaskVisualizationHand
 }
 
 void TaskVisualizationHandler::OnEnable() {
-    TBGChannel& channel = Channel();
+    TBGChannel& channel = Bus::GetChannel<TBGChannel>();
     channel.GetSignal<TBGChannel::TaskActionInitialized>().AddListener(this,
                                                                        &TaskVisualizationHandler::Initialize);
     channel.GetSignal<TBGChannel::TaskActionDone>().AddListener(this, &TaskVisualizationHandler::TaskDone);
@@ -32,7 +30,7 @@ void TaskVisualizationHandler::OnEnable() {
 }
 
 void TaskVisualizationHandler::OnDisable() {
-    TBGChannel& channel = Channel();
+    TBGChannel& channel = Bus::GetChannel<TBGChannel>();
     channel.GetSignal<TBGChannel::TaskActionInitialized>().RemoveListener(
         this, &TaskVisualizationHandler::Initialize);
     channel.GetSignal<TBGChannel::TaskActionDone>().RemoveListener(this, &TaskVisualizationHandler::TaskDone);

@@ -44,11 +44,6 @@ class VisualizationTest : public CoreModule::Detail::TaskTestContent {
 protected:
     void SetUp() override {
         TaskTestContent::SetUp();
-        Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
-        Framework::Testing::RegisterTestingTypes(registry);
-        registry.Register<ManualVisualizer>("Tests.TaskBased.ManualVisualizer");
-        Recorder::Notes().clear();
-
         for (const char* animal : {"Cat", "Dog", "Fox"}) WritePiece(animal, true);
         WritePiece("Owl", false);
         Write("pieces/Rock.prefab.json", R"({"objects": [{"id": "piece", "name": "Rock", "components": [
