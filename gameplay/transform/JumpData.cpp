@@ -1,7 +1,9 @@
 #include "gameplay/transform/JumpData.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
 
 namespace CoreFramework::TransformModule::PositionDisplacement::Datas {
@@ -13,6 +15,14 @@ void JumpData::Reflect(Engine::TypeBuilder<JumpData>& t) {
         .Field("_power", &JumpData::_power)
         .Field("_duration", &JumpData::_duration)
         .Field("_easeType", &JumpData::_easeType);
+}
+
+void JumpData::OnLoaded() {
+    if (_referenceDistance > 0) return;
+    Engine::Log::Error("[JumpData] _referenceDistance must be above 0; " +
+                           std::to_string(kDefaultReferenceDistance) + " is used",
+                       this);
+    _referenceDistance = kDefaultReferenceDistance;
 }
 
 float JumpData::GetMultiplier(Engine::Vector2 start, Engine::Vector2 end) const {

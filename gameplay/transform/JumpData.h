@@ -29,9 +29,15 @@ public:
     float GetPower(Engine::Vector2 start, Engine::Vector2 end) const;
     float GetDuration(Engine::Vector2 start, Engine::Vector2 end) const;
 
+    // A reference distance of 0 or less would make every jump's height and length infinite or not
+    // a number: it is logged and the default is used.
+    void OnLoaded() override;
+
 private:
+    static constexpr float kDefaultReferenceDistance = 10;
+
     int _jumpCount = 1;
-    float _referenceDistance = 10;
+    float _referenceDistance = kDefaultReferenceDistance;
     float _minDistanceToPower = 3;
     float _power = 5;
     float _duration = 1;

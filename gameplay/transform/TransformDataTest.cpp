@@ -4,6 +4,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Ease.h"
 #include "gameplay/testing/SceneFixture.h"
 #include "gameplay/transform/BoundsData.h"
@@ -61,6 +62,12 @@ TEST_F(TransformDataTest, TheMotionAssetsReadEveryField) {
     EXPECT_FLOAT_EQ(jump.GetPower({0, 0}, {10, 0}), 4);
     EXPECT_FLOAT_EQ(jump.GetPower({0, 0}, {0.5f, 0}), 0);
     EXPECT_FLOAT_EQ(jump.GetDuration({0, 0}, {10, 0}), 1);
+
+    Engine::Testing::LogCapture log;
+    const auto& flat = LoadAsset<PositionDisplacement::Datas::JumpData>(
+        "CoreFramework.TransformModule.PositionDisplacement.Datas.JumpData", R"("_referenceDistance": 0)");
+    EXPECT_FLOAT_EQ(flat.GetDuration({0, 0}, {0, 0}), 0) << "not a number with a distance of 0";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[JumpData] _referenceDistance must be above 0"), 1);
 
     const auto& texture = LoadAsset<PositionDisplacement::Datas::TextureMovementData>(
         "CoreFramework.TransformModule.PositionDisplacement.Datas.TextureMovementData",
