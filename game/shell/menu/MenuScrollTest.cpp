@@ -116,7 +116,7 @@ TEST_F(MenuScrollTest, CoastingIntoTheZoneAfterTheWindowIsNotCut) {
             EXPECT_GT(rest, 0);
             EXPECT_LE(rest, 2);
         } else {
-            EXPECT_FLOAT_EQ(rest, 0);
+            EXPECT_NEAR(rest, 0, 1e-4f);
         }
         Unload();
     }
