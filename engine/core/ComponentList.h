@@ -28,14 +28,12 @@ public:
         std::erase_if(_items, [&](const Ref<T>& entry) { return !entry || drop(*entry); });
     }
 
-    // The components still alive, in order.
-    std::vector<T*> Live() const {
-        std::vector<T*> live;
-        live.reserve(_items.size());
+    // Calls visit(item) for each component still alive, in order; visit must not change the list.
+    template <class Visit>
+    void ForEachLive(const Visit& visit) const {
         for (const Ref<T>& entry : _items) {
-            if (T* item = entry.Get()) live.push_back(item);
+            if (T* item = entry.Get()) visit(*item);
         }
-        return live;
     }
 
     template <class Step>

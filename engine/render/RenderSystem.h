@@ -7,6 +7,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
+#include "engine/render/Detail/RenderQueue.h"
 #include "engine/render/DrawContext.h"
 
 namespace Engine {
@@ -64,6 +65,11 @@ private:
     ComponentList<SpriteMask> _masks;
     ComponentList<IRenderOverlay> _overlays;
     DrawContext _context;
+    // A frame's working lists, kept with their capacity from frame to frame.
+    Detail::RenderQueue _queue;
+    std::vector<IRenderOverlay*> _frameOverlays;
+    std::vector<Detail::MaskView> _frameMasks;
+    std::vector<const Camera*> _frameCameras;
     FrameHook _hook;
 };
 
