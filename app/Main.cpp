@@ -33,6 +33,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "paint/PaintTypes.h"
 #include "utils/UtilsTypes.h"
 
 namespace {
@@ -119,6 +120,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Utils::RegisterUtilsTypes(registry);
     Gameplay::RegisterGameplayTypes(registry);
     Curova::RegisterGameTypes(registry);
+    Tintora::RegisterPaintTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.

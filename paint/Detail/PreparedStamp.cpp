@@ -1,0 +1,206 @@
+#include "paint/Detail/PreparedStamp.h"
+
+#include <algorithm>
+#include <cassert>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace Tintora::Detail {
+
+namespace {
+
+// Room after the last row so eight-lane loads at a row's end stay inside the planes.
+constexpr std::size_t kPadding = 8;
+
+}  // namespace
+
+void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int height, const BlendRule& rule) {
+    assert(rule.shade() == 1.f && "a prepared stamp blends without shade; use BlendRect for shaded stamps");
+    assert(pixels.size() == static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4 &&
+           "a stamp needs width * height * 4 bytes");
+    Reset();
+    if (width <= 0 || height <= 0) return;
+    _width = width;
+    _height = height;
+    _strength = rule.strength();
+    _pixels.assign(pixels.begin(), pixels.end());
+    _pixels.resize(_pixels.size() + kPadding * 4);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + kPadding;
+    _red.assign(count, 0.f);
+    _green.assign(count, 0.f);
+    _blue.assign(count, 0.f);
+    _weight.assign(count, 0.f);
+    _spans.resize(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        RowSpan span{width, 0, 0, 0};
+        int runBegin = 0;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+            const std::uint8_t* s = &_pixels[i * 4];
+            _red[i] = s[0];
+            _green[i] = s[1];
+            _blue[i] = s[2];
+            _weight[i] = s[3] == 0 ? 0.f : std::clamp(_strength * static_cast<float>(s[3]), 0.f, 1.f);
+            if (s[3] != 0) {
+                span.begin = std::min(span.begin, x);
+                span.end = x + 1;
+            }
+            if (_weight[i] != 1.f) {
+                runBegin = x + 1;
+            } else if (x + 1 - runBegin > span.opaqueEnd - span.opaqueBegin) {
+                span.opaqueBegin = runBegin;
+                span.opaqueEnd = x + 1;
+            }
+        }
+        _spans[static_cast<std::size_t>(y)] = span.end == 0 ? RowSpan{} : span;
+    }
+}
+
+void PreparedStamp::Reset() {
+    _width = _height = 0;
+    _pixels.clear();
+    _red.clear();
+    _green.clear();
+    _blue.clear();
+    _weight.clear();
+    _spans.clear();
+}
+
+void PreparedStamp::Blend(PixelBlock paint, int column, int row, int columns, int rows) const {
+    assert(column >= 0 && row >= 0 && column + columns <= _width && row + rows <= _height &&
+           "the part blended must lie inside the stamp");
+    if (HasVectorBlend()) {
+        BlendVector(paint, column, row, columns, rows);
+    } else {
+        BlendScalar(paint, column, row, columns, rows);
+    }
+}
+
+void PreparedStamp::BlendScalar(PixelBlock paint, int column, int row, int columns, int rows) const {
+    const std::uint8_t* first = _pixels.data() + (static_cast<std::ptrdiff_t>(row) * _width + column) * 4;
+    BlendRectScalar(paint, {first, _width}, columns, rows, BlendRule(_strength));
+}
+
+#if defined(__x86_64__)
+
+namespace {
+
+struct Planes {
+    const float* red;
+    const float* green;
+    const float* blue;
+    const float* weight;
+    const std::uint8_t* pixels;
+};
+
+// One colour channel of eight paint pixels: `pick` moves the channel's byte of each pixel to the
+// low byte of its lane (zeroing the rest); the blended byte goes back `Shift` bits up in `out`.
+template <int Shift>
+__attribute__((target("avx2"), always_inline)) inline __m256i BlendChannel(__m256i paint, __m256i pick, __m256 to, __m256 t,
+                                                                             __m256i out) {
+    const __m256 from = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(paint, pick));
+    const __m256 blended = _mm256_add_ps(from, _mm256_mul_ps(_mm256_sub_ps(to, from), t));
+    return _mm256_or_si256(out, _mm256_slli_epi32(_mm256_cvttps_epi32(blended), Shift));
+}
+
+// The shuffle that moves byte `channel` of each 32-bit lane to its low byte and clears the others.
+__attribute__((target("avx2"), always_inline)) inline __m256i PickChannel(char channel) {
+    const char z = static_cast<char>(0x80);
+    return _mm256_setr_epi8(channel, z, z, z, static_cast<char>(channel + 4), z, z, z, static_cast<char>(channel + 8), z, z, z,
+                            static_cast<char>(channel + 12), z, z, z, channel, z, z, z, static_cast<char>(channel + 4), z, z, z,
+                            static_cast<char>(channel + 8), z, z, z, static_cast<char>(channel + 12), z, z, z);
+}
+
+// Eight paint pixels at `paint` under the stamp's pixels `x` to `x + 7` of `planes`, by the same
+// float operations as BlendPixel. Masked, it reads and writes only the paint pixels of `mask`
+// (the planes have spare room after every row).
+template <bool Masked>
+__attribute__((target("avx2"), always_inline)) inline void BlendEight(std::uint8_t* paint, const Planes& planes, int x,
+                                                                        __m256i mask) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    __m256i d;
+    if constexpr (Masked) {
+        d = _mm256_maskload_epi32(reinterpret_cast<const int*>(paint), mask);
+    } else {
+        d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(paint));
+    }
+    const __m256i paintAlpha = _mm256_and_si256(d, alphaMask);
+    const __m256i transparent = _mm256_cmpeq_epi32(paintAlpha, _mm256_setzero_si256());
+    const __m256 t = _mm256_andnot_ps(_mm256_castsi256_ps(transparent), _mm256_loadu_ps(planes.weight + x));
+    __m256i out = paintAlpha;
+    out = BlendChannel<0>(d, PickChannel(0), _mm256_loadu_ps(planes.red + x), t, out);
+    out = BlendChannel<8>(d, PickChannel(1), _mm256_loadu_ps(planes.green + x), t, out);
+    out = BlendChannel<16>(d, PickChannel(2), _mm256_loadu_ps(planes.blue + x), t, out);
+    if constexpr (Masked) {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(paint), mask, out);
+    } else {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(paint), out);
+    }
+}
+
+// Eight pixels of weight 1 (or those of `mask`): the stamp's colour bytes, which the blend gives
+// exactly.
+template <bool Masked>
+__attribute__((target("avx2"), always_inline)) inline void CopyEight(std::uint8_t* paint, const Planes& planes, int x,
+                                                                       __m256i mask) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    __m256i d;
+    if constexpr (Masked) {
+        d = _mm256_maskload_epi32(reinterpret_cast<const int*>(paint), mask);
+    } else {
+        d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(paint));
+    }
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(planes.pixels + x * 4));
+    const __m256i paintAlpha = _mm256_and_si256(d, alphaMask);
+    const __m256i transparent = _mm256_cmpeq_epi32(paintAlpha, _mm256_setzero_si256());
+    const __m256i out = _mm256_blendv_epi8(_mm256_or_si256(_mm256_andnot_si256(alphaMask, s), paintAlpha), d, transparent);
+    if constexpr (Masked) {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(paint), mask, out);
+    } else {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(paint), out);
+    }
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void PreparedStamp::BlendVector(PixelBlock paint, int column, int row, int columns,
+                                                               int rows) const {
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int y = 0; y < rows; ++y) {
+        const RowSpan& span = _spans[static_cast<std::size_t>(row + y)];
+        const int begin = std::max(span.begin, column);
+        const int end = std::min(span.end, column + columns);
+        if (begin >= end) continue;
+        const std::size_t rowStart = static_cast<std::size_t>(row + y) * static_cast<std::size_t>(_width);
+        const Planes planes{&_red[rowStart], &_green[rowStart], &_blue[rowStart], &_weight[rowStart], &_pixels[rowStart * 4]};
+        std::uint8_t* paintRow = paint.pixels + static_cast<std::ptrdiff_t>(y) * paint.stride * 4 - static_cast<std::ptrdiff_t>(column) * 4;
+        int x = begin;
+        for (; x + 8 <= end; x += 8) {
+            if (x >= span.opaqueBegin && x + 8 <= span.opaqueEnd) {
+                CopyEight<false>(paintRow + x * 4, planes, x, laneIndex);
+            } else {
+                BlendEight<false>(paintRow + x * 4, planes, x, laneIndex);
+            }
+        }
+        if (x < end) {
+            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), laneIndex);
+            if (x >= span.opaqueBegin && end <= span.opaqueEnd) {
+                CopyEight<true>(paintRow + x * 4, planes, x, mask);
+            } else {
+                BlendEight<true>(paintRow + x * 4, planes, x, mask);
+            }
+        }
+    }
+}
+
+#else
+
+void PreparedStamp::BlendVector(PixelBlock paint, int column, int row, int columns, int rows) const {
+    BlendScalar(paint, column, row, columns, rows);
+}
+
+#endif
+
+}  // namespace Tintora::Detail
