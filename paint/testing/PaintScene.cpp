@@ -5,6 +5,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputInjector.h"
 #include "engine/particles/ParticleTypes.h"
@@ -29,7 +30,8 @@ PaintScene::PaintScene(int width, int height, Color32 background)
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
-    cameraObject->AddComponent<Engine::Camera>()->SetOrthographicSize(5.4f);
+    cameraObject->AddComponent<Engine::Camera>();
+    FitCamera();
 
     _picture = &MakeTexture(width, height, background);
     _picture->SetName("Picture");
@@ -42,6 +44,8 @@ PaintScene::~PaintScene() {
     _textures.clear();
     _platform.reset();
 }
+
+void PaintScene::FitCamera() { Engine::Camera::main()->SetOrthographicSize(static_cast<float>(Engine::Screen::height()) / 200.f); }
 
 Engine::Texture2D& PaintScene::MakeTexture(int width, int height, Color32 fill) {
     return MakeTexture(width, height, std::vector<Color32>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill));
@@ -56,7 +60,8 @@ Engine::Texture2D& PaintScene::MakeTexture(int width, int height, const std::vec
 }
 
 Vector2 PaintScene::ScreenAt(float x, float y) const {
-    return {960.f - static_cast<float>(_width) / 2 + x + 0.5f, 540.f - static_cast<float>(_height) / 2 + y + 0.5f};
+    return {static_cast<float>(Engine::Screen::width() - _width) / 2 + x + 0.5f,
+            static_cast<float>(Engine::Screen::height() - _height) / 2 + y + 0.5f};
 }
 
 Color32 PaintScene::PixelAt(int x, int y) const {

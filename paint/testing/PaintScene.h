@@ -16,7 +16,7 @@ namespace Tintora::Testing {
 
 // A test world holding a paint surface over a plain picture, seen by a main camera that shows one
 // world unit as 100 screen pixels: a picture pixel is a screen pixel, and the picture is centred
-// on the 1920 x 1080 screen. The SDL platform is up (with dummy drivers) so the particle effects'
+// on the screen (1920 x 1080 unless a backend of another size is attached: call FitCamera then). The SDL platform is up (with dummy drivers) so the particle effects'
 // pictures load. Input goes through the real input on the manual clock, one sample a frame.
 class PaintScene {
 public:
@@ -26,6 +26,9 @@ public:
     PaintScene& operator=(const PaintScene&) = delete;
 
     Engine::Testing::TestWorld& world() { return *_world; }
+    Engine::SdlPlatform& platform() { return *_platform; }
+    // Sets the camera's size for 100 screen pixels a world unit on the current screen.
+    void FitCamera();
     Engine::Testing::LogCapture& log() { return _log; }
     Tintora& surface() { return *_surface; }
     // The picture the surface was given.
