@@ -91,7 +91,7 @@ TEST(Blend, EveryImplementationGivesTheReferenceBytes) {
                 PreparedStamp prepared;
                 prepared.Prepare(stamp, kWidth, 256, rule);
                 actual = paint;
-                prepared.Blend({actual.data(), kWidth}, 0, 0, kWidth, 256);
+                prepared.Blend({actual.data(), kWidth}, kWidth, 0, 0, kWidth, 256);
                 if (!check("prepared")) return;
             }
         }
@@ -136,7 +136,7 @@ TEST(Blend, PartsOfMixedStampsGiveTheReferenceBytes) {
         const std::size_t paintStart = (static_cast<std::size_t>(top) * kPaint + static_cast<std::size_t>(left)) * 4;
         const std::size_t stampStart = (static_cast<std::size_t>(row) * kStamp + static_cast<std::size_t>(column)) * 4;
         BlendRect({&viaRect[paintStart], kPaint}, {&stamp[stampStart], kStamp}, columns, rows, rule);
-        prepared.Blend({&viaPrepared[paintStart], kPaint}, column, row, columns, rows);
+        prepared.Blend({&viaPrepared[paintStart], kPaint}, kPaint - left, column, row, columns, rows);
         ASSERT_EQ(viaRect, expected) << "round " << round;
         ASSERT_EQ(viaPrepared, expected) << "round " << round;
         paint = expected;

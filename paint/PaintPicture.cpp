@@ -24,7 +24,7 @@ std::optional<PaintPicture::Area> PaintPicture::Clip(int left, int top, int widt
 void PaintPicture::Stamp(const Detail::PreparedStamp& stamp, int stampWidth, int stampHeight, int left, int top) {
     const auto area = Clip(left, top, stampWidth, stampHeight);
     if (!area) return;
-    stamp.Blend({&_paintPixels[IndexOf(area->x0, area->y0)], _width}, area->x0 - left, area->y0 - top, area->x1 - area->x0,
+    stamp.Blend({&_paintPixels[IndexOf(area->x0, area->y0)], _width}, _width - area->x0, area->x0 - left, area->y0 - top, area->x1 - area->x0,
                 area->y1 - area->y0);
 }
 

@@ -40,7 +40,8 @@ class ParticleSystem;
 namespace Tintora {
 
 // A particle effect to copy under the surface while painting (a prefab or a scene object), or
-// none: the kind's own effect from the resources "Tintora/...".
+// none (`{}`): the kind's own effect from the resources "Tintora/...". Declared only, to keep
+// this header free of the content readers: callers include engine/data/Template.h.
 using ParticleTemplate = Engine::Template<Engine::GameObject>;
 
 // A paint surface: lays its paint texture over a quad on its object (with a MeshRenderer, a

@@ -9,13 +9,6 @@
 
 namespace Tintora::Detail {
 
-namespace {
-
-// Room after the last row so eight-lane loads at a row's end stay inside the planes.
-constexpr std::size_t kPadding = 8;
-
-}  // namespace
-
 void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int height, const BlendRule& rule) {
     assert(rule.shade() == 1.f && "a prepared stamp blends without shade; use BlendRect for shaded stamps");
     assert(pixels.size() == static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4 &&
@@ -24,10 +17,10 @@ void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int
     if (width <= 0 || height <= 0) return;
     _width = width;
     _height = height;
+    _stride = width + 8;
     _strength = rule.strength();
-    _pixels.assign(pixels.begin(), pixels.end());
-    _pixels.resize(_pixels.size() + kPadding * 4);
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + kPadding;
+    const std::size_t count = static_cast<std::size_t>(_stride) * static_cast<std::size_t>(height);
+    _pixels.assign(count * 4, 0);
     _red.assign(count, 0.f);
     _green.assign(count, 0.f);
     _blue.assign(count, 0.f);
@@ -37,8 +30,9 @@ void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int
         RowSpan span{width, 0, 0, 0};
         int runBegin = 0;
         for (int x = 0; x < width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-            const std::uint8_t* s = &_pixels[i * 4];
+            const std::uint8_t* s = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(_stride) + static_cast<std::size_t>(x);
+            std::copy_n(s, 4, &_pixels[i * 4]);
             _red[i] = s[0];
             _green[i] = s[1];
             _blue[i] = s[2];
@@ -59,7 +53,7 @@ void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int
 }
 
 void PreparedStamp::Reset() {
-    _width = _height = 0;
+    _width = _height = _stride = 0;
     _pixels.clear();
     _red.clear();
     _green.clear();
@@ -68,19 +62,20 @@ void PreparedStamp::Reset() {
     _spans.clear();
 }
 
-void PreparedStamp::Blend(PixelBlock paint, int column, int row, int columns, int rows) const {
+void PreparedStamp::Blend(PixelBlock paint, int paintRoom, int column, int row, int columns, int rows) const {
     assert(column >= 0 && row >= 0 && column + columns <= _width && row + rows <= _height &&
            "the part blended must lie inside the stamp");
+    assert(paintRoom >= columns && "the paint rows must hold the part blended");
     if (HasVectorBlend()) {
-        BlendVector(paint, column, row, columns, rows);
+        BlendVector(paint, paintRoom, column, row, columns, rows);
     } else {
         BlendScalar(paint, column, row, columns, rows);
     }
 }
 
 void PreparedStamp::BlendScalar(PixelBlock paint, int column, int row, int columns, int rows) const {
-    const std::uint8_t* first = _pixels.data() + (static_cast<std::ptrdiff_t>(row) * _width + column) * 4;
-    BlendRectScalar(paint, {first, _width}, columns, rows, BlendRule(_strength));
+    const std::uint8_t* first = _pixels.data() + (static_cast<std::ptrdiff_t>(row) * _stride + column) * 4;
+    BlendRectScalar(paint, {first, _stride}, columns, rows, BlendRule(_strength));
 }
 
 #if defined(__x86_64__)
@@ -113,19 +108,29 @@ __attribute__((target("avx2"), always_inline)) inline __m256i PickChannel(char c
                             static_cast<char>(channel + 8), z, z, z, static_cast<char>(channel + 12), z, z, z);
 }
 
-// Eight paint pixels at `paint` under the stamp's pixels `x` to `x + 7` of `planes`, by the same
-// float operations as BlendPixel. Masked, it reads and writes only the paint pixels of `mask`
-// (the planes have spare room after every row).
+template <bool Masked>
+__attribute__((target("avx2"), always_inline)) inline __m256i LoadPaint(const std::uint8_t* paint, __m256i mask) {
+    if constexpr (Masked) return _mm256_maskload_epi32(reinterpret_cast<const int*>(paint), mask);
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(paint));
+}
+
+template <bool Masked>
+__attribute__((target("avx2"), always_inline)) inline void StorePaint(std::uint8_t* paint, __m256i mask, __m256i value) {
+    if constexpr (Masked) {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(paint), mask, value);
+    } else {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(paint), value);
+    }
+}
+
+// Eight paint pixels at `paint` under the stamp's pixels `x` to `x + 7`, by the same float
+// operations as BlendPixel (a weight of 0 leaves a pixel exactly as it was). Masked, it reads and
+// writes only the paint pixels of `mask`.
 template <bool Masked>
 __attribute__((target("avx2"), always_inline)) inline void BlendEight(std::uint8_t* paint, const Planes& planes, int x,
                                                                         __m256i mask) {
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-    __m256i d;
-    if constexpr (Masked) {
-        d = _mm256_maskload_epi32(reinterpret_cast<const int*>(paint), mask);
-    } else {
-        d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(paint));
-    }
+    const __m256i d = LoadPaint<Masked>(paint, mask);
     const __m256i paintAlpha = _mm256_and_si256(d, alphaMask);
     const __m256i transparent = _mm256_cmpeq_epi32(paintAlpha, _mm256_setzero_si256());
     const __m256 t = _mm256_andnot_ps(_mm256_castsi256_ps(transparent), _mm256_loadu_ps(planes.weight + x));
@@ -133,71 +138,59 @@ __attribute__((target("avx2"), always_inline)) inline void BlendEight(std::uint8
     out = BlendChannel<0>(d, PickChannel(0), _mm256_loadu_ps(planes.red + x), t, out);
     out = BlendChannel<8>(d, PickChannel(1), _mm256_loadu_ps(planes.green + x), t, out);
     out = BlendChannel<16>(d, PickChannel(2), _mm256_loadu_ps(planes.blue + x), t, out);
-    if constexpr (Masked) {
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(paint), mask, out);
-    } else {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(paint), out);
-    }
+    StorePaint<Masked>(paint, mask, out);
 }
 
-// Eight pixels of weight 1 (or those of `mask`): the stamp's colour bytes, which the blend gives
-// exactly.
-template <bool Masked>
-__attribute__((target("avx2"), always_inline)) inline void CopyEight(std::uint8_t* paint, const Planes& planes, int x,
-                                                                       __m256i mask) {
+// Eight pixels of weight 1: the stamp's colour bytes, which the blend gives exactly.
+__attribute__((target("avx2"), always_inline)) inline void CopyEight(std::uint8_t* paint, const Planes& planes, int x) {
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-    __m256i d;
-    if constexpr (Masked) {
-        d = _mm256_maskload_epi32(reinterpret_cast<const int*>(paint), mask);
-    } else {
-        d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(paint));
-    }
+    const __m256i d = LoadPaint<false>(paint, alphaMask);
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(planes.pixels + x * 4));
     const __m256i paintAlpha = _mm256_and_si256(d, alphaMask);
     const __m256i transparent = _mm256_cmpeq_epi32(paintAlpha, _mm256_setzero_si256());
-    const __m256i out = _mm256_blendv_epi8(_mm256_or_si256(_mm256_andnot_si256(alphaMask, s), paintAlpha), d, transparent);
-    if constexpr (Masked) {
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(paint), mask, out);
-    } else {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(paint), out);
-    }
+    StorePaint<false>(paint, alphaMask,
+                      _mm256_blendv_epi8(_mm256_or_si256(_mm256_andnot_si256(alphaMask, s), paintAlpha), d, transparent));
 }
 
 }  // namespace
 
-__attribute__((target("avx2"))) void PreparedStamp::BlendVector(PixelBlock paint, int column, int row, int columns,
-                                                               int rows) const {
+// Row by row over the stamp's visible span, eight pixels at a time. The last block of a row may
+// reach past the span: its extra pixels have weight 0 (the planes' room is transparent) and are
+// written back as they were, unless the paint row ends there, when the block is masked.
+__attribute__((target("avx2"))) void PreparedStamp::BlendVector(PixelBlock paint, int paintRoom, int column, int row,
+                                                               int columns, int rows) const {
     const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (int y = 0; y < rows; ++y) {
         const RowSpan& span = _spans[static_cast<std::size_t>(row + y)];
         const int begin = std::max(span.begin, column);
         const int end = std::min(span.end, column + columns);
         if (begin >= end) continue;
-        const std::size_t rowStart = static_cast<std::size_t>(row + y) * static_cast<std::size_t>(_width);
+        const std::size_t rowStart = static_cast<std::size_t>(row + y) * static_cast<std::size_t>(_stride);
         const Planes planes{&_red[rowStart], &_green[rowStart], &_blue[rowStart], &_weight[rowStart], &_pixels[rowStart * 4]};
-        std::uint8_t* paintRow = paint.pixels + static_cast<std::ptrdiff_t>(y) * paint.stride * 4 - static_cast<std::ptrdiff_t>(column) * 4;
+        // Paint pixel of stamp column x: paintRow + (x - column) * 4.
+        std::uint8_t* paintRow = paint.pixels + static_cast<std::ptrdiff_t>(y) * paint.stride * 4;
         int x = begin;
         for (; x + 8 <= end; x += 8) {
+            std::uint8_t* p = paintRow + (x - column) * 4;
             if (x >= span.opaqueBegin && x + 8 <= span.opaqueEnd) {
-                CopyEight<false>(paintRow + x * 4, planes, x, laneIndex);
+                CopyEight(p, planes, x);
             } else {
-                BlendEight<false>(paintRow + x * 4, planes, x, laneIndex);
+                BlendEight<false>(p, planes, x, laneIndex);
             }
         }
-        if (x < end) {
-            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), laneIndex);
-            if (x >= span.opaqueBegin && end <= span.opaqueEnd) {
-                CopyEight<true>(paintRow + x * 4, planes, x, mask);
-            } else {
-                BlendEight<true>(paintRow + x * 4, planes, x, mask);
-            }
+        if (x == end) continue;
+        std::uint8_t* p = paintRow + (x - column) * 4;
+        if (end == span.end && x - column + 8 <= paintRoom) {
+            BlendEight<false>(p, planes, x, laneIndex);
+        } else {
+            BlendEight<true>(p, planes, x, _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), laneIndex));
         }
     }
 }
 
 #else
 
-void PreparedStamp::BlendVector(PixelBlock paint, int column, int row, int columns, int rows) const {
+void PreparedStamp::BlendVector(PixelBlock paint, int, int column, int row, int columns, int rows) const {
     BlendScalar(paint, column, row, columns, rows);
 }
 

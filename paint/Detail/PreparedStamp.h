@@ -19,7 +19,9 @@ public:
     void Reset();
 
     // Blends the stamp's part of `columns` x `rows` pixels from (column, row) onto `paint`.
-    void Blend(PixelBlock paint, int column, int row, int columns, int rows) const;
+    // `paintRoom` is how many pixels each paint row holds from the block's first one (at least
+    // `columns`): pixels in that room right of the part may be read and written back unchanged.
+    void Blend(PixelBlock paint, int paintRoom, int column, int row, int columns, int rows) const;
 
 private:
     struct RowSpan {
@@ -30,14 +32,15 @@ private:
     };
 
     void BlendScalar(PixelBlock paint, int column, int row, int columns, int rows) const;
-    void BlendVector(PixelBlock paint, int column, int row, int columns, int rows) const;
+    void BlendVector(PixelBlock paint, int paintRoom, int column, int row, int columns, int rows) const;
 
     int _width = 0;
+    int _stride = 0;  // pixels a row in the planes: the width and transparent room for eight more
     int _height = 0;
     float _strength = 0;
+    // The stamp's bytes and one plane a channel, all `_stride` pixels a row: red, green, blue,
+    // and the blend weight (0 where the stamp is transparent).
     std::vector<std::uint8_t> _pixels;
-    // One plane a channel, `_width` floats a row: red, green, blue, and the blend weight (0 where
-    // the stamp is transparent); planes and pixels end with a few spare pixels.
     std::vector<float> _red, _green, _blue, _weight;
     std::vector<RowSpan> _spans;
 };
