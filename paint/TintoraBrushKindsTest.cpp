@@ -24,10 +24,10 @@ namespace {
 using Engine::Color32;
 using Engine::Texture2D;
 using Engine::Vector2;
+using Testing::kRed;
+using Testing::kWhite;
 using Testing::PaintScene;
 
-const Color32 kWhite{255, 255, 255, 255};
-const Color32 kRed{255, 0, 0, 255};
 const Color32 kGreen{0, 200, 0, 255};
 const Color32 kBlue{0, 0, 255, 255};
 const Color32 kYellow{250, 220, 0, 255};

@@ -29,10 +29,10 @@ using Engine::Color32;
 using Engine::InputInjector;
 using Engine::Texture2D;
 using Engine::Vector2;
+using Testing::kRed;
+using Testing::kWhite;
 using Testing::PaintScene;
 
-const Color32 kWhite{255, 255, 255, 255};
-const Color32 kRed{255, 0, 0, 255};
 
 // Every pixel of the straight line from `from` to `to` (picture pixels) is painted.
 ::testing::AssertionResult CoversLine(const PaintScene& scene, Vector2 from, Vector2 to) {

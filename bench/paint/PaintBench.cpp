@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/common/Stopwatch.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/camera/Camera.h"
@@ -118,14 +118,7 @@ struct PixmanPeer {
     }
 };
 
-using Clock = std::chrono::steady_clock;
-
-template <class Run>
-double Seconds(const Run& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using Bench::Seconds;
 
 void StampAlongStrokes(benchmark::State& state, bool soft) {
     const int size = static_cast<int>(state.range(0));

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "bench/common/Stopwatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace Engine;
 
 constexpr float kStep = 0.02f;
@@ -115,12 +114,7 @@ struct Box2DScene {
     std::vector<b2Body*> tools;
 };
 
-template <class Run>
-double Seconds(const Run& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using Bench::Seconds;
 
 void Report(benchmark::State& state, double engine, double peer) {
     state.counters["engine_us"] = benchmark::Counter(engine * 1e6, benchmark::Counter::kAvgIterations);

@@ -14,13 +14,17 @@
 
 namespace Tintora::Testing {
 
+// The scene's picture and the surface's paint colour until a test sets another.
+inline constexpr Engine::Color32 kWhite{255, 255, 255, 255};
+inline constexpr Engine::Color32 kRed{255, 0, 0, 255};
+
 // A test world holding a paint surface over a plain picture, seen by a main camera that shows one
 // world unit as 100 screen pixels: a picture pixel is a screen pixel, and the picture is centred
 // on the screen (1920 x 1080 unless a backend of another size is attached: call FitCamera then). The SDL platform is up (with dummy drivers) so the particle effects'
 // pictures load. Input goes through the real input on the manual clock, one sample a frame.
 class PaintScene {
 public:
-    explicit PaintScene(int width = 400, int height = 300, Engine::Color32 background = {255, 255, 255, 255});
+    explicit PaintScene(int width = 400, int height = 300, Engine::Color32 background = kWhite);
     ~PaintScene();
     PaintScene(const PaintScene&) = delete;
     PaintScene& operator=(const PaintScene&) = delete;
