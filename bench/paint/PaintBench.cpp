@@ -1,16 +1,18 @@
 // The paint surface's stamps against pixman (the peer), both stamping the same brush at the same
-// places along strokes across a 2048 x 2048 picture, timed in the same run: "ratio" = surface time /
-// pixman time. Pixman composites premultiplied a8r8g8b8 stamps OVER a8r8g8b8 with its fastest
-// paths. The surface blends by its own rule (a float weight per pixel, exact bytes).
+// places along strokes across a 2048 x 2048 picture, paired in one run (ratio = surface / pixman,
+// goal 1.0 or below). Pixman composites premultiplied a8r8g8b8 stamps OVER a8r8g8b8 with its
+// fastest paths; the surface blends by its own rule (a float weight per pixel, exact bytes).
 // Also: texture uploads per frame for frames of 1, 20 and 500 stamps (the null backend's count).
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "bench/common/Stopwatch.h"
+#include "bench/common/PairedRun.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/camera/Camera.h"
@@ -118,9 +120,8 @@ struct PixmanPeer {
     }
 };
 
-using Bench::Seconds;
-
-void StampAlongStrokes(benchmark::State& state, bool soft) {
+// One stamp at each of the positions, per iteration: the surface's DrawBrush.
+void SurfaceStamps(benchmark::State& state, bool soft) {
     const int size = static_cast<int>(state.range(0));
     PaintWorld paint;
     std::unique_ptr<Texture2D> brush;
@@ -130,32 +131,44 @@ void StampAlongStrokes(benchmark::State& state, bool soft) {
     } else {
         paint.surface->UsePencil(Color32(30, 140, 220, 255), size / 2, {}, nullptr);
     }
-    PixmanPeer peer(paint.surface->brush());
     const auto positions = StrokePositions(std::max(3, size / 8));
-    double surfaceTime = 0, pixmanTime = 0;
     for (auto _ : state) {
-        surfaceTime += Seconds([&] {
-            for (const auto& [x, y] : positions) paint.surface->DrawBrush(x, y);
-        });
-        pixmanTime += Seconds([&] {
-            for (const auto& [x, y] : positions) peer.Stamp(x, y);
-        });
+        for (const auto& [x, y] : positions) paint.surface->DrawBrush(x, y);
     }
     benchmark::DoNotOptimize(paint.surface->picture().paintPixels().data());
-    benchmark::DoNotOptimize(peer.target.data());
-    const double stamps = static_cast<double>(positions.size()) * static_cast<double>(state.iterations());
-    state.counters["surface_ns_per_stamp"] = surfaceTime * 1e9 / stamps;
-    state.counters["pixman_ns_per_stamp"] = pixmanTime * 1e9 / stamps;
-    state.counters["ratio"] = pixmanTime > 0 ? surfaceTime / pixmanTime : 0;
+    state.counters["stamps"] = static_cast<double>(positions.size());
 }
 
-void OpaqueDisc(benchmark::State& state) { StampAlongStrokes(state, false); }
-void SoftBrushStamps(benchmark::State& state) { StampAlongStrokes(state, true); }
-BENCHMARK(OpaqueDisc)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
-BENCHMARK(SoftBrushStamps)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+// The same brush, premultiplied, composited by pixman at the same places.
+void PixmanStamps(benchmark::State& state, bool soft) {
+    const int size = static_cast<int>(state.range(0));
+    PaintWorld paint;  // for the very same brush bytes
+    std::unique_ptr<Texture2D> brush;
+    if (soft) {
+        brush = SoftBrush(size);
+        paint.surface->UseBrush(brush.get(), Color32(30, 140, 220, 255), {}, nullptr);
+    } else {
+        paint.surface->UsePencil(Color32(30, 140, 220, 255), size / 2, {}, nullptr);
+    }
+    PixmanPeer peer(paint.surface->brush());
+    const auto positions = StrokePositions(std::max(3, size / 8));
+    for (auto _ : state) {
+        for (const auto& [x, y] : positions) peer.Stamp(x, y);
+    }
+    benchmark::DoNotOptimize(peer.target.data());
+}
+
+void BM_SurfaceOpaqueDisc(benchmark::State& state) { SurfaceStamps(state, false); }
+void BM_PixmanOpaqueDisc(benchmark::State& state) { PixmanStamps(state, false); }
+void BM_SurfaceSoftBrush(benchmark::State& state) { SurfaceStamps(state, true); }
+void BM_PixmanSoftBrush(benchmark::State& state) { PixmanStamps(state, true); }
+BENCHMARK(BM_SurfaceOpaqueDisc)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOpaqueDisc)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceSoftBrush)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanSoftBrush)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 
 // A frame of N stamps, then the frame itself (update, upload, draw) on the null backend.
-void FrameUploads(benchmark::State& state) {
+void BM_FrameUploads(benchmark::State& state) {
     const int stamps = static_cast<int>(state.range(0));
     PaintWorld paint;
     Engine::NullRenderBackend backend;
@@ -170,8 +183,16 @@ void FrameUploads(benchmark::State& state) {
     state.counters["uploads_per_frame"] = static_cast<double>(uploads) / static_cast<double>(state.iterations());
     Engine::RenderSystem::Current().SetBackend(nullptr);
 }
-BENCHMARK(FrameUploads)->Arg(1)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameUploads)->Arg(1)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<Bench::Pair> pairs;
+    for (const char* kind : {"OpaqueDisc", "SoftBrush"}) {
+        for (const char* size : {"32", "64", "128"}) {
+            pairs.push_back({std::string("BM_Surface") + kind + "/" + size, std::string("BM_Pixman") + kind + "/" + size, 1.0});
+        }
+    }
+    return Bench::RunPaired(argc, argv, pairs);
+}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/PairedRun.h"
 #include "bench/common/Stopwatch.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -134,4 +135,4 @@ BENCHMARK(TextRebuild);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv); }
