@@ -21,10 +21,7 @@ void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int
     _strength = rule.strength();
     const std::size_t count = static_cast<std::size_t>(_stride) * static_cast<std::size_t>(height);
     _pixels.assign(count * 4, 0);
-    _red.assign(count, 0.f);
-    _green.assign(count, 0.f);
-    _blue.assign(count, 0.f);
-    _weight.assign(count, 0.f);
+    _planes.assign(count * 4, 0.f);
     _spans.resize(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         RowSpan span{width, 0, 0, 0};
@@ -33,15 +30,17 @@ void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int
             const std::uint8_t* s = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
             const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(_stride) + static_cast<std::size_t>(x);
             std::copy_n(s, 4, &_pixels[i * 4]);
-            _red[i] = s[0];
-            _green[i] = s[1];
-            _blue[i] = s[2];
-            _weight[i] = s[3] == 0 ? 0.f : std::clamp(_strength * static_cast<float>(s[3]), 0.f, 1.f);
+            float* planes = &_planes[static_cast<std::size_t>(y) * static_cast<std::size_t>(_stride) * 4 + static_cast<std::size_t>(x)];
+            const float weight = s[3] == 0 ? 0.f : std::clamp(_strength * static_cast<float>(s[3]), 0.f, 1.f);
+            planes[0] = s[0];
+            planes[_stride] = s[1];
+            planes[2 * _stride] = s[2];
+            planes[3 * _stride] = weight;
             if (s[3] != 0) {
                 span.begin = std::min(span.begin, x);
                 span.end = x + 1;
             }
-            if (_weight[i] != 1.f) {
+            if (weight != 1.f) {
                 runBegin = x + 1;
             } else if (x + 1 - runBegin > span.opaqueEnd - span.opaqueBegin) {
                 span.opaqueBegin = runBegin;
@@ -55,10 +54,7 @@ void PreparedStamp::Prepare(std::span<const std::uint8_t> pixels, int width, int
 void PreparedStamp::Reset() {
     _width = _height = _stride = 0;
     _pixels.clear();
-    _red.clear();
-    _green.clear();
-    _blue.clear();
-    _weight.clear();
+    _planes.clear();
     _spans.clear();
 }
 
@@ -82,11 +78,10 @@ void PreparedStamp::BlendScalar(PixelBlock paint, int column, int row, int colum
 
 namespace {
 
+// One row of the stamp: its four planes, `stride` floats apart, and its bytes.
 struct Planes {
     const float* red;
-    const float* green;
-    const float* blue;
-    const float* weight;
+    std::ptrdiff_t stride;
     const std::uint8_t* pixels;
 };
 
@@ -133,11 +128,11 @@ __attribute__((target("avx2"), always_inline)) inline void BlendEight(std::uint8
     const __m256i d = LoadPaint<Masked>(paint, mask);
     const __m256i paintAlpha = _mm256_and_si256(d, alphaMask);
     const __m256i transparent = _mm256_cmpeq_epi32(paintAlpha, _mm256_setzero_si256());
-    const __m256 t = _mm256_andnot_ps(_mm256_castsi256_ps(transparent), _mm256_loadu_ps(planes.weight + x));
+    const __m256 t = _mm256_andnot_ps(_mm256_castsi256_ps(transparent), _mm256_loadu_ps(planes.red + 3 * planes.stride + x));
     __m256i out = paintAlpha;
     out = BlendChannel<0>(d, PickChannel(0), _mm256_loadu_ps(planes.red + x), t, out);
-    out = BlendChannel<8>(d, PickChannel(1), _mm256_loadu_ps(planes.green + x), t, out);
-    out = BlendChannel<16>(d, PickChannel(2), _mm256_loadu_ps(planes.blue + x), t, out);
+    out = BlendChannel<8>(d, PickChannel(1), _mm256_loadu_ps(planes.red + planes.stride + x), t, out);
+    out = BlendChannel<16>(d, PickChannel(2), _mm256_loadu_ps(planes.red + 2 * planes.stride + x), t, out);
     StorePaint<Masked>(paint, mask, out);
 }
 
@@ -160,19 +155,19 @@ __attribute__((target("avx2"), always_inline)) inline void CopyEight(std::uint8_
 __attribute__((target("avx2"))) void PreparedStamp::BlendVector(PixelBlock paint, int paintRoom, int column, int row,
                                                                int columns, int rows) const {
     const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int y = 0; y < rows; ++y) {
-        const RowSpan& span = _spans[static_cast<std::size_t>(row + y)];
-        const int begin = std::max(span.begin, column);
-        const int end = std::min(span.end, column + columns);
+    const RowSpan* span = &_spans[static_cast<std::size_t>(row)];
+    Planes planes{&_planes[static_cast<std::size_t>(row) * static_cast<std::size_t>(_stride) * 4], _stride,
+                  &_pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(_stride) * 4]};
+    // Paint pixel of stamp column x: paintRow + (x - column) * 4.
+    std::uint8_t* paintRow = paint.pixels;
+    for (int y = 0; y < rows; ++y, ++span, planes.red += 4 * _stride, planes.pixels += 4 * _stride, paintRow += paint.stride * 4) {
+        const int begin = std::max(span->begin, column);
+        const int end = std::min(span->end, column + columns);
         if (begin >= end) continue;
-        const std::size_t rowStart = static_cast<std::size_t>(row + y) * static_cast<std::size_t>(_stride);
-        const Planes planes{&_red[rowStart], &_green[rowStart], &_blue[rowStart], &_weight[rowStart], &_pixels[rowStart * 4]};
-        // Paint pixel of stamp column x: paintRow + (x - column) * 4.
-        std::uint8_t* paintRow = paint.pixels + static_cast<std::ptrdiff_t>(y) * paint.stride * 4;
         int x = begin;
         for (; x + 8 <= end; x += 8) {
             std::uint8_t* p = paintRow + (x - column) * 4;
-            if (x >= span.opaqueBegin && x + 8 <= span.opaqueEnd) {
+            if (x >= span->opaqueBegin && x + 8 <= span->opaqueEnd) {
                 CopyEight(p, planes, x);
             } else {
                 BlendEight<false>(p, planes, x, laneIndex);
@@ -180,7 +175,7 @@ __attribute__((target("avx2"))) void PreparedStamp::BlendVector(PixelBlock paint
         }
         if (x == end) continue;
         std::uint8_t* p = paintRow + (x - column) * 4;
-        if (end == span.end && x - column + 8 <= paintRoom) {
+        if (end == span->end && x - column + 8 <= paintRoom) {
             BlendEight<false>(p, planes, x, laneIndex);
         } else {
             BlendEight<true>(p, planes, x, _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), laneIndex));

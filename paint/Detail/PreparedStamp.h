@@ -38,10 +38,11 @@ private:
     int _stride = 0;  // pixels a row in the planes: the width and transparent room for eight more
     int _height = 0;
     float _strength = 0;
-    // The stamp's bytes and one plane a channel, all `_stride` pixels a row: red, green, blue,
-    // and the blend weight (0 where the stamp is transparent).
+    // The stamp's bytes, `_stride` pixels a row, and for each row four planes of `_stride` floats
+    // one after the other: red, green, blue, and the blend weight (0 where the stamp is
+    // transparent).
     std::vector<std::uint8_t> _pixels;
-    std::vector<float> _red, _green, _blue, _weight;
+    std::vector<float> _planes;
     std::vector<RowSpan> _spans;
 };
 
