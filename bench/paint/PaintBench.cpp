@@ -120,17 +120,23 @@ struct PixmanPeer {
     }
 };
 
+// Gives the surface a soft brush or an opaque disc of `size` pixels (the texture of a soft brush
+// must live while it paints).
+std::unique_ptr<Texture2D> SelectBrush(Tintora::Tintora& surface, bool soft, int size) {
+    if (!soft) {
+        surface.UsePencil(Color32(30, 140, 220, 255), size / 2, {}, nullptr);
+        return nullptr;
+    }
+    auto brush = SoftBrush(size);
+    surface.UseBrush(brush.get(), Color32(30, 140, 220, 255), {}, nullptr);
+    return brush;
+}
+
 // One stamp at each of the positions, per iteration: the surface's DrawBrush.
 void SurfaceStamps(benchmark::State& state, bool soft) {
     const int size = static_cast<int>(state.range(0));
     PaintWorld paint;
-    std::unique_ptr<Texture2D> brush;
-    if (soft) {
-        brush = SoftBrush(size);
-        paint.surface->UseBrush(brush.get(), Color32(30, 140, 220, 255), {}, nullptr);
-    } else {
-        paint.surface->UsePencil(Color32(30, 140, 220, 255), size / 2, {}, nullptr);
-    }
+    const auto brush = SelectBrush(*paint.surface, soft, size);
     const auto positions = StrokePositions(std::max(3, size / 8));
     for (auto _ : state) {
         for (const auto& [x, y] : positions) paint.surface->DrawBrush(x, y);
@@ -143,13 +149,7 @@ void SurfaceStamps(benchmark::State& state, bool soft) {
 void PixmanStamps(benchmark::State& state, bool soft) {
     const int size = static_cast<int>(state.range(0));
     PaintWorld paint;  // for the very same brush bytes
-    std::unique_ptr<Texture2D> brush;
-    if (soft) {
-        brush = SoftBrush(size);
-        paint.surface->UseBrush(brush.get(), Color32(30, 140, 220, 255), {}, nullptr);
-    } else {
-        paint.surface->UsePencil(Color32(30, 140, 220, 255), size / 2, {}, nullptr);
-    }
+    const auto brush = SelectBrush(*paint.surface, soft, size);
     PixmanPeer peer(paint.surface->brush());
     const auto positions = StrokePositions(std::max(3, size / 8));
     for (auto _ : state) {
