@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldTraitsFwd.h"
 #include "engine/data/Json.h"
 #include "engine/data/SerializationContext.h"
 #include "engine/data/TypeInfo.h"
@@ -35,9 +36,8 @@ class TypeBuilder;
 // How a field type reads from and writes to content. Specialise it for new field types:
 //     static void Read(const Json& value, T& out, ReadContext& context);  // report, keep `out`
 //     static Json Write(const T& value, WriteContext& context);
-// A type without a specialisation cannot be a serialised field (compile error).
-template <class T, class Enable = void>
-struct FieldTraits;
+// A type without a specialisation cannot be a serialised field (compile error). The template is
+// declared in FieldTraitsFwd.h.
 
 namespace Detail {
 void ReportKind(ReadContext& context, const char* expected, const Json& value);

@@ -5,6 +5,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
+#include "engine/data/FieldTraits.h"
 
 namespace Engine {
 namespace {
@@ -102,6 +103,8 @@ bool SortingLayer::Assign(std::string_view name, const Object* context) {
     id = layerId;
     return true;
 }
+
+Json FieldTraits<SortingLayer>::Write(const SortingLayer& layer, WriteContext&) { return SortingLayer::IDToName(layer.id); }
 
 void FieldTraits<SortingLayer>::Read(const Json& value, SortingLayer& out, ReadContext& context) {
     if (value.is_number_integer()) {
