@@ -53,8 +53,10 @@ void RenderQueue::Add(Renderer& renderer, const View& view, bool withGroups) {
 
 void RenderQueue::AddGroups(const Renderer& renderer, const View& view, Entry& entry) {
     for (const Transform* t = &renderer.transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->gameObject().GetComponent<SortingGroup>();
-        if (group == nullptr || !group->isActiveAndEnabled()) continue;
+        const auto groups = t->gameObject().CachedComponents<SortingGroup>();
+        if (groups.empty()) continue;
+        const SortingGroup* group = (*groups.begin()).item;  // an object's first group counts
+        if (!group->isActiveAndEnabled()) continue;
         _levels.push_back({SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder(),
                            view.worldToScreen.MultiplyPoint3x4(t->position()).z, group->handle()});
         ++entry.groupCount;
