@@ -269,6 +269,17 @@ TEST(Tintora, SoundAndParticlesRunOnlyWhilePainting) {
     EXPECT_EQ(particles->emission().rateOverTime, 0.f);
     EXPECT_FALSE(sound->isPlaying());
 
+    // A touch the system takes away ends the stroke as a lifted one does.
+    InputInjector::BeginTouch(2, scene.ScreenAt(100, 150));
+    scene.world().Step();
+    InputInjector::MoveTouch(2, scene.ScreenAt(130, 150));
+    scene.world().Step();
+    ASSERT_TRUE(sound->isPlaying());
+    InputInjector::CancelTouch(2, scene.ScreenAt(130, 150));
+    scene.world().Step();
+    EXPECT_FALSE(particles->isEmitting());
+    EXPECT_FALSE(sound->isPlaying());
+
     // Paster has no feedback; Pattern has no effect and no sound of its own.
     surface.UsePaster(&scene.MakeTexture(4, 4, kRed), true);
     scene.Stroke({{200, 200}, {220, 200}, {240, 200}}, 3);

@@ -1,4 +1,4 @@
-#include "game/ContentTypes.h"
+#include "app/composition/ContentTypes.h"
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineDataTypes.h"
@@ -14,6 +14,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "paint/PaintTypes.h"
 #include "utils/UtilsTypes.h"
 
 namespace Curova {
@@ -34,6 +35,7 @@ void RegisterContentTypes(Engine::TypeRegistry& registry) {
     Utils::RegisterUtilsTypes(registry);
     Gameplay::RegisterGameplayTypes(registry);
     RegisterGameTypes(registry);
+    Tintora::RegisterPaintTypes(registry);
 }
 
 }  // namespace Curova
