@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -60,6 +61,18 @@ bool TypeRegistry::IsA(const TypeInfo& info, std::type_index target) const {
         if (base != nullptr && base != &info && IsA(*base, target)) return true;
     }
     return false;
+}
+
+bool TypeRegistry::IsA(const Object& object, std::type_index target) const {
+    const TypeInfo* info = FindDynamic(object);
+    return info != nullptr && IsA(*info, target);
+}
+
+Component* TypeRegistry::FindComponent(const GameObject& object, std::type_index target) const {
+    for (const auto& component : object.components()) {
+        if (IsA(*component, target)) return component.get();
+    }
+    return nullptr;
 }
 
 std::vector<const MethodInfo*> TypeRegistry::FindMethods(const TypeInfo& info, std::string_view name) const {
