@@ -8,11 +8,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldTraits.h"
-#include "engine/data/TypeInfo.h"
 #include "engine/delegates/Delegate.h"
 
 namespace Engine {
+
+struct MethodInfo;
 
 // One call wired in content: a method of a target object, with no argument, the event's own
 // arguments ("dynamic") or a constant.
@@ -73,11 +73,6 @@ public:
 private:
     Object* _object;
 };
-
-// `arguments` are the event's, in order.
-std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::vector<DynamicArgumentType>& arguments,
-                                                ReadContext& context);
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& context);
 }  // namespace Detail
 
 // An event wired in content (persistent calls) and in code (listeners). Invoke runs the
@@ -139,19 +134,6 @@ private:
 
     std::shared_ptr<const std::vector<PersistentCall>> _calls;
     Delegate<Args...> _listeners;
-};
-
-// A list of calls: [{"target": "#id/Type", "method": "Name"}, {"target": ..., "method": ...,
-// "arg": constant}, {"target": ..., "method": ..., "dynamic": true}]; see docs/content-format.md.
-template <class... Args>
-struct FieldTraits<Event<Args...>> {
-    static void Read(const Json& value, Event<Args...>& out, ReadContext& context) {
-        const std::vector<Detail::DynamicArgumentType> arguments{Detail::DynamicArgument<Args>::Type()...};
-        out.SetPersistentCalls(Detail::ReadPersistentCalls(value, arguments, context));
-    }
-    static Json Write(const Event<Args...>& value, WriteContext& context) {
-        return Detail::WritePersistentCalls(value.persistentCalls(), context);
-    }
 };
 
 }  // namespace Engine

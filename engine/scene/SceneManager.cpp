@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/Json.h"
 #include "engine/data/ObjectLoader.h"
 
 namespace Engine {

@@ -7,6 +7,7 @@
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/testing/Recorder.h"
+#include "gameplay/testing/CountingFilter.h"
 #include "gameplay/testing/CountingTransferer.h"
 
 namespace Gameplay::Testing {
@@ -19,6 +20,7 @@ SceneFixture::SceneFixture() {
     Engine::Tween::RegisterTweenTypes(registry);
     Framework::RegisterFrameworkTypes(registry);
     Framework::Testing::RegisterTestingTypes(registry);
+    registry.Register<CountingFilter>("Tests.Gameplay.CountingFilter");
     registry.Register<CountingTransferer>("Tests.Gameplay.CountingTransferer");
     Notes().clear();
 }
