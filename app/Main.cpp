@@ -1,39 +1,29 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/PlayCommand.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
-#include "engine/data/EngineDataTypes.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/di/DITypes.h"
-#include "engine/input/InputTypes.h"
-#include "engine/particles/ParticleTypes.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/PlatformTypes.h"
-#include "engine/backends/sdl/SdlPlatform.h"
-#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/skeleton/SkeletonTypes.h"
-#include "engine/text/TextTypes.h"
-#include "engine/tween/TweenTypes.h"
-#include "engine/ui/UITypes.h"
-#include "framework/FrameworkTypes.h"
-#include "game/GameTypes.h"
-#include "gameplay/GameplayTypes.h"
-#include "utils/UtilsTypes.h"
+#include "game/ContentTypes.h"
 
 namespace {
 
@@ -43,18 +33,25 @@ struct Options {
     std::string content;
     std::string scene;
     std::string screenshot;
+    std::string play;
+    std::string screenshots;
     int width = 1280;
     int height = 720;
 };
 
 constexpr const char* kUsage =
     "usage: curova [--headless] [--frames N] [--content DIR] [--scene NAME] [--size WxH] [--screenshot FILE]\n"
+    "              [--play NAME [--screenshots DIR]]\n"
     "  --headless         draw offscreen instead of in a window, as fast as possible\n"
     "  --frames N         stop after N frames (headless runs default to 120)\n"
     "  --content DIR      the content folder (default: ./content, or $CUROVA_CONTENT)\n"
     "  --scene NAME       start in this scene instead of the first scene of build.json\n"
     "  --size WxH         the window or offscreen size in pixels (default 1280x720)\n"
     "  --screenshot FILE  write the last frame (the first of a window run) as a PNG\n"
+    "  --play NAME        play content/playthroughs/NAME.json: exit 0 when it passes, 1 when not;\n"
+    "                     headless as fast as possible, in a window at real speed; each run gets a\n"
+    "                     fresh temporary data folder unless --data-folder is given\n"
+    "  --screenshots DIR  with --play: write a screenshot after every step into DIR\n"
     "  --data-folder DIR, --cache-folder DIR\n"
     "                     where preferences and saves, and caches go (default: the XDG folders)\n"
     "Without a display a window run runs headless for 120 frames.\n";
@@ -84,16 +81,22 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options) {
             char* end = nullptr;
             options.frames = n != nullptr ? static_cast<int>(std::strtol(n, &end, 10)) : -1;
             if (n == nullptr || *end != '\0' || options.frames < 0) return false;
-        } else if (arg == "--content" || arg == "--scene" || arg == "--screenshot") {
+        } else if (arg == "--content" || arg == "--scene" || arg == "--screenshot" || arg == "--play" ||
+                   arg == "--screenshots") {
             const char* v = value();
             if (v == nullptr) return false;
-            (arg == "--content" ? options.content : arg == "--scene" ? options.scene : options.screenshot) = v;
+            (arg == "--content"      ? options.content
+             : arg == "--scene"      ? options.scene
+             : arg == "--screenshot" ? options.screenshot
+             : arg == "--play"       ? options.play
+                                     : options.screenshots) = v;
         } else if (arg == "--size") {
             if (!ParseSize(value(), options)) return false;
         } else {
             return false;
         }
     }
+    if (!options.screenshots.empty() && options.play.empty()) return false;
     if (options.headless && options.frames < 0) options.frames = 120;
     return true;
 }
@@ -102,23 +105,6 @@ Engine::World* g_world = nullptr;
 
 void RequestQuit(int) {
     if (g_world != nullptr) g_world->loop().RequestQuit();
-}
-
-void RegisterTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterEngineDataTypes(registry);
-    Engine::EventSystems::RegisterInputTypes(registry);
-    Engine::DI::RegisterDITypes(registry);
-    Engine::RegisterPlatformTypes(registry);
-    Engine::Text::RegisterTextTypes(registry);
-    Engine::Tween::RegisterTweenTypes(registry);
-    Engine::UI::RegisterUITypes(registry);
-    Framework::RegisterFrameworkTypes(registry);
-    Engine::Audio::RegisterAudioTypes(registry);
-    Engine::Particles::RegisterParticleTypes(registry);
-    Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
-    Utils::RegisterUtilsTypes(registry);
-    Gameplay::RegisterGameplayTypes(registry);
-    Curova::RegisterGameTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.
@@ -140,13 +126,19 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    const auto rest = Engine::Application::TakeCommandLineOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto rest = Engine::Application::TakeCommandLineOptions(args);
     if (!rest || !ParseOptions(*rest, options)) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    std::optional<ScratchDataFolder> scratch;  // a playthrough starts from nothing stored
+    if (!options.play.empty() && std::find(args.begin(), args.end(), "--data-folder") == args.end()) {
+        scratch.emplace();
+        Engine::Application::SetDataFolders(scratch->path() / "data", scratch->path() / "cache");
+    }
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
-    RegisterTypes(Engine::TypeRegistry::Instance());
+    Curova::RegisterContentTypes(Engine::TypeRegistry::Instance());
 
     Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does
     if (!platform.isReady()) return 1;
@@ -170,8 +162,11 @@ int main(int argc, char** argv) {
     if (!Engine::SceneManager::LoadSceneNow(first)) return 1;
     Engine::Log::Info("[curova] started in scene \"" + first + "\"");
 
+    int status = 0;
     const bool screenshot = !options.screenshot.empty();
-    if (options.frames >= 0) {
+    if (!options.play.empty()) {
+        status = RunPlaythrough(options.play, options.screenshots, options.headless, *backend);
+    } else if (options.frames >= 0) {
         world.loop().StepFrames(screenshot ? options.frames - 1 : options.frames);
         if (screenshot) {
             backend->RequestScreenshot(options.screenshot);
@@ -188,5 +183,5 @@ int main(int argc, char** argv) {
                       world.activeScene().name() + "\"");
     platform.Detach();
     g_world = nullptr;
-    return 0;
+    return status;
 }

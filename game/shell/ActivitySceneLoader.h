@@ -19,6 +19,8 @@ public:
     // Loads _activityScene, replacing the current scene whole (at the end of this frame).
     void LoadScene();
 
+    const std::string& activityScene() const { return _activityScene; }
+
 private:
     std::string _activityScene;
 };
