@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
@@ -16,6 +17,8 @@
 namespace Engine {
 
 class DataAsset;
+template <class T>
+class Template;
 
 namespace Detail {
 template <class Derived, class Base>
@@ -27,6 +30,26 @@ void* Upcast(void* derived) {
 template <class A>
 inline constexpr bool kIsConstantArgument =
     std::is_arithmetic_v<A> || std::is_enum_v<A> || std::is_same_v<A, std::string>;
+
+// A field's type as FieldInfo describes it.
+template <class M>
+struct FieldShape {
+    static std::type_index Type() { return typeid(M); }
+    static constexpr bool kIsList = false;
+};
+template <class T>
+struct FieldShape<Ref<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<std::unique_ptr<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<std::shared_ptr<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<Template<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<std::vector<T>> {
+    static std::type_index Type() { return FieldShape<T>::Type(); }
+    static constexpr bool kIsList = true;
+};
 
 // How a method receives an argument passed as `arg`: object pointers travel as Object*.
 template <class Arg>
@@ -71,6 +94,8 @@ public:
         static_assert(std::is_same_v<C, T>, "list a base's fields in the base's own Reflect and use Base<>()");
         FieldInfo field;
         field.name = std::move(name);
+        field.type = Detail::FieldShape<M>::Type();
+        field.isList = Detail::FieldShape<M>::kIsList;
         field.read = [member](void* owner, const Json& value, ReadContext& context) {
             FieldTraits<M>::Read(value, static_cast<T*>(owner)->*member, context);
         };

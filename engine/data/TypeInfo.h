@@ -14,9 +14,14 @@ class Object;
 class ReadContext;
 class WriteContext;
 
-// A serialised field: its JSON key and type-erased access to the member of its declaring type.
+// A serialised field: its JSON key, its type as content sees it, and type-erased access to the
+// member of its declaring type.
 struct FieldInfo {
     std::string name;
+    // The type of the field's value: what a reference, an owning pointer or a template refers to,
+    // a list's element type, otherwise the member's own type.
+    std::type_index type = typeid(void);
+    bool isList = false;  // a list of values of `type`
     std::function<void(void* owner, const Json& value, ReadContext& context)> read;
     std::function<Json(const void* owner, WriteContext& context)> write;
 };

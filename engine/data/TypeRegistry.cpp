@@ -75,6 +75,18 @@ Component* TypeRegistry::FindComponent(const GameObject& object, std::type_index
     return nullptr;
 }
 
+const FieldInfo* TypeRegistry::FindField(const TypeInfo& info, std::string_view name) const {
+    for (const FieldInfo& field : info.fields) {
+        if (field.name == name) return &field;
+    }
+    for (const TypeInfo::BaseLink& link : info.bases) {
+        const TypeInfo* base = Find(link.type);
+        if (base == nullptr || base == &info) continue;
+        if (const FieldInfo* field = FindField(*base, name)) return field;
+    }
+    return nullptr;
+}
+
 std::vector<const MethodInfo*> TypeRegistry::FindMethods(const TypeInfo& info, std::string_view name) const {
     std::vector<const MethodInfo*> found;
     for (const MethodInfo& method : info.methods) {

@@ -67,6 +67,9 @@ public:
     template <class Visit>
     void ForEachField(const TypeInfo& info, void* instance, const Visit& visit) const;
 
+    // The field named `name` of `info` or of its bases (the most derived first), or null.
+    const FieldInfo* FindField(const TypeInfo& info, std::string_view name) const;
+
     // Methods named `name` on `info` and its bases, most derived first.
     std::vector<const MethodInfo*> FindMethods(const TypeInfo& info, std::string_view name) const;
 
