@@ -12,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace Engine {
@@ -62,6 +63,7 @@ private:
     int _frameHeight = 0;
     std::unordered_map<InstanceHandle, SDL_Texture*> _textures;
     std::filesystem::path _screenshot;
+    std::vector<SDL_Vertex> _vertices;  // one draw's vertices, reused from draw to draw
 };
 
 }  // namespace Engine
