@@ -96,11 +96,11 @@ struct DrawContext::Cached {
 DrawContext::DrawContext() = default;
 DrawContext::~DrawContext() = default;
 
-void DrawContext::Begin(IRenderBackend& backend, int width, int height, std::vector<Detail::MaskView> masks) {
+void DrawContext::Begin(IRenderBackend& backend, int width, int height, std::span<const Detail::MaskView> masks) {
     _backend = &backend;
     _width = width;
     _height = height;
-    _masks = std::move(masks);
+    _masks.assign(masks.begin(), masks.end());
     _batch.Clear();
     ++_frame;
     backend.BeginFrame(width, height);
