@@ -3,11 +3,11 @@
 // system time / peer time: the overhead of sorting, culling, effects and command building.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "bench/common/PairedRun.h"
+#include "bench/common/Stopwatch.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -57,14 +57,7 @@ struct SpriteScene {
     }
 };
 
-using Clock = std::chrono::steady_clock;
-
-template <class Run>
-double Seconds(const Run& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using Bench::Seconds;
 
 // The peer: the same quads, transformed and written as screen vertices, nothing else.
 struct PlainQuads {
