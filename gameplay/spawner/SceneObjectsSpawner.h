@@ -1,29 +1,20 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/core/Ref.h"
-#include "gameplay/spawner/BaseSpawnerData.h"
-#include "gameplay/spawner/Detail/SpawnerComponent.h"
+#include "gameplay/spawner/Detail/DataSpawnerComponent.h"
+#include "gameplay/spawner/IFactorySceneObject.h"
 #include "gameplay/spawner/Pooler.h"
 
 namespace CoreFramework::SpawnerModule {
 
-// Spawns copies of the templates of _spawnerData in turn, through a Pooler it builds when it
-// wakes (without data it logs an error and spawns nothing).
-class SceneObjectsSpawner : public Detail::SpawnerComponent {
+// Spawns copies of the templates of _spawnerData in turn, through its own Pooler.
+class SceneObjectsSpawner : public Detail::DataSpawnerComponent<SceneObjectTemplate, Pooler> {
 public:
-    static void Reflect(Engine::TypeBuilder<SceneObjectsSpawner>& t);
-
-    void Awake() override;
+    static void Reflect(Engine::TypeBuilder<SceneObjectsSpawner>& t) {
+        t.Base<Detail::DataSpawnerComponent<SceneObjectTemplate, Pooler>>();
+    }
 
 protected:
-    PoolerReference PoolerInUse() override { return _pooler ? PoolerReference(*_pooler, *this) : PoolerReference(); }
     const char* LogTag() const override { return "[SceneObjectsSpawner]"; }
-
-private:
-    Engine::Ref<Datas::BaseSpawnerData<SceneObjectTemplate>> _spawnerData;
-    std::optional<Pooler> _pooler;
 };
 
 }  // namespace CoreFramework::SpawnerModule

@@ -28,6 +28,10 @@ void RegisterSpawnerTypes(Engine::TypeRegistry& registry) {
     registry.Register<Datas::AddressableSpawnerData>(ns + "Datas.AddressableSpawnerData");
 
     registry.Register<Detail::PoolComponent>(ns + "Detail.PoolComponent");
+    registry.Register<Detail::RandomizerPoolComponent<SceneObjectTemplate, RandomizerPooler>>(
+        ns + "Detail.RandomizerPoolComponent<GameObject>");
+    registry.Register<Detail::RandomizerPoolComponent<Engine::AssetReference, RandomizerAddressablePooler>>(
+        ns + "Detail.RandomizerPoolComponent<AssetReference>");
     registry.Register<AssetReferencePool>(ns + "AssetReferencePool");
     registry.Register<AvailableSceneObjectsPool>(ns + "AvailableSceneObjectsPool");
     registry.Register<RandomizerAddressableReferencesPool>(ns + "RandomizerAddressableReferencesPool");
@@ -35,6 +39,9 @@ void RegisterSpawnerTypes(Engine::TypeRegistry& registry) {
     registry.Register<SpawnableObject>(ns + "SpawnableObject");
 
     registry.Register<Detail::SpawnerComponent>(ns + "Detail.SpawnerComponent");
+    registry.Register<Detail::DataSpawnerComponent<SceneObjectTemplate, Pooler>>(ns + "Detail.DataSpawnerComponent<GameObject>");
+    registry.Register<Detail::DataSpawnerComponent<Engine::AssetReference, PoolerAddressable>>(
+        ns + "Detail.DataSpawnerComponent<AssetReference>");
     registry.Register<SceneObjectsSpawner>(ns + "SceneObjectsSpawner");
     registry.Register<AddressableSpawner>(ns + "AddressableSpawner");
     registry.Register<SpawnerWithPool>(ns + "SpawnerWithPool");
