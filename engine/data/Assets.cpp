@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "engine/core/FileSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/ContentFile.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/data/Prefab.h"
@@ -30,11 +30,10 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 std::unique_ptr<Object> LoadPrefab(const std::string& path, const std::filesystem::path& file) {
-    const auto text = FileSystem::ReadText(file);
-    if (!text) throw ContentError({path + ": cannot read the file"});
-    Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded()) throw ContentError({path + ": not valid JSON"});
-    return std::make_unique<Prefab>(path, std::move(document), false);
+    std::string error;
+    std::optional<Json> document = ContentFile::ReadJson(path, file, error);
+    if (!document) throw ContentError({error});
+    return std::make_unique<Prefab>(path, std::move(*document), false);
 }
 
 }  // namespace
@@ -117,13 +116,10 @@ Object* Assets::Load(const std::string& path, std::type_index expected, std::str
 }
 
 Object* Assets::LoadDataAsset(const std::string& path, const std::filesystem::path& file, std::string& error) {
-    const auto text = FileSystem::ReadText(file);
-    if (!text) {
-        error = path + ": cannot read the file";
-        return nullptr;
-    }
-    const Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    const std::optional<Json> read = ContentFile::ReadJson(path, file, error);
+    if (!read) return nullptr;
+    const Json& document = *read;
+    if (!document.is_object()) {
         error = path + ": not a JSON object";
         return nullptr;
     }

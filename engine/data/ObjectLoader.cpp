@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldTraits.h"
+#include "engine/data/JsonLimits.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace Engine {
@@ -62,7 +63,7 @@ public:
             _context.ThrowIfProblems();
         }
         for (const Json& record : *objects) {
-            if (GameObject* root = Create(record, _options.parent)) _roots.push_back(root);
+            if (GameObject* root = CreateTree(record, _options.parent)) _roots.push_back(root);
         }
         for (const Pending& pending : _pending) Read(pending);
         if (_context.HasProblems()) {
@@ -75,6 +76,38 @@ public:
     }
 
 private:
+    // Creates the record's object and its descendants in document order, parents first, walking
+    // "children" with a stack of its own so that deep trees need no native frame per level.
+    GameObject* CreateTree(const Json& rootRecord, Transform* rootParent) {
+        struct Next {
+            const Json* record;
+            Transform* parent;
+            std::size_t depth;
+        };
+        std::vector<Next> stack{{&rootRecord, rootParent, 1}};
+        GameObject* root = nullptr;
+        while (!stack.empty()) {
+            const Next next = stack.back();
+            stack.pop_back();
+            GameObject* object = Create(*next.record, next.parent);
+            if (next.record == &rootRecord) root = object;
+            if (object == nullptr) continue;
+            const auto children = next.record->find("children");
+            if (children == next.record->end()) continue;
+            if (!children->is_array()) {
+                _context.Problem("\"children\" must be an array");
+            } else if (next.depth >= JsonLimits::kMaxDepth && !children->empty()) {
+                _context.Problem("\"children\" nest deeper than " + std::to_string(JsonLimits::kMaxDepth) + " levels");
+            } else {
+                for (auto child = children->rbegin(); child != children->rend(); ++child) {
+                    stack.push_back({&*child, &object->transform(), next.depth + 1});
+                }
+            }
+        }
+        return root;
+    }
+
+    // One object and its components, without its children.
     GameObject* Create(const Json& record, Transform* parent) {
         if (!record.is_object()) {
             _context.SetObject("");
@@ -101,13 +134,6 @@ private:
             else for (const Json& component : *components) CreateComponent(component, *object, pending);
         }
         _pending.push_back(std::move(pending));
-        if (const auto children = record.find("children"); children != record.end()) {
-            if (!children->is_array()) {
-                _context.Problem("\"children\" must be an array");
-            } else {
-                for (const Json& child : *children) Create(child, &object->transform());
-            }
-        }
         return object;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/JsonLimits.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
@@ -68,6 +69,41 @@ TEST_F(ObjectLoaderTest, LoadedChildrenBecomeActiveWithTheirRoots) {
     EXPECT_TRUE(grandchild.activeInHierarchy());
     EXPECT_TRUE(grandchild.GetComponent<Walker>()->isActiveAndEnabled());
     EXPECT_FALSE(root.Find("Off")->gameObject().activeInHierarchy());
+}
+
+// "level" objects, each the only child of the one before, the last named "Bottom".
+std::string Chain(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name": "Level", "children": [)";
+    text += R"({"name": "Bottom"})";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(ObjectLoaderTest, ChildrenNestUpToTheLimitInDocumentOrderAndNoDeeper) {
+    const auto roots = _world.LoadObjects(R"({"objects": [{"name": "Root", "children": [)" +
+                                          Chain(JsonLimits::kMaxDepth - 1) + R"(, {"name": "Second"}]}]})");
+    const Transform* level = &roots.front()->transform();
+    EXPECT_EQ(level->GetChild(1)->gameObject().name(), "Second");
+    int depth = 1;
+    for (; level->childCount() > 0; ++depth) level = level->GetChild(0);
+    EXPECT_EQ(depth, static_cast<int>(JsonLimits::kMaxDepth));
+    EXPECT_EQ(level->gameObject().name(), "Bottom");
+    EXPECT_TRUE(level->gameObject().activeInHierarchy());
+
+    for (const int levels : {static_cast<int>(JsonLimits::kMaxDepth) + 1, 25'000}) {
+        SCOPED_TRACE(levels);
+        const std::size_t before = World::Current().activeScene().GetRootGameObjects().size();
+        try {
+            _world.LoadObjects(R"({"objects": [)" + Chain(levels) + "]}", "tower.scene.json");
+            ADD_FAILURE() << "the load should have been refused";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find("tower.scene.json: object 'Level', \"children\" nest deeper than 256 levels"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(World::Current().activeScene().GetRootGameObjects().size(), before) << "a refused load leaves nothing";
+    }
 }
 
 TEST_F(ObjectLoaderTest, ReadsObjectsComponentsAndReferencesBeforeAwake) {
