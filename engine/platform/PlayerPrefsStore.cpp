@@ -6,6 +6,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonLimits.h"
 
 namespace Engine {
 namespace {
@@ -48,10 +49,11 @@ std::unique_ptr<PlayerPrefsStore> PlayerPrefsStore::InMemory() {
 }
 
 void PlayerPrefsStore::Load() {
+    FileSystem::RemoveStrayTemporaries(_file.parent_path(), _file.filename().string());
     std::error_code ec;
     if (!std::filesystem::exists(_file, ec)) return;
-    const auto text = FileSystem::ReadText(_file);
-    const Json document = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
+    std::string error;
+    const Json document = ReadJsonFile<Json>(_file, error).value_or(Json());
     std::map<std::string, Value, std::less<>> values;
     bool damaged = !document.is_object();
     if (!damaged) {
@@ -65,7 +67,8 @@ void PlayerPrefsStore::Load() {
         }
     }
     if (damaged) {
-        Log::Error("[PlayerPrefs] " + _file.string() + " is damaged; starting with empty preferences");
+        Log::Error("[PlayerPrefs] " + _file.string() + " is damaged" + (error.empty() ? "" : " (" + error + ")") +
+                   "; starting with empty preferences");
         return;
     }
     _values = std::move(values);
