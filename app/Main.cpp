@@ -1,12 +1,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -36,66 +37,7 @@
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    int frames = -1;  // -1: until asked to quit
-    std::string content;
-    std::string scene;
-    std::string screenshot;
-    int width = 1280;
-    int height = 720;
-};
-
-constexpr const char* kUsage =
-    "usage: curova [--headless] [--frames N] [--content DIR] [--scene NAME] [--size WxH] [--screenshot FILE]\n"
-    "  --headless         draw offscreen instead of in a window, as fast as possible\n"
-    "  --frames N         stop after N frames (headless runs default to 120)\n"
-    "  --content DIR      the content folder (default: ./content, or $CUROVA_CONTENT)\n"
-    "  --scene NAME       start in this scene instead of the first scene of build.json\n"
-    "  --size WxH         the window or offscreen size in pixels (default 1280x720)\n"
-    "  --screenshot FILE  write the last frame (the first of a window run) as a PNG\n"
-    "  --data-folder DIR, --cache-folder DIR\n"
-    "                     where preferences and saves, and caches go (default: the XDG folders)\n"
-    "Without a display a window run runs headless for 120 frames.\n";
-
-bool ParseSize(const char* text, Options& options) {
-    if (text == nullptr) return false;
-    char* end = nullptr;
-    const long width = std::strtol(text, &end, 10);
-    if (end == text || *end != 'x') return false;
-    const char* heightText = end + 1;
-    const long height = std::strtol(heightText, &end, 10);
-    if (end == heightText || *end != '\0' || width < 1 || height < 1 || width > 16384 || height > 16384) return false;
-    options.width = static_cast<int>(width);
-    options.height = static_cast<int>(height);
-    return true;
-}
-
-bool ParseOptions(const std::vector<std::string>& args, Options& options) {
-    const std::size_t count = args.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const char* { return i + 1 < count ? args[++i].c_str() : nullptr; };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames") {
-            const char* n = value();
-            char* end = nullptr;
-            options.frames = n != nullptr ? static_cast<int>(std::strtol(n, &end, 10)) : -1;
-            if (n == nullptr || *end != '\0' || options.frames < 0) return false;
-        } else if (arg == "--content" || arg == "--scene" || arg == "--screenshot") {
-            const char* v = value();
-            if (v == nullptr) return false;
-            (arg == "--content" ? options.content : arg == "--scene" ? options.scene : options.screenshot) = v;
-        } else if (arg == "--size") {
-            if (!ParseSize(value(), options)) return false;
-        } else {
-            return false;
-        }
-    }
-    if (options.headless && options.frames < 0) options.frames = 120;
-    return true;
-}
+using namespace Curova::App;
 
 Engine::World* g_world = nullptr;
 
@@ -120,12 +62,12 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
 }
 
 // A window when asked for and a display exists, else an offscreen image.
-std::unique_ptr<Engine::SdlRenderBackend> OpenBackend(Options& options) {
+std::unique_ptr<Engine::SdlRenderBackend> OpenBackend(LaunchOptions& options) {
     if (!options.headless) {
         if (auto window = Engine::SdlRenderBackend::CreateWindowed("Curova", options.width, options.height)) return window;
         Engine::Log::Warning("[curova] no display: running headless");
         options.headless = true;
-        if (options.frames < 0) options.frames = 120;
+        if (!options.frames) options.frames = 120;
     }
     return Engine::SdlRenderBackend::CreateOffscreen(options.width, options.height);
 }
@@ -133,23 +75,25 @@ std::unique_ptr<Engine::SdlRenderBackend> OpenBackend(Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
     const auto rest = Engine::Application::TakeCommandLineOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!rest || !ParseOptions(*rest, options)) {
-        std::fputs(kUsage, stderr);
-        return 2;
+    std::string error = "--data-folder and --cache-folder need a folder";
+    std::optional<LaunchOptions> parsed = rest ? CommandLine::Parse(*rest, error) : std::nullopt;
+    if (!parsed) {
+        std::fputs(("curova: " + error + "\n" + CommandLine::Usage()).c_str(), stderr);
+        return kExitUsage;
+    }
+    LaunchOptions& options = *parsed;
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return kExitSuccess;
     }
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
     RegisterTypes(Engine::TypeRegistry::Instance());
 
     Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does
-    if (!platform.isReady()) return 1;
+    if (!platform.isReady()) return kExitFailure;
     const std::unique_ptr<Engine::SdlRenderBackend> backend = OpenBackend(options);
-    if (backend == nullptr) return 1;
+    if (backend == nullptr) return kExitFailure;
 
     Engine::World world;
     g_world = &world;
@@ -162,29 +106,34 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestQuit);
 
     const auto settings = Engine::BuildSettings::Load();
-    if (!settings) return 1;
+    if (!settings) return kExitFailure;
     Engine::SortingLayer::LoadFromBuildSettings();
     const std::string first = options.scene.empty() ? settings->firstScene : options.scene;
-    if (!Engine::SceneManager::LoadSceneNow(first)) return 1;
+    if (!Engine::SceneManager::LoadSceneNow(first)) return kExitFailure;
     Engine::Log::Info("[curova] started in scene \"" + first + "\"");
 
+    // Unset while a requested screenshot has not been taken.
+    std::optional<bool> screenshotWritten;
     const bool screenshot = !options.screenshot.empty();
-    if (options.frames >= 0) {
-        world.loop().StepFrames(screenshot ? options.frames - 1 : options.frames);
+    const auto onScreenshot = [&](bool written) { screenshotWritten = written; };
+    if (options.frames) {
+        world.loop().StepFrames(screenshot ? *options.frames - 1 : *options.frames);
         if (screenshot) {
-            backend->RequestScreenshot(options.screenshot);
+            backend->RequestScreenshot(options.screenshot, onScreenshot);
             world.loop().Step(1.f / 60.f);
         }
     } else {
-        if (screenshot) backend->RequestScreenshot(options.screenshot);
+        if (screenshot) backend->RequestScreenshot(options.screenshot, onScreenshot);
         world.loop().Run();
     }
-    if (screenshot && std::filesystem::exists(options.screenshot)) {
+    if (screenshotWritten == true) {
         Engine::Log::Info("[curova] wrote the screenshot to " + std::filesystem::absolute(options.screenshot).string());
+    } else if (screenshot) {
+        Engine::Log::Error("[curova] the screenshot " + options.screenshot.string() + " was not written");
     }
     Engine::Log::Info("[curova] stopped after " + std::to_string(world.loop().time().frameCount) + " frames in scene \"" +
                       world.activeScene().name() + "\"");
     platform.Detach();
     g_world = nullptr;
-    return 0;
+    return screenshot && screenshotWritten != true ? kExitFailure : kExitSuccess;
 }
