@@ -10,7 +10,7 @@
 #include "app/CommandLine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/backends/sdl/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -22,8 +22,8 @@
 #include "engine/particles/ParticleTypes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformTypes.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -32,6 +32,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "utils/UtilsTypes.h"
 
@@ -59,6 +60,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
     Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
     Utils::RegisterUtilsTypes(registry);
     Gameplay::RegisterGameplayTypes(registry);
+    Curova::RegisterGameTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.

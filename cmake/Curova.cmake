@@ -54,7 +54,9 @@ function(curova_library)
     add_executable(${name}_tests ${tests})
     target_compile_options(${name}_tests PRIVATE ${CUROVA_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest curova_test_main)
-    add_test(NAME ${name} COMMAND ${name}_tests)
+    # From the top of the build tree: with a compiler cache that rewrites paths relative to it,
+    # __FILE__ paths of the tests resolve from there.
+    add_test(NAME ${name} COMMAND ${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "CUROVA_CONTENT=${CMAKE_SOURCE_DIR}/content;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endif()
 endfunction()

@@ -1,9 +1,15 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/drag/DragTypes.h"
+#include "gameplay/physics/PhysicsModuleTypes.h"
+#include "gameplay/tap/TapTypes.h"
+
 namespace Gameplay {
 
 void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
-    (void)registry;  // the module libraries add their registration calls here
+    CoreFramework::TapModule::RegisterTapTypes(registry);
+    CoreFramework::DragModule::RegisterDragTypes(registry);
+    CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
 }
 
 }  // namespace Gameplay

@@ -3,7 +3,7 @@
 // a listener. The bus's overhead is the two hash lookups per use.
 #include <benchmark/benchmark.h>
 
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "framework/signals/ASignal.h"
 #include "framework/signals/Bus.h"
 

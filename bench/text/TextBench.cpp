@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/data/TypeInfo.h"
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/particles/ParticleSystemModules.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "engine/platform/RuntimePlatform.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 
 namespace Engine {
 

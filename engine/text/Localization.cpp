@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 
 namespace Engine::Text {
 namespace {

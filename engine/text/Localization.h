@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "engine/text/Language.h"
 
 namespace Engine::Text {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 
 namespace Engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "framework/actions/IAction.h"
 
 namespace CoreFramework::ActionModule {

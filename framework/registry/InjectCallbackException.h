@@ -1,21 +1,13 @@
 #pragma once
 
-#include <exception>
-#include <stdexcept>
-#include <string>
+#include "framework/registry/Detail/FailureWithInner.h"
 
 namespace Quen::SimpleIoC::Exceptions {
 
 // A callback waiting for a dependence failed; `inner` is what it threw.
-class InjectCallbackException : public std::runtime_error {
+class InjectCallbackException : public Detail::FailureWithInner {
 public:
-    InjectCallbackException(const std::string& message, std::exception_ptr inner)
-        : std::runtime_error(message), _inner(std::move(inner)) {}
-
-    const std::exception_ptr& inner() const { return _inner; }
-
-private:
-    std::exception_ptr _inner;
+    using FailureWithInner::FailureWithInner;
 };
 
 }  // namespace Quen::SimpleIoC::Exceptions

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/events/Delegate.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Delegate.h"
+#include "engine/delegates/Listener.h"
 #include "framework/signals/ABaseSignal.h"
 
 namespace Quen::SimpleIoC::Modules::Signals {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "framework/signals/IChannel.h"
 #include "framework/signals/SignalsHub.h"
 

@@ -20,6 +20,10 @@ struct TestChannel : BaseChannel {
     struct Pair : ASignal<int, std::string> {};
 };
 struct OtherChannel : BaseChannel {};
+// Never registered.
+struct UnregisteredChannel : BaseChannel {
+    struct Quiet : ASignal<> {};
+};
 // Fetched by one test only, so that its first fetch happens there.
 struct LateChannel : BaseChannel {
     struct Late : ASignal<> {};
@@ -47,6 +51,7 @@ protected:
         RegisterChannel<TestChannel>(registry, "Tests.Signals.TestChannel");
         RegisterSignal<TestChannel::Ping>(registry, "Tests.Signals.TestChannel+Ping");
         RegisterSignal<TestChannel::Number>(registry, "Tests.Signals.TestChannel+Number");
+        RegisterSignal<TestChannel::Pair>(registry, "Tests.Signals.TestChannel+Pair");
         RegisterChannel<OtherChannel>(registry, "Tests.Signals.OtherChannel");
         RegisterChannel<LateChannel>(registry, "Tests.Signals.LateChannel");
         RegisterSignal<LateChannel::Late>(registry, "Tests.Signals.LateChannel+Late");
@@ -199,10 +204,25 @@ TEST_F(BusTest, HashIsTheRegisteredQualifiedNameOnEveryRead) {
     EXPECT_EQ(first, "Tests.Signals.TestChannel+Ping");
     EXPECT_EQ(&Ping().Hash(), &first);
     EXPECT_EQ(Ping().Hash(), first);
-    // A class nobody registered has no name and is reachable by class only.
-    auto& pair = channel.GetSignal<TestChannel::Pair>();
-    EXPECT_EQ(pair.Hash(), "");
-    EXPECT_EQ(BaseChannel::signals().GetSignalByHash(""), nullptr);
+}
+
+TEST_F(BusTest, AClassUsedWithoutRegistrationIsReportedOnce) {
+    // Reachable by class only: without a name no bridge can find it.
+    Engine::Testing::LogCapture log;
+    for (int use = 0; use < 2; ++use) {
+        auto& channel = Bus::GetChannel<UnregisteredChannel>();
+        auto& quiet = channel.GetSignal<UnregisteredChannel::Quiet>();
+        EXPECT_EQ(channel.Hash(), "");
+        EXPECT_EQ(quiet.Hash(), "");
+        Ping();  // registered: not reported
+    }
+    EXPECT_EQ(log.failureCount(), 2) << log.Dump();
+    EXPECT_TRUE(log.Contains("[Signals] Channel class Quen::SimpleIoC::Modules::Signals::(anonymous namespace)::"
+                             "UnregisteredChannel is not registered: register it with RegisterChannel"))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains("[Signals] Signal class Quen::SimpleIoC::Modules::Signals::(anonymous namespace)::"
+                             "UnregisteredChannel::Quiet is not registered: register it with RegisterSignal"))
+        << log.Dump();
 }
 
 TEST_F(BusTest, BindingAClassTwiceLogsAndKeepsTheFirstInstance) {

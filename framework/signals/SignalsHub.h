@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "framework/signals/ABaseSignal.h"
 #include "framework/signals/Detail/InstanceTable.h"
 

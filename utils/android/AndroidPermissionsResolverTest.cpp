@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/FakeDeviceBridge.h"
 #include "engine/testing/LogCapture.h"

@@ -9,7 +9,25 @@
 namespace CoreUtils::AppChecker {
 
 std::map<std::string, std::string>& InstalledAppChecker::AppIdCheck() {
-    static std::map<std::string, std::string> rows;
+    static std::map<std::string, std::string> rows = {
+        // The maker's other applications.
+        {"clinic", "com.tovikworks.animalclinic"},
+        {"dinos", "com.tovikworks.dinosaurs"},
+        {"cars", "com.tovikworks.carwash"},
+        {"kitchen", "com.tovikworks.kidskitchen"},
+        {"farm", "com.tovikworks.farm"},
+        {"space", "com.tovikworks.spacetrip"},
+        {"dentist", "com.tovikworks.dentist"},
+        {"firefighters", "com.tovikworks.firefighters"},
+        {"bakery", "com.tovikworks.bakery"},
+        {"zoo", "com.tovikworks.zoo"},
+        {"trains", "com.tovikworks.trains"},
+        {"music", "com.tovikworks.music"},
+        // Another publisher's application.
+        {"partner", "org.example.partner.stories"},
+        // An education application.
+        {"abc", "org.example.education.abc"},
+    };
     return rows;
 }
 

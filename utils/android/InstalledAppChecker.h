@@ -8,8 +8,9 @@ namespace CoreUtils::AppChecker {
 // Whether another application is installed, through the device bridge.
 class InstalledAppChecker {
 public:
-    // Short product keys to package ids of other applications, for the callers' convenience. Its
-    // rows are settings: empty until the application fills it.
+    // Short product keys to package ids of other applications, for the callers' convenience: 14
+    // rows, twelve of the maker's applications, one of another publisher and one education
+    // application. Callers may change it.
     static std::map<std::string, std::string>& AppIdCheck();
 
     // False, with a warning, for an empty id; false, with an error line, when the bridge fails.

@@ -24,6 +24,18 @@ TEST(InstalledAppChecker, AsksTheDeviceUnlessTheIdIsEmpty) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "[Utils Module], InstalledAppChecker is empty app id"), 1);
 }
 
+TEST(InstalledAppChecker, HoldsFourteenRowsOfPackageIds) {
+    const auto& rows = InstalledAppChecker::AppIdCheck();
+    EXPECT_EQ(rows.size(), 14u);
+    int maker = 0;
+    for (const auto& [key, package] : rows) {
+        EXPECT_FALSE(key.empty());
+        EXPECT_NE(package.find('.'), std::string::npos) << package;
+        maker += package.rfind("com.tovikworks.", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(maker, 12);
+}
+
 TEST(ReleaseAppConfiguration, AppliesTheReleaseSettingsOnItsFirstFrame) {
     Engine::Testing::TestWorld world;
     Engine::Application::SetTargetFrameRate(0);

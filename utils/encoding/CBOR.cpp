@@ -130,7 +130,9 @@ public:
             case Negative:
                 if (argument <= std::uint64_t(INT32_MAX)) return std::int32_t(-1 - std::int64_t(argument));
                 if (argument <= std::uint64_t(INT64_MAX)) return std::int64_t(-1 - std::int64_t(argument));
-                throw DecodeError("CBOR: negative integer beyond 64 bits");
+                // Below -2^63 no integer kind holds it: read as the format reads wide arguments,
+                // only the low four bytes count and the result is a 32-bit integer.
+                return std::int32_t(std::uint32_t(UINT32_MAX - std::uint32_t(argument)));
             case ByteString: case TextString: return ReadText(major, indefinite, argument);
             case Array: {
                 if (!indefinite) return Detail::ReadItems(_in, argument, [&] { return ReadValue(); });

@@ -18,7 +18,8 @@ public:
     // other kinds as null (0xF6). With stringReferences false no back-reference is written.
     static std::vector<std::uint8_t> Encode(const DynamicValue& value, bool stringReferences);
 
-    // The first item; null for empty data. Integers that do not fit 32 bits read as 64-bit.
+    // The first item; null for empty data. Integers that do not fit 32 bits read as 64-bit; a
+    // negative one below -2^63 reads as the 32-bit -1 - (its argument's low four bytes).
     // Tags read as null after their content. Major type 2 reads as UTF-8 text outside the ring.
     // Throws DecodeError for a map key that is not a text, data that ends inside an item, a
     // count beyond the bytes left, a reserved head, or nesting deeper than the decoders allow.

@@ -53,6 +53,8 @@ TEST(CBOR, Decodes) {
         {"indefinite text up to 0xFF", Bytes({0x82, 0x7F, 0x61, 0x62, 0xFF, 0x05}), List({u"ab", 5})},
         {"eight-byte argument read whole", Bytes({0x82, 0x1B, 0, 0, 0, 1, 0, 0, 0, 0, 0x05}), List({std::int64_t(1) << 32, 5})},
         {"large negative", Bytes({0x3A, 0xFF, 0xFF, 0xFF, 0xFF}), std::int64_t(-4294967296LL)},
+        {"negative below -2^63: the low four bytes", Bytes({0x3B, 0x80, 0, 0, 0, 0, 0, 0, 0x05}), std::int32_t(-6)},
+        {"negative below -2^63, all ones", Bytes({0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), std::int32_t(0)},
         {"tag content is read", Bytes({0x82, 0xC1, 0x1A, 0x5F, 0, 0, 0, 0x07}), List({{}, 7})},
         {"byte string reads as text", Bytes({0x42, 0xC3, 0xA9}), Text("é")},
         {"reference to an empty slot", Bytes({0xE3}), {}},
@@ -110,7 +112,6 @@ TEST(CBOR, DamagedDataIsADecodeError) {
         {"map count beyond the data", Bytes({0xB8, 0x10, 0x61, 0x61})},
         {"reserved additional information", Bytes({0x1C})},
         {"indefinite integer", Bytes({0x1F})},
-        {"negative beyond 64 bits", Bytes({0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
         {"tag without content", Bytes({0xC1})},
         {"nesting too deep", deep},
     };

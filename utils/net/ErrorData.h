@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/text/JsonRecord.h"
+#include "engine/json/JsonRecord.h"
 
 namespace Utils {
 

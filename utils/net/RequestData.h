@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/text/JsonTraits.h"
+#include "engine/json/JsonTraits.h"
 #include "utils/extensions/HashtableExtensions.h"
 
 namespace Utils {

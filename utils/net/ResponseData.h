@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/text/JsonRecord.h"
-#include "engine/text/JsonTraits.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonTraits.h"
 #include "utils/net/ErrorData.h"
 
 namespace Utils {

@@ -6,7 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/net/WebRequest.h"
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 
 namespace Utils {
 

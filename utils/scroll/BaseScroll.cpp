@@ -57,7 +57,7 @@ void BaseScroll::BaseComponentsInit() {
 void BaseScroll::InitScrollBehaviour() {
     _scrollBehaviour->SetScrollConfiguration(*_scrollConfiguration);
     Subscribe(true);
-    _scrollBehaviour->SetContentRoot(*_rootTransform, *_contentHolder);
+    OnInitScrollBehaviour();
 }
 
 void BaseScroll::Subscribe(bool subscribe) {
@@ -79,6 +79,7 @@ void BaseScroll::Subscribe(bool subscribe) {
 
 void BaseScroll::OnDestroy() {
     Subscribe(false);
+    Destroyed();
     // The behaviour's tweens and the views' tap callbacks end with it.
     _scrollableContent.reset();
     _scrollBehaviour.reset();

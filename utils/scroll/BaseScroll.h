@@ -54,6 +54,11 @@ public:
 protected:
     // Makes the behaviour (SetScrollBehaviour); runs first when the component wakes.
     virtual void OnAwake() = 0;
+    // The last step of initialising: the linear scroll and the wheel hand the behaviour its root
+    // and holder here (SetContentRoot). Empty here.
+    virtual void OnInitScrollBehaviour() {}
+    // Runs when the component is destroyed, after the drag input is let go. Empty here.
+    virtual void Destroyed() {}
     void SetScrollBehaviour(std::unique_ptr<BaseScrollBehaviour> behaviour) {
         _scrollBehaviour = std::move(behaviour);
     }

@@ -64,6 +64,7 @@ void BaseScrollBehaviour::InitScroll() {
     const auto turnOff = Engine::Listener<>::Of(this, &BaseScrollBehaviour::TurnOffNeedlessObjects);
     _updateContentPositionHandler.Remove(turnOff);
     _updateContentPositionHandler.Add(turnOff);
+    OnInitScroll();
 }
 
 void BaseScrollBehaviour::InitChildObjects() {
@@ -90,6 +91,7 @@ void BaseScrollBehaviour::InitChildObjects() {
     }
     if (IContentView* current = CurrentView()) current->OnCenterPosition();
     CreateBorder();
+    ChildsInitialized();
 }
 
 IContentView* BaseScrollBehaviour::CurrentView() const {
@@ -182,6 +184,7 @@ void BaseScrollBehaviour::DestroyModifier(std::unique_ptr<IScrollModifier>& slot
 
 void BaseScrollBehaviour::UpdateContent() {
     if (!IsReady()) return;
+    OnUpdateContent();
     InitChildObjects();
     for (auto* slot : {&_scrollInfiniteModifier, &_scrollSnappingModifier, &_scrollResizingModifier}) {
         if (*slot) (*slot)->SetScrollingObjects(_childObjects);
@@ -221,11 +224,6 @@ void BaseScrollBehaviour::OnEndScroll(Engine::Vector2) {
     _endDragTime = Engine::Time::time();
     OnUpdateContentPosition();
     OnInertialScroll();
-}
-
-void BaseScrollBehaviour::MoveContent(float coordinate) {
-    if (!HasInfiniteModifier()) coordinate = Engine::Mathf::Clamp(coordinate, -_maxBorder, -_minBorder);
-    SetContentCoordinate(coordinate);
 }
 
 void BaseScrollBehaviour::AddScrollSpeed(float speed) {

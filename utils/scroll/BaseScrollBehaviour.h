@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/events/Delegate.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Delegate.h"
+#include "engine/delegates/Listener.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tweener.h"
 #include "utils/scroll/BaseScrollConfiguration.h"
@@ -78,10 +78,17 @@ public:
     const std::vector<Engine::Ref<Engine::Transform>>& childObjects() const { return _childObjects; }
 
 protected:
+    // Hooks for derived scrolls, empty here: after the layout is set up (InitScroll), after the
+    // items are laid out and the travel limits measured, and before items added or removed are
+    // laid out again (UpdateContent).
+    virtual void OnInitScroll() {}
+    virtual void ChildsInitialized() {}
+    virtual void OnUpdateContent() {}
+
     // The item's (or root's) coordinate along the scroll.
     virtual float Coordinate(const Engine::Transform& transform) const = 0;
-    // Puts the root at `coordinate`, unclamped.
-    virtual void SetContentCoordinate(float coordinate) = 0;
+    // Puts the root at `coordinate`, within the travel limits unless the scroll wraps around.
+    virtual void MoveContent(float coordinate) = 0;
     // The part of a drag point that moves the content.
     virtual float DragValue(Engine::Vector2 point) const = 0;
     // The target of the root that brings `item` to the centre.
@@ -127,7 +134,6 @@ private:
                          const std::function<void()>& onComplete);
     void OnInertialScroll();
     void OnCompleteMove();
-    void MoveContent(float coordinate);
     void AddScrollSpeed(float speed);
     void TurnOffNeedlessObjects();
     void ForEachView(void (Interfaces::IContentView::*notify)());

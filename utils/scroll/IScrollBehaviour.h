@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {

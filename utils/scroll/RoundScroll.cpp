@@ -8,4 +8,8 @@ void RoundScroll::OnAwake() {
     SetScrollBehaviour(std::make_unique<RoundScrollBehaviour>());
 }
 
+void RoundScroll::OnInitScrollBehaviour() {
+    scrollBehaviour()->SetContentRoot(*rootTransform(), *contentHolder());
+}
+
 }  // namespace Scroll::RoundScroll

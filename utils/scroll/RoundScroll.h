@@ -5,9 +5,10 @@
 namespace Scroll::RoundScroll {
 
 // The wheel scroll component; its behaviour is a RoundScrollBehaviour.
-class RoundScroll final : public BaseScroll {
+class RoundScroll : public BaseScroll {
 protected:
     void OnAwake() override;
+    void OnInitScrollBehaviour() override;
 };
 
 }  // namespace Scroll::RoundScroll

@@ -17,9 +17,22 @@ float RoundScrollBehaviour::Coordinate(const Engine::Transform& transform) const
     return ScrollDirection::SignedAngle(transform);
 }
 
-void RoundScrollBehaviour::SetContentCoordinate(float coordinate) {
+void RoundScrollBehaviour::MoveContent(float coordinate) {
     const Engine::Vector3 angles = _rootTransform->eulerAngles();
-    _rootTransform->SetEulerAngles({angles.x, angles.y, coordinate});
+    SetContentRotation({angles.x, angles.y, coordinate});
+}
+
+void RoundScrollBehaviour::SetContentRotation(Engine::Vector3 angles) {
+    _rootTransform->SetEulerAngles(HasInfiniteModifier() ? angles : ClampRotation(angles));
+}
+
+Engine::Vector3 RoundScrollBehaviour::ClampRotation(Engine::Vector3 angles) const {
+    float z = ScrollDirection::ClampAngle(angles.z);
+    if (z < -_maxBorder)
+        z = -_maxBorder;
+    else if (z > -_minBorder)
+        z = -_minBorder;
+    return {angles.x, angles.y, z};
 }
 
 Engine::Vector3 RoundScrollBehaviour::CentringTarget(const Engine::Transform& item) const {

@@ -9,7 +9,7 @@ namespace Scroll::RoundScroll {
 // Only the horizontal part of a drag counts, and a drag to the right turns clockwise. Angles are
 // signed (ScrollDirection::ClampAngle); the travel limits and the visible border are in degrees.
 // The scaling switch has no effect on the wheel.
-class RoundScrollBehaviour final : public BaseScrollBehaviour {
+class RoundScrollBehaviour : public BaseScrollBehaviour {
 public:
     // Turns the root to (0, 0, angle) the short way; see ScrollContentToTarget.
     void ScrollContentToTarget(float angle, float duration, Engine::Tween::Ease ease,
@@ -17,9 +17,14 @@ public:
     using BaseScrollBehaviour::ScrollContentToTarget;
 
 protected:
+    // Sets the root's Euler angles to `angles`, through ClampRotation unless the wheel wraps around.
+    void SetContentRotation(Engine::Vector3 angles);
+    // `angles` with the signed z angle limited to the travel limits (-maxBorder ... -minBorder).
+    Engine::Vector3 ClampRotation(Engine::Vector3 angles) const;
+
     float Coordinate(const Engine::Transform& transform) const override;
-    // Sets the root's world angle about the view axis; its other angles stay.
-    void SetContentCoordinate(float coordinate) override;
+    // SetContentRotation with the root's x and y angles and `coordinate` about the view axis.
+    void MoveContent(float coordinate) override;
     float DragValue(Engine::Vector2 point) const override { return -point.x; }
     Engine::Vector3 CentringTarget(const Engine::Transform& item) const override;
     // Turns the root to the Euler angles `target` the short way.

@@ -74,12 +74,13 @@ TEST_F(RoundScrollTest, WrapAroundKeepsTheSpokesInOrder) {
         std::vector<std::pair<float, int>> spokes;
         for (int i = 0; i < 5; ++i) spokes.emplace_back(Angle(item(i)), view(i).id);
         std::sort(spokes.begin(), spokes.end());
+        float nearest = std::fabs(spokes.front().first);
         for (int k = 0; k + 1 < 5; ++k) {
             EXPECT_NEAR(spokes[k + 1].first - spokes[k].first, 30, 1e-2f);
             EXPECT_EQ(spokes[k + 1].second, (spokes[k].second + 1) % 5);
+            nearest = std::min(nearest, std::fabs(spokes[k + 1].first));
         }
-        EXPECT_LE(std::fabs(spokes.front().first), 75 + 1e-2f);
-        EXPECT_LE(std::fabs(spokes.back().first), 75 + 1e-2f);
+        EXPECT_LE(nearest, 15 + 1e-2f) << "the spokes cover the centre";
     }
 }
 

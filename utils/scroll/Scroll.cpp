@@ -8,4 +8,8 @@ void Scroll::OnAwake() {
     SetScrollBehaviour(std::make_unique<ScrollBehaviour>());
 }
 
+void Scroll::OnInitScrollBehaviour() {
+    scrollBehaviour()->SetContentRoot(*rootTransform(), *contentHolder());
+}
+
 }  // namespace Scroll

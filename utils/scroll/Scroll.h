@@ -5,9 +5,10 @@
 namespace Scroll {
 
 // The straight-line scroll component; its behaviour is a ScrollBehaviour.
-class Scroll final : public BaseScroll {
+class Scroll : public BaseScroll {
 protected:
     void OnAwake() override;
+    void OnInitScrollBehaviour() override;
 };
 
 }  // namespace Scroll

@@ -17,10 +17,24 @@ float ScrollBehaviour::Coordinate(const Engine::Transform& transform) const {
     return ScrollDirection::AxisPosition(transform, scrollType());
 }
 
-void ScrollBehaviour::SetContentCoordinate(float coordinate) {
-    Engine::Vector3 position = _rootTransform->position();
+void ScrollBehaviour::MoveContent(float coordinate) {
+    Engine::Vector2 position(_rootTransform->position().x, _rootTransform->position().y);
     (scrollType() == ScrollType::Horizontal ? position.x : position.y) = coordinate;
+    SetContentPosition(position);
+}
+
+void ScrollBehaviour::SetContentPosition(Engine::Vector2 position) {
+    if (!HasInfiniteModifier()) position = ClampPosition(position);
     _rootTransform->SetPosition({position.x, position.y, 0});
+}
+
+Engine::Vector2 ScrollBehaviour::ClampPosition(Engine::Vector2 position) const {
+    float& axis = scrollType() == ScrollType::Horizontal ? position.x : position.y;
+    if (axis < -_maxBorder)
+        axis = -_maxBorder;
+    else if (axis > -_minBorder)
+        axis = -_minBorder;
+    return position;
 }
 
 float ScrollBehaviour::DragValue(Engine::Vector2 point) const {

@@ -8,11 +8,17 @@ namespace Scroll {
 // the current one at the centre (axis position 0); the root moves along the axis and, without
 // wrap-around, only until its first or last item reaches the centre. Positions are world
 // positions.
-class ScrollBehaviour final : public BaseScrollBehaviour {
+class ScrollBehaviour : public BaseScrollBehaviour {
 protected:
+    // `position` with its axis component limited to the travel limits (-maxBorder ... -minBorder),
+    // so that the content travels until its first or last item reaches the centre.
+    virtual Engine::Vector2 ClampPosition(Engine::Vector2 position) const;
+    // Puts the root at (position, 0), through ClampPosition unless the scroll wraps around.
+    void SetContentPosition(Engine::Vector2 position);
+
     float Coordinate(const Engine::Transform& transform) const override;
-    // Sets the root's axis component; the other stays and z becomes 0.
-    void SetContentCoordinate(float coordinate) override;
+    // SetContentPosition with `coordinate` on the axis and the root's other component.
+    void MoveContent(float coordinate) override;
     float DragValue(Engine::Vector2 point) const override;
     Engine::Vector3 CentringTarget(const Engine::Transform& item) const override;
     Engine::Tween::Tweener TweenRoot(Engine::Vector3 target, float duration) override;

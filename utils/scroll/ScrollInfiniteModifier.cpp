@@ -1,37 +1,61 @@
 #include "utils/scroll/ScrollInfiniteModifier.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Transform.h"
 
 namespace Scroll {
 
 void ScrollInfiniteModifier::OnSetProperties() {
-    int count = 0;
-    for (const auto& item : _childObjects) count += item ? 1 : 0;
-    _cycle = static_cast<float>(count) * _distanceBetweenObjects;
-    _maxBorder = _cycle * 0.5f;
-    _minBorder = -_maxBorder;
-    // A layout with more items on one side comes into the window now, so that the first move,
-    // even a move of nothing, finds every item in place.
-    ReplaceObject();
+    // The farthest item on either side: a row laid out with more items before the current one
+    // than after it would otherwise start with items beyond the low border.
+    float farthest = 0;
+    for (const auto& item : _childObjects) {
+        if (const Engine::Transform* transform = item.Get())
+            farthest = std::max(farthest, std::fabs(Coordinate(*transform)));
+    }
+    _minBorder = -farthest;
+    _maxBorder = farthest;
 }
 
-float ScrollInfiniteModifier::GetTargetByPosition(float position) const {
-    if (!(_cycle > 0)) return position;
-    if (position > _maxBorder) return position - _cycle * std::ceil((position - _maxBorder) / _cycle);
-    if (position < _minBorder) return position + _cycle * std::ceil((_minBorder - position) / _cycle);
+float ScrollInfiniteModifier::GetTargetByPosition(float position, float& min, float& max) const {
+    if (position >= _maxBorder) return min = min - _distanceBetweenObjects;
+    if (position <= _minBorder) return max = max + _distanceBetweenObjects;
     return position;
 }
 
-void ScrollInfiniteModifier::ReplaceObject() {
+void ScrollInfiniteModifier::WrapItems(Side firstSide) {
+    struct Item {
+        Engine::Transform* transform;
+        float coordinate;
+    };
+    std::vector<Item> items;
     for (const auto& item : _childObjects) {
-        Engine::Transform* transform = item.Get();
-        if (transform == nullptr) continue;
-        const float coordinate = Coordinate(*transform);
-        const float target = GetTargetByPosition(coordinate);
-        if (target != coordinate) WriteCoordinate(*transform, target);
+        if (Engine::Transform* transform = item.Get()) items.push_back({transform, Coordinate(*transform)});
     }
+    if (items.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(
+        items.begin(), items.end(), [](const Item& a, const Item& b) { return a.coordinate < b.coordinate; });
+    float min = lowest->coordinate, max = highest->coordinate;
+
+    const auto beyond = [this](Side side, float coordinate) {
+        return side == Side::High ? coordinate >= _maxBorder : coordinate <= _minBorder;
+    };
+    const bool firstHasItems =
+        std::any_of(items.begin(), items.end(), [&](const Item& i) { return beyond(firstSide, i.coordinate); });
+    const Side side = firstHasItems ? firstSide : (firstSide == Side::High ? Side::Low : Side::High);
+    // The farthest first: each one goes past the one before it.
+    std::vector<Item*> moving;
+    for (Item& item : items) {
+        if (beyond(side, item.coordinate)) moving.push_back(&item);
+    }
+    std::sort(moving.begin(), moving.end(), [side](const Item* a, const Item* b) {
+        return side == Side::High ? a->coordinate > b->coordinate : a->coordinate < b->coordinate;
+    });
+    for (Item* item : moving) item->coordinate = Target(item->coordinate, min, max);
+    for (const Item& item : items) WriteCoordinate(*item.transform, item.coordinate);
 }
 
 void ScrollInfiniteModifier::WriteCoordinate(Engine::Transform& item, float coordinate) const {

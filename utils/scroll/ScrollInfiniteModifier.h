@@ -4,32 +4,45 @@
 
 namespace Scroll {
 
-// Wrap-around: the items form a cycle `count x spacing` long, centred on the centre. When the
-// items arrive and after each move, every item farther than half a cycle from the centre is moved
-// by whole cycles to the other side (the others are not touched), so the items keep their order
-// and spacing whatever the size of the move, and a move of zero changes nothing.
+// Wrap-around. When the items arrive the borders are set at minus and plus the distance of the
+// farthest item from the centre. After each move the items at or beyond a border go one spacing
+// past the other end of the row (GetTargetByPosition), and the others stay where they are.
+//
+// One pass moves items across one border only, those at the high border first (the items at the
+// low border wait for the next pass when any did), and of several items at one border the
+// farthest goes first, so the row keeps its order and spacing also when a move of nothing finds
+// its end items on both borders or a large move carries several items over one.
 class ScrollInfiniteModifier : public BaseScrollModifier {
 public:
-    // `position` moved into the cycle's window [-half, half] by whole cycles.
-    float GetTargetByPosition(float position) const;
+    // The rule for one item: `position` at or beyond the high border becomes `min` minus the
+    // spacing (stored back into `min`), at or beyond the low border `max` plus the spacing
+    // (stored back into `max`); otherwise it stays.
+    float GetTargetByPosition(float position, float& min, float& max) const;
 
     float minBorder() const { return _minBorder; }
     float maxBorder() const { return _maxBorder; }
 
 protected:
+    enum class Side { High, Low };
+
     void OnUpdateContentPosition() override { ReplaceObject(); }
     void OnInitChilds() override { OnSetProperties(); }
 
-    // Measures the cycle from the items received and brings them into its window.
+    // Sets the borders from the items received.
     virtual void OnSetProperties();
-    virtual void ReplaceObject();
+    virtual void ReplaceObject() { WrapItems(Side::High); }
+
+    // One pass as described above, trying `firstSide` first; every item is written again.
+    void WrapItems(Side firstSide);
+    // The rule for one item (GetTargetByPosition for the line).
+    virtual float Target(float coordinate, float& min, float& max) const {
+        return GetTargetByPosition(coordinate, min, max);
+    }
     // Writes the item's world position with z reset to 0.
     virtual void WriteCoordinate(Engine::Transform& item, float coordinate) const;
 
-private:
     float _minBorder = 0;
     float _maxBorder = 0;
-    float _cycle = 0;
 };
 
 }  // namespace Scroll

@@ -9,7 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "utils/scroll/ContentView.h"
 #include "utils/scroll/Detail/ScrollTestScene.h"
 #include "utils/scroll/ScrollResizingModifier.h"
@@ -29,19 +29,25 @@ protected:
         return positions;
     }
 
-    // Along the axis the items read id after id (wrapping) at `spacing` apart, within half a
-    // cycle of the centre.
+    // Along the axis the items read id after id (wrapping) at `spacing` apart, one of them within
+    // half a spacing of the centre.
     void ExpectCyclicOrder(int count, float spacing) const {
         std::vector<std::pair<float, int>> byPosition;
         for (int i = 0; i < count; ++i) byPosition.emplace_back(X(i), view(i).id);
         std::sort(byPosition.begin(), byPosition.end());
+        float nearest = std::fabs(byPosition.front().first);
         for (int k = 0; k + 1 < count; ++k) {
             EXPECT_NEAR(byPosition[k + 1].first - byPosition[k].first, spacing, 1e-3f)
                 << "between places " << k;
             EXPECT_EQ(byPosition[k + 1].second, (byPosition[k].second + 1) % count) << "after place " << k;
+            nearest = std::min(nearest, std::fabs(byPosition[k + 1].first));
         }
-        EXPECT_LE(byPosition.back().first, count * spacing / 2 + 1e-3f);
-        EXPECT_GE(byPosition.front().first, -count * spacing / 2 - 1e-3f);
+        EXPECT_LE(nearest, spacing / 2 + 1e-3f) << "the row covers the centre";
+    }
+    // Moves the root to `x` in one step (one pass of the modifiers).
+    void MoveRootTo(float x) {
+        behaviour().ScrollContentToTarget({x, 0, 0}, 0, Engine::Tween::Ease::Linear);
+        _world.Step();
     }
 };
 
@@ -104,14 +110,47 @@ TEST_F(ScrollTest, WithoutWrapAroundTheContentTravelsUntilAnOuterItemReachesTheC
     }
 }
 
+TEST_F(ScrollTest, WrapAroundMovesTheItemsPastABorderToTheOtherEnd) {
+    // Items at -10 ... 10 (two before the current one): the borders are at -10 and 10.
+    Load(R"("isScrollInfinite": true, "_countObjectsCreatedBeforeCurrent": 2, "_hideObjectBorderPosition": 100)",
+         5);
+    ASSERT_EQ(Positions(5), (std::vector<float>{0, 5, 10, -10, -5}));
+    MoveRootTo(1);
+    EXPECT_EQ(Positions(5), (std::vector<float>{1, 6, -14, -9, -4}))
+        << "the item at 11 goes one spacing below the lowest (-9), the others stay";
+}
+
+TEST_F(ScrollTest, WrapAroundKeepsOrderAndSpacingWhereTheRuleAloneWouldNot) {
+    // Each case: a row and one move that taken item by item would leave gaps or swap items.
+    struct Case {
+        const char* name;
+        int before;  // items laid out before the current one
+        float move;
+        std::vector<float> positions;
+    } cases[] = {
+        {"a move of nothing finds the end items on both borders: only the high one goes", 2, 0,
+         {0, 5, -15, -10, -5}},
+        {"two items pass the high border at once: the farther goes first", 2, 6, {6, 11 - 25, 16 - 25, -4, 1}},
+        {"more items before the current one: the borders reach the farthest item, none is beyond", 3, 1,
+         {1, 6, -14, -9, -4}},
+        {"more items before the current one, moved the other way", 3, -1, {-1, 4, -16 + 25, -11, -6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(R"("isScrollInfinite": true, "_hideObjectBorderPosition": 100, "_countObjectsCreatedBeforeCurrent": )" +
+                 std::to_string(c.before),
+             5);
+        MoveRootTo(c.move);
+        EXPECT_EQ(Positions(5), c.positions);
+        ExpectCyclicOrder(5, 5);
+        Engine::World::Current().Destroy(Engine::GameObject::Find("Scroll"));
+        _world.Step();
+    }
+}
+
 TEST_F(ScrollTest, WrapAroundKeepsTheItemsInOrderOverManyMoves) {
     Load(R"("isScrollInfinite": true, "_clampDragValue": 1, "_hideObjectBorderPosition": 100)", 5);
-    // The default layout (three items before the current one) comes into the window at once.
-    EXPECT_EQ(Positions(5), (std::vector<float>{0, 5, 10, -10, -5}));
-    const std::vector<float> before = Positions(5);
-    Drag({1, 0}, {1, 0});
-    EXPECT_EQ(Positions(5), before) << "a move of nothing moves no item";
-    for (float move : {1.f, 3.5f, -7.f, 12.f, -26.f, 40.f, -2.5f, 0.3f, -13.f}) {
+    for (float move : {0.f, 1.f, 3.5f, -7.f, 12.f, -26.f, 40.f, -2.5f, 0.3f, -13.f}) {
         SCOPED_TRACE(move);
         Drag({-move / 4, 0}, {move / 4, 0}, 2);
         DragWithoutRelease({-move / 4, 0}, {move / 4, 0}, 3);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector2.h"
 #include "utils/scroll/ScrollType.h"

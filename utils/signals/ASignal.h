@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "utils/signals/ABaseSignal.h"
 
 namespace Utils {

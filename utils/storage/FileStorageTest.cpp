@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/WorkerPool.h"
@@ -87,6 +91,39 @@ TEST_F(FileStorageTest, KeylessFormsUseTheTypesFullName) {
     EXPECT_EQ(FileText("save_Settings.Audio"), R"({"Volume":7})");
     EXPECT_TRUE(Await(_storage.IsExistsAsync<Settings::Audio>()));
     EXPECT_EQ(Await(_storage.LoadAsync<Settings::Audio>()), Settings::Audio{7});
+}
+
+TEST_F(FileStorageTest, AKeylessTemplateTypeIsSavedAndLoadedAcrossARestart) {
+    Await(_storage.SaveAsync(std::vector<int>{3, 1, 2}));
+    Await(_storage.SaveAsync(std::map<std::string, Settings::Audio>{{"music", {4}}}));
+    EXPECT_EQ(FileText("save_List-Int32"), "[3,1,2]");
+    EXPECT_EQ(FileText("save_Dictionary-String-Settings.Audio"), R"({"music":{"Volume":4}})");
+
+    FileStorage restarted{StorageConfig{_folder.path(), "save_"}};
+    EXPECT_EQ(Await(restarted.LoadAsync<std::vector<int>>()), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ((Await(restarted.LoadAsync<std::map<std::string, Settings::Audio>>())),
+              (std::map<std::string, Settings::Audio>{{"music", {4}}}));
+    EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
+}
+
+TEST(TypeKey, NamesTypesTheSameWayOnEveryCompiler) {
+    RegisterStorageRecords();
+    struct Case {
+        std::string key, expected;
+    } cases[] = {
+        {Detail::TypeKey<bool>::Get(), "Boolean"},
+        {Detail::TypeKey<std::int32_t>::Get(), "Int32"},
+        {Detail::TypeKey<std::uint64_t>::Get(), "UInt64"},
+        {Detail::TypeKey<std::uint8_t>::Get(), "Byte"},
+        {Detail::TypeKey<double>::Get(), "Double"},
+        {Detail::TypeKey<std::string>::Get(), "String"},
+        {Detail::TypeKey<std::optional<float>>::Get(), "Nullable-Single"},
+        {Detail::TypeKey<std::vector<std::vector<std::string>>>::Get(), "List-List-String"},
+        {Detail::TypeKey<std::map<int, bool>>::Get(), "Dictionary-Int32-Boolean"},
+        {Detail::TypeKey<Settings::Audio>::Get(), "Settings.Audio"},
+        {Detail::TypeKey<std::shared_ptr<Dog>>::Get(), "Tests.Dog"},  // the name it is registered under
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.key, c.expected);
 }
 
 TEST_F(FileStorageTest, UnawaitedSavesEndWithTheLastValue) {

@@ -7,23 +7,24 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
-#include "engine/text/JsonSerializer.h"
-#include "utils/extensions/SystemTypeExtension.h"
+#include "engine/json/JsonSerializer.h"
 #include "utils/storage/Detail/JsonText.h"
+#include "utils/storage/Detail/TypeKey.h"
 
 namespace Utils::Storage {
 
 // An asynchronous store of typed values as JSON texts, one per key. Failures are logged and
 // swallowed: a failed save completes normally, a failed load yields T's default. The forms
-// without a key use T's full name ("Game.Settings") as the key. Tokens are accepted for the
-// interface's shape; a requested operation always runs to its end. Main thread.
+// without a key use T's name as the key ("Game.Settings", "List-Int32": see Detail::TypeKey).
+// Tokens are accepted for the interface's shape; a requested operation always runs to its end.
+// Main thread.
 class IStorage {
 public:
     virtual ~IStorage() = default;
 
     template <class T>
     Engine::Async::Task<> SaveAsync(const T& data, Engine::Async::CancellationToken token = {}) {
-        return SaveAsync(Extensions::SystemTypeExtension::GetFullName<T>(), data, std::move(token));
+        return SaveAsync(Detail::TypeKey<T>::Get(), data, std::move(token));
     }
     // `data` is serialised now, so changing it afterwards does not change what is saved. A null
     // value (an empty optional or pointer) deletes the key's entry. A value that cannot be
@@ -43,7 +44,7 @@ public:
 
     template <class T>
     Engine::Async::Task<T> LoadAsync(Engine::Async::CancellationToken token = {}) {
-        return LoadAsync<T>(Extensions::SystemTypeExtension::GetFullName<T>(), std::move(token));
+        return LoadAsync<T>(Detail::TypeKey<T>::Get(), std::move(token));
     }
     // The stored value read strictly; T's default (with one log line) when there is no entry, it
     // cannot be read, or it does not fit T. An empty entry of a nullable T (optional, pointer)
@@ -62,7 +63,7 @@ public:
 
     template <class T>
     Engine::Async::Task<bool> IsExistsAsync(Engine::Async::CancellationToken token = {}) {
-        return IsExistsAsync(Extensions::SystemTypeExtension::GetFullName<T>(), std::move(token));
+        return IsExistsAsync(Detail::TypeKey<T>::Get(), std::move(token));
     }
     // Whether the key has an entry at the moment of the call, not ordered against queued saves.
     virtual Engine::Async::Task<bool> IsExistsAsync(std::string key,

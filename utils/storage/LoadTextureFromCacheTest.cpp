@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FileSystem.h"
-#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolder.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 #include "utils/storage/Detail/JsonText.h"
 
 namespace Utils::Storage {

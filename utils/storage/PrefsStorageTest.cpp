@@ -11,7 +11,7 @@
 #include "engine/platform/PlayerPrefsStore.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/text/JsonError.h"
+#include "engine/json/JsonError.h"
 #include "utils/storage/Detail/StorageRecords.h"
 
 namespace Utils::Storage {

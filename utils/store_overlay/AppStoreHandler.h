@@ -5,7 +5,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 #include "utils/store_overlay/RectsPositionSaver.h"
 
 namespace Utils::NativeStore {
@@ -30,8 +30,8 @@ public:
     Engine::Delegate<>& onCloseAppStore() { return _onCloseAppStore; }
 
     bool CanShowStoreOverlay() const { return false; }
-    // No overlay exists on this platform.
-    bool overlayIsActive() const { return false; }
+    // Whether an overlay is on show: never on this platform, where none can be shown.
+    bool OverlayIsActive() const { return false; }
     // Complete at once and do nothing.
     Engine::Async::Task<> ShowStoreOverlay(std::string appId, std::string campaignToken,
                                            std::string providerToken);

@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 #include "utils/store_overlay/ReceiverAnswerFromAppStore.h"
@@ -32,7 +32,7 @@ TEST_F(AppStoreHandlerTest, OpeningTheStoreOnlyLogsItsParameters) {
         << "the default, untouched";
     EXPECT_FALSE(handler.CanShowStoreOverlay());
     EXPECT_TRUE(handler.ShowStoreOverlay("1", "c", "p").IsCompletedSuccessfully());
-    EXPECT_FALSE(handler.overlayIsActive());
+    EXPECT_FALSE(handler.OverlayIsActive());
     EXPECT_TRUE(handler.DismissStoreOverlay().IsCompletedSuccessfully());
 }
 

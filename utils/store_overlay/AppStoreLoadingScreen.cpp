@@ -1,7 +1,7 @@
 #include "utils/store_overlay/AppStoreLoadingScreen.h"
 
 #include "engine/data/TypeBuilder.h"
-#include "engine/events/Listener.h"
+#include "engine/delegates/Listener.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/events/Delegate.h"
+#include "engine/delegates/Delegate.h"
 
 namespace Engine {
 template <class T>

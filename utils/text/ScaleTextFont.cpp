@@ -51,20 +51,6 @@ std::size_t ByteOffset(const std::string& text, int index) {
     return text.size();
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// Whether the entry's code names the language `code`: the same code, or its primary part.
-bool Matches(const std::string& entryCode, const std::string& code) {
-    if (code.empty() || entryCode.empty()) return false;
-    const std::string entry = Lower(entryCode), language = Lower(code);
-    if (entry == language) return true;
-    return language.size() > entry.size() && language.compare(0, entry.size(), entry) == 0 &&
-           (language[entry.size()] == '-' || language[entry.size()] == '_');
-}
-
 }  // namespace
 
 void ScaleTextFont::Reflect(Engine::TypeBuilder<ScaleTextFont>& t) {
@@ -124,15 +110,14 @@ void ScaleTextFont::Apply(int fontSize, float lineSpacing) {
 void ScaleTextFont::ForceScaleFontSize() {
     Engine::UI::Text* label = text.Get();
     if (label == nullptr) return;
-    if (!languagesForScale.empty()) {
-        const std::string code = Localization::currentLanguageCode();
-        const auto entry =
-            std::find_if(languagesForScale.begin(), languagesForScale.end(),
-                         [&code](const LanguagesForScale& e) { return Matches(e.languageCode, code); });
-        if (entry != languagesForScale.end())
-            Apply(entry->fontScale, entry->lineSpacing);
-        else
-            Apply(startFontSize, startLineSpacing);
+    // Entries before the matching one (all of them when none matches) each put the start values back.
+    const std::string code = Localization::currentLanguageCode();
+    for (const LanguagesForScale& entry : languagesForScale) {
+        if (entry.languageCode.find(code) != std::string::npos) {
+            Apply(entry.fontScale, entry.lineSpacing);
+            break;
+        }
+        Apply(startFontSize, startLineSpacing);
     }
     if (!Localization::isRightToLeft()) return;
     const std::string name = Localization::currentLanguageName();

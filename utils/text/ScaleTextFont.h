@@ -19,8 +19,8 @@ namespace Utils::TextFix {
 // of each wrapped line put into display order over a few frames (FixRTL). With `isSelfExecute`
 // it applies itself on its first frame and after every change of language.
 //
-// An entry is the language's when its code equals the language's code or is that code's primary
-// part ("ko" for "ko-KR"), compared without regard to case; an empty code has no entry.
+// An entry is the language's when its code contains the language's code ("ko" for "ko", not for
+// "ko-KR"); the first such entry counts, and an empty code is contained in every entry.
 class ScaleTextFont : public Engine::Behaviour {
 public:
     static void Reflect(Engine::TypeBuilder<ScaleTextFont>& t);

@@ -93,7 +93,7 @@ TEST_F(ScaleTextFontTest, EachLanguageGetsTheSizeOfItsEntry) {
         float spacing;
     } cases[] = {{"Korean", 94, 1.5f},
                  {"English", 70, 1.2f},
-                 {"KoreanKR", 94, 1.5f},
+                 {"KoreanKR", 70, 1.2f},  // "ko-KR" is contained in no entry
                  {"Japanese", 87, 1.2f},
                  {"Hebrew", 105, 1.2f}};
     for (const Case& c : cases) {
@@ -103,6 +103,26 @@ TEST_F(ScaleTextFontTest, EachLanguageGetsTheSizeOfItsEntry) {
         EXPECT_EQ(label().fontSize(), c.size);
         EXPECT_FLOAT_EQ(label().lineSpacing(), c.spacing);
     }
+}
+
+TEST(ScaleTextFont, WithoutALanguageTheFirstEntryApplies) {
+    // No language files: the current code is empty, which every entry's code contains.
+    Engine::Testing::TempFolder data;
+    Engine::Application::SetDataFolders(data / "data", data / "cache");
+    Framework::Testing::TemporaryContent content;
+    Engine::Testing::TestWorld world;
+    Engine::UI::RegisterUITypes(Engine::TypeRegistry::Instance());
+    RegisterTextFixTypes(Engine::TypeRegistry::Instance());
+    world.LoadObjects(R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}],
+        "children": [{"id": "label", "name": "Label", "rect": {}, "components": [
+            {"type": "Engine.UI.Text", "fontSize": 70},
+            {"type": "Utils.TextFix.ScaleTextFont", "text": "#label", "isSelfExecute": false}]}]}]})");
+    ScaleTextFont& fix = *Engine::GameObject::Find("Label")->GetComponent<ScaleTextFont>();
+    fix.AddDefaultLocales();
+    ASSERT_EQ(Localization::currentLanguageCode(), "");
+    fix.ForceScaleFontSize();
+    EXPECT_EQ(fix.text->fontSize(), 94) << "the \"ko\" entry";
+    Engine::Application::SetDataFolders({}, {});
 }
 
 TEST_F(ScaleTextFontTest, ARightToLeftTextIsWrappedAndEachLineInDisplayOrder) {

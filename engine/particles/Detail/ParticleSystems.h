@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Detail/ComponentList.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/FrameLoop.h"
 
 namespace Engine {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/data/TypeRegistry.h"
 #include "framework/signals/Detail/RegisteredName.h"
 
@@ -12,6 +13,13 @@ void LogAlreadyRegistered(const char* kind, std::type_index type) {
     std::string name = RegisteredName(type);
     if (name.empty()) name = type.name();
     Engine::Log::Error(std::string(kind) + " already registered for type " + name);
+}
+
+void CheckRegistered(const char* kind, std::type_index type) {
+    if (!RegisteredName(type).empty()) return;
+    Engine::Log::Error("[Signals] " + std::string(kind) + " class " + Engine::DemangledTypeName(type) +
+                       " is not registered: register it with Register" + kind +
+                       " so that its Hash is its name and bridges can find it");
 }
 
 void* CreateRegistered(const Engine::TypeInfo& info, std::type_index base) {

@@ -17,6 +17,8 @@ namespace Quen::SimpleIoC::Modules::Signals::Detail {
 
 // Logs "<kind> already registered for type <name>" at error level.
 void LogAlreadyRegistered(const char* kind, std::type_index type);
+// Logs one error naming `type` when it has no registered name (an empty Hash no bridge can find).
+void CheckRegistered(const char* kind, std::type_index type);
 // A new instance of the registered class `info` as a Base, or null when it is not a Base.
 void* CreateRegistered(const Engine::TypeInfo& info, std::type_index base);
 std::type_index TypeOf(const Engine::TypeInfo& info);
@@ -64,6 +66,7 @@ public:
             LogAlreadyRegistered(_kind, typeid(T));
             return static_cast<T&>(*found);
         }
+        CheckRegistered(_kind, typeid(T));
         return static_cast<T&>(Add(typeid(T), std::make_unique<T>()));
     }
     Base* Bind(const Engine::TypeInfo& info) {

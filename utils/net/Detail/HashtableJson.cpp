@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/text/JsonError.h"
-#include "engine/text/JsonTraits.h"
+#include "engine/json/JsonError.h"
+#include "engine/json/JsonTraits.h"
 
 namespace Utils::Detail {
 

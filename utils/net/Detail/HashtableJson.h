@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/JsonContext.h"
+#include "engine/json/JsonContext.h"
 #include "utils/encoding/DynamicValue.h"
 
 namespace Utils::Detail {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/text/JsonSerializer.h"
+#include "engine/json/JsonSerializer.h"
 
 namespace Utils::Storage::Detail {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/JsonRecord.h"
-#include "engine/text/JsonTypes.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/json/JsonTypes.h"
 
 namespace Utils::Storage::Testing {
 

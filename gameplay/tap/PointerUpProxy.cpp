@@ -1,0 +1,16 @@
+#include "gameplay/tap/PointerUpProxy.h"
+
+#include "engine/data/TypeBuilder.h"
+#include "engine/input/PointerEventData.h"
+
+namespace CoreFramework::TapModule::Proxies {
+
+void PointerUpProxy::Reflect(Engine::TypeBuilder<PointerUpProxy>& t) {
+    t.Field("_pointerUp", &PointerUpProxy::_pointerUp);
+}
+
+void PointerUpProxy::OnPointerUp(Engine::EventSystems::PointerEventData& eventData) {
+    _pointerUp.Invoke(eventData.position());
+}
+
+}  // namespace CoreFramework::TapModule::Proxies

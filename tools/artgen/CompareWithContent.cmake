@@ -1,0 +1,30 @@
+# Runs artgen into a fresh folder and compares every file it writes with the committed one under
+# content/; a committed picture or sound that artgen no longer writes fails too.
+# Arguments: -DARTGEN=path of the executable -DCONTENT=content folder -DOUT=scratch folder.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${ARTGEN} --out ${OUT} RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "artgen --out ${OUT} failed (${status})")
+endif()
+
+file(GLOB_RECURSE generated RELATIVE ${OUT} ${OUT}/*)
+list(SORT generated)
+foreach(path ${generated})
+  if(NOT EXISTS ${CONTENT}/${path})
+    message(FATAL_ERROR "${path}: made by artgen but not committed under content/ (run scripts/artgen)")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${path} ${CONTENT}/${path} RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "${path}: differs from what artgen makes (run scripts/artgen and commit the result)")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE committed RELATIVE ${CONTENT} ${CONTENT}/sprites/* ${CONTENT}/sounds/*)
+foreach(path ${committed})
+  if(NOT ${path} IN_LIST generated)
+    message(FATAL_ERROR "${path}: committed under content/ but artgen no longer makes it")
+  endif()
+endforeach()
+list(LENGTH generated count)
+message(STATUS "${count} generated files match content/")
