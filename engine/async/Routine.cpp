@@ -9,6 +9,7 @@
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 

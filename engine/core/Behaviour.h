@@ -60,5 +60,3 @@ private:
 };
 
 }  // namespace Engine
-
-#include "engine/core/GameObject.h"  // completes the component lookup shortcuts

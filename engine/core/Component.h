@@ -11,8 +11,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 
-// Something attached to a scene object. (The lookup shortcuts are defined in GameObject.h, which
-// Behaviour.h and Transform.h include.) Owned by its GameObject; created with
+// Something attached to a scene object. Owned by its GameObject; created with
 // GameObject::AddComponent or by the scene loader, never with new by user code.
 class Component : public Object {
 public:
@@ -22,17 +21,28 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
-    // Shortcuts for the same lookups on the owning object.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    // Shortcuts for the same lookups on the owning object. They need GameObject.h where they are
+    // used (`Owner` names the object's class only when a shortcut is instantiated).
+    template <class T, class Owner = GameObject>
+    T* GetComponent() const {
+        return static_cast<Owner*>(_gameObject)->template GetComponent<T>();
+    }
+    template <class T, class Owner = GameObject>
+    std::vector<T*> GetComponents() const {
+        return static_cast<Owner*>(_gameObject)->template GetComponents<T>();
+    }
+    template <class T, class Owner = GameObject>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<Owner*>(_gameObject)->template GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T, class Owner = GameObject>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return static_cast<Owner*>(_gameObject)->template GetComponentsInChildren<T>(includeInactive);
+    }
+    template <class T, class Owner = GameObject>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return static_cast<Owner*>(_gameObject)->template GetComponentInParent<T>(includeInactive);
+    }
 
     void Pin() override;
     void Unpin() override;

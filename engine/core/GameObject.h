@@ -144,25 +144,4 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-    return _gameObject->GetComponent<T>();
-}
-template <class T>
-std::vector<T*> Component::GetComponents() const {
-    return _gameObject->GetComponents<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentsInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-    return _gameObject->GetComponentInParent<T>(includeInactive);
-}
-
 }  // namespace Engine

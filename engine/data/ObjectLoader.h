@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 
 namespace Engine {
 

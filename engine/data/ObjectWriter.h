@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 
 namespace Engine {
 

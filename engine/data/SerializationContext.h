@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 
 namespace Engine {
 

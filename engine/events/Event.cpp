@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace Engine {
 

@@ -8,11 +8,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldTraits.h"
-#include "engine/data/TypeInfo.h"
 #include "engine/delegates/Delegate.h"
 
 namespace Engine {
+
+struct MethodInfo;
 
 // One call wired in content: a method of a target object, with no argument, the event's own
 // argument ("dynamic") or a constant.
@@ -37,10 +37,6 @@ struct DynamicArgument {
     static constexpr bool kIsObject = std::is_pointer_v<Decayed>;
     static std::type_index Type() { return kIsObject ? std::type_index(typeid(Object*)) : std::type_index(typeid(Decayed)); }
 };
-
-std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::type_index* dynamicType,
-                                                ReadContext& context);
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& context);
 }  // namespace Detail
 
 // An event wired in content (persistent calls) and in code (listeners). Invoke runs the
@@ -104,29 +100,6 @@ private:
 
     std::shared_ptr<const std::vector<PersistentCall>> _calls;
     Delegate<Args...> _listeners;
-};
-
-// A list of calls: [{"target": "#id/Type", "method": "Name"}, {"target": ..., "method": ...,
-// "arg": constant}, {"target": ..., "method": ..., "dynamic": true}]; see docs/content-format.md.
-template <class... Args>
-struct FieldTraits<Event<Args...>> {
-    static void Read(const Json& value, Event<Args...>& out, ReadContext& context) {
-        if constexpr (sizeof...(Args) == 0) {
-            out.SetPersistentCalls(Detail::ReadPersistentCalls(value, nullptr, context));
-        } else {
-            const std::type_index dynamicType = FirstArgumentType<Args...>();
-            out.SetPersistentCalls(Detail::ReadPersistentCalls(value, &dynamicType, context));
-        }
-    }
-    static Json Write(const Event<Args...>& value, WriteContext& context) {
-        return Detail::WritePersistentCalls(value.persistentCalls(), context);
-    }
-
-private:
-    template <class First, class... Rest>
-    static std::type_index FirstArgumentType() {
-        return Detail::DynamicArgument<First>::Type();
-    }
 };
 
 }  // namespace Engine

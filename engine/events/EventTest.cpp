@@ -8,6 +8,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Engine {

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Event.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/PointerEventData.h"

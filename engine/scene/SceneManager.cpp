@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/ContentFile.h"
+#include "engine/data/Json.h"
 #include "engine/data/ObjectLoader.h"
 
 namespace Engine {

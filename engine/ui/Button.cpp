@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine::UI {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "framework/actions/ICollectableAction.h"
 
 namespace CoreFramework::ActionModule {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace CoreFramework::ActionModule {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/events/Event.h"
+#include "engine/events/EventFieldTraits.h"
 #include "framework/actions/IAction.h"
 
 namespace CoreFramework::ActionModule {

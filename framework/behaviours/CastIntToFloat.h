@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "framework/behaviours/IValueSetter.h"
 #include "framework/engine_events/InspectorEventExtensions.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/data/TypeBuilder.h"
 
+#include "engine/events/EventFieldTraits.h"
 #include "engine/math/Vector2.h"
 #include "framework/engine_events/InspectorEventExtensions.h"
 

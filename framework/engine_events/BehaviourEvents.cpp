@@ -1,6 +1,7 @@
 #include "framework/engine_events/BehaviourEvents.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/events/EventFieldTraits.h"
 #include "framework/engine_events/MoveDirection.h"
 
 namespace CoreFramework::EngineExtensionsModule::BehaviourEvents {

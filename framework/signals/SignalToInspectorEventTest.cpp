@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/testing/LogCapture.h"

@@ -1,6 +1,7 @@
 #include "gameplay/drag/Drag.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace CoreFramework::DragModule {
 

@@ -1,6 +1,7 @@
 #include "gameplay/drag/EndDragProxy.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/input/PointerEventData.h"
 
 namespace CoreFramework::DragModule {

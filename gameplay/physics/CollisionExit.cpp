@@ -1,6 +1,7 @@
 #include "gameplay/physics/CollisionExit.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "gameplay/physics/FiltersPermit.h"
 
 namespace CoreFramework::PhysicsModule::Collisions {

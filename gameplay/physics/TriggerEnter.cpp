@@ -1,6 +1,7 @@
 #include "gameplay/physics/TriggerEnter.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "gameplay/physics/FiltersPermit.h"
 
 namespace CoreFramework::PhysicsModule::Triggers {

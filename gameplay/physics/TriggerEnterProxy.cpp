@@ -1,6 +1,7 @@
 #include "gameplay/physics/TriggerEnterProxy.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace CoreFramework::PhysicsModule::Triggers {
 

@@ -1,6 +1,7 @@
 #include "gameplay/physics/TriggerExitProxy.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace CoreFramework::PhysicsModule::Triggers {
 

@@ -1,6 +1,7 @@
 #include "gameplay/tap/PointerDown.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 
 namespace TapModule {
 

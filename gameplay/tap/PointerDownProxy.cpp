@@ -1,6 +1,7 @@
 #include "gameplay/tap/PointerDownProxy.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/input/PointerEventData.h"
 
 namespace CoreFramework::TapModule::Proxies {

@@ -31,6 +31,16 @@ Canvas::~Canvas() {
     cairo_surface_destroy(_surface);
 }
 
+Rgba Canvas::PixelAt(int x, int y) const {
+    cairo_surface_flush(_surface);
+    const unsigned char* row = cairo_image_surface_get_data(_surface) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(_surface);
+    const std::uint32_t word = reinterpret_cast<const std::uint32_t*>(row)[x];
+    const double a = (word >> 24) / 255.0;
+    if (a == 0) return {0, 0, 0, 0};
+    auto channel = [a](std::uint32_t v) { return std::min(1.0, (v & 0xFF) / 255.0 / a); };
+    return {channel(word >> 16), channel(word >> 8), channel(word), a};
+}
+
 void Canvas::StorePixel(int x, int y, double r, double g, double b, double a) {
     auto channel = [a](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255)); };
     const std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));

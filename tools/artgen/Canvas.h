@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/artgen/Paint.h"
+
 namespace Artgen {
 
 // An ARGB image the pictures are drawn on, with its cairo context. Coordinates are pixels with the
@@ -19,6 +21,9 @@ public:
     cairo_t* context() const { return _context; }
     int width() const { return _width; }
     int height() const { return _height; }
+
+    // The pixel at (x, y) with straight alpha.
+    Rgba PixelAt(int x, int y) const;
 
     // Sets every pixel from `shade(x, y)`, a colour with straight alpha, replacing what was drawn.
     template <class Shade>

@@ -10,7 +10,7 @@
 namespace Artgen {
 namespace {
 
-Output Picture(std::string path, int width, int height, void (*draw)(Canvas&)) {
+Output Picture(std::string path, int width, int height, std::function<void(Canvas&)> draw) {
     return {std::move(path), [width, height, draw] {
                 Canvas canvas(width, height);
                 draw(canvas);
@@ -45,6 +45,47 @@ std::vector<Output> MakeTable() {
         Sound("sounds/tap.wav", TapSound),
         Sound("sounds/success.wav", SuccessSound),
         Sound("sounds/whoosh.wav", WhooshSound),
+        Picture("sprites/tools/spray.png", 200, 320, DrawSpray),
+        Picture("sprites/tools/syringe.png", 140, 420, DrawSyringe),
+        Picture("sprites/tools/thermometer.png", 120, 380, DrawThermometer),
+        Picture("sprites/tools/pipette.png", 120, 380, DrawPipette),
+        Picture("sprites/tools/tongs.png", 120, 380, DrawTongs),
+        Picture("sprites/tools/flashlight.png", 160, 360, DrawFlashlight),
+        Picture("sprites/tools/bandage.png", 260, 230, DrawBandageRoll),
+        Picture("sprites/tools/napkin.png", 240, 200, DrawNapkin),
+        Picture("sprites/props/patch_plain.png", 240, 100, [](Canvas& c) { DrawPatch(c, PatchPattern::Plain); }),
+        Picture("sprites/props/patch_hearts.png", 240, 100, [](Canvas& c) { DrawPatch(c, PatchPattern::Hearts); }),
+        Picture("sprites/props/patch_stars.png", 240, 100, [](Canvas& c) { DrawPatch(c, PatchPattern::Stars); }),
+        Picture("sprites/props/sticker_star.png", 160, 160, [](Canvas& c) { DrawSticker(c, StickerShape::Star); }),
+        Picture("sprites/props/sticker_heart.png", 160, 160, [](Canvas& c) { DrawSticker(c, StickerShape::Heart); }),
+        Picture("sprites/props/sticker_flower.png", 160, 160, [](Canvas& c) { DrawSticker(c, StickerShape::Flower); }),
+        Picture("sprites/props/sticker_paw.png", 160, 160, [](Canvas& c) { DrawSticker(c, StickerShape::Paw); }),
+        Picture("sprites/props/germ_green.png", 160, 160, [](Canvas& c) { DrawGerm(c, GermKind::Green); }),
+        Picture("sprites/props/germ_purple.png", 160, 160, [](Canvas& c) { DrawGerm(c, GermKind::Purple); }),
+        Picture("sprites/props/germ_blue.png", 160, 160, [](Canvas& c) { DrawGerm(c, GermKind::Blue); }),
+        Picture("sprites/props/dirt_1.png", 200, 160, [](Canvas& c) { DrawDirt(c, 0); }),
+        Picture("sprites/props/dirt_2.png", 200, 160, [](Canvas& c) { DrawDirt(c, 1); }),
+        Picture("sprites/props/splinter.png", 120, 40, DrawSplinter),
+        Picture("sprites/props/sweat_drop.png", 60, 90, DrawSweatDrop),
+        Picture("sprites/props/tray.png", 1000, 220, DrawTray),
+        Picture("sprites/props/rubbish_box.png", 260, 280, DrawRubbishBox),
+        Picture("sprites/props/xray_board.png", 600, 600, DrawXRayBoard),
+        Picture("sprites/props/xray_piece_1.png", 300, 300, [](Canvas& c) { DrawXRayPiece(c, 0); }),
+        Picture("sprites/props/xray_piece_2.png", 300, 300, [](Canvas& c) { DrawXRayPiece(c, 1); }),
+        Picture("sprites/props/xray_piece_3.png", 300, 300, [](Canvas& c) { DrawXRayPiece(c, 2); }),
+        Picture("sprites/props/xray_piece_4.png", 300, 300, [](Canvas& c) { DrawXRayPiece(c, 3); }),
+        Picture("sprites/props/xray_cell.png", 300, 300, DrawXRayCell),
+        Picture("sprites/fx/star.png", 160, 160, DrawStar),
+        Picture("sprites/fx/sparkle.png", 96, 96, DrawSparkle),
+        Picture("sprites/fx/finger.png", 200, 260, DrawTutorialFinger),
+        Picture("sprites/activities/colouring.png", 1024, 1024, DrawColouringPage),
+        Picture("sprites/activities/puzzle.png", 1200, 900, DrawPuzzlePicture),
+        Sound("sounds/pencil.wav", PencilSound),
+        Sound("sounds/brush.wav", BrushSound),
+        Sound("sounds/spray.wav", SpraySound),
+        Sound("sounds/wipe.wav", WipeSound),
+        Sound("sounds/pop.wav", PopSound),
+        Sound("sounds/stars.wav", StarsSound),
     };
     const struct {
         const char* name;

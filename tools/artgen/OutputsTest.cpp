@@ -142,19 +142,22 @@ TEST(Outputs, TransitionMaskIsDarkInTheMiddleAndLightAtTheCorners) {
 }
 
 TEST(Outputs, SoundsAreShortMono16BitWaves) {
-    for (const char* path : {"sounds/tap.wav", "sounds/success.wav", "sounds/whoosh.wav"}) {
+    int sounds = 0;
+    for (const auto& [path, bytes] : Made()) {
+        if (!path.ends_with(".wav")) continue;
         SCOPED_TRACE(path);
-        const auto found = Made().find(path);
-        ASSERT_NE(found, Made().end()) << "not made";
+        ++sounds;
         Engine::Audio::Detail::ClipFormatInfo info;
         std::string error;
-        ASSERT_TRUE(Engine::Audio::Detail::ReadClipFormat(found->second, info, error)) << error;
+        ASSERT_TRUE(Engine::Audio::Detail::ReadClipFormat(bytes, info, error)) << error;
         EXPECT_EQ(info.format, Engine::Audio::Detail::ClipFormat::Wav);
         EXPECT_EQ(info.channels, 1);
         const double seconds = static_cast<double>(info.samples) / info.frequency;
         EXPECT_GT(seconds, 0.05);
         EXPECT_LT(seconds, 2.0);
+        EXPECT_EQ(bytes[34], 16) << "bits per sample";
     }
+    EXPECT_GE(sounds, 9);
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ Pattern BallShade(double cx, double cy, double r, Rgba base) {
     return pattern;
 }
 
+Pattern CylinderShade(double x0, double x1, Rgba base) {
+    Pattern pattern(cairo_pattern_create_linear(x0, 0, x1, 0));
+    AddStop(pattern.get(), 0, Darker(base, 0.08));
+    AddStop(pattern.get(), 0.25, Lighter(base, 0.45));
+    AddStop(pattern.get(), 0.6, base);
+    AddStop(pattern.get(), 1, Darker(base, 0.18));
+    return pattern;
+}
+
 Pattern Glow(double cx, double cy, double r, Rgba colour) {
     Pattern pattern(cairo_pattern_create_radial(cx, cy, 0, cx, cy, r));
     AddStop(pattern.get(), 0, colour);

@@ -18,7 +18,49 @@ void DrawSettingsButton(Canvas& canvas);
 void DrawLoadingScreen(Canvas& canvas);
 void DrawMenuItemFrame(Canvas& canvas);
 
+// Medical tools.
+void DrawSpray(Canvas& canvas);
+void DrawSyringe(Canvas& canvas);
+void DrawThermometer(Canvas& canvas);
+void DrawPipette(Canvas& canvas);
+
+// Care tools.
+void DrawTongs(Canvas& canvas);
+void DrawFlashlight(Canvas& canvas);
+void DrawBandageRoll(Canvas& canvas);
+void DrawNapkin(Canvas& canvas);
+
+// Props.
+enum class PatchPattern { Plain, Hearts, Stars };
+enum class StickerShape { Star, Heart, Flower, Paw };
+void DrawPatch(Canvas& canvas, PatchPattern pattern);
+void DrawSticker(Canvas& canvas, StickerShape shape);
+void DrawSplinter(Canvas& canvas);
+void DrawSweatDrop(Canvas& canvas);
+
+// Mess to clean away.
+enum class GermKind { Green, Purple, Blue };
+void DrawGerm(Canvas& canvas, GermKind kind);
+void DrawDirt(Canvas& canvas, int variant);  // variant 0 or 1: two different splotches
+
+// Containers.
+void DrawTray(Canvas& canvas);
+void DrawRubbishBox(Canvas& canvas);
+
+// The x-ray: the whole film, one of its four quarters (0 top left, 1 top right, 2 bottom left,
+// 3 bottom right) on a canvas half the film's size, and the cell a quarter goes into.
+void DrawXRayBoard(Canvas& canvas);
+void DrawXRayPiece(Canvas& canvas, int quarter);
+void DrawXRayCell(Canvas& canvas);
+
 // Effects.
 void DrawTransitionMask(Canvas& canvas);
+void DrawStar(Canvas& canvas);
+void DrawSparkle(Canvas& canvas);
+void DrawTutorialFinger(Canvas& canvas);
+
+// Activities.
+void DrawColouringPage(Canvas& canvas);
+void DrawPuzzlePicture(Canvas& canvas);
 
 }  // namespace Artgen

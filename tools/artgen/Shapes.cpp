@@ -139,16 +139,22 @@ void DrawCloud(cairo_t* cr, double cx, double bottom, double width, double alpha
     Fill(cr, LinearGradient(cx, bottom - 5.4 * u, cx, bottom, Hex(0xFFFFFF, alpha), Hex(0xE3ECFA, alpha)));
 }
 
-void DrawPlaster(cairo_t* cr, double cx, double cy, double length, double angle) {
+void PathPawPrint(cairo_t* cr, double cx, double cy, double size) {
+    const double s = size / 2;
+    PathEllipse(cr, cx, cy + s * 0.25, s * 0.55, s * 0.45);
+    const double toes[][2] = {{-0.62, -0.28}, {-0.24, -0.66}, {0.24, -0.66}, {0.62, -0.28}};
+    for (const auto& t : toes) PathEllipse(cr, cx + t[0] * s, cy + t[1] * s, s * 0.2, s * 0.25);
+}
+
+void DrawPlaster(cairo_t* cr, double cx, double cy, double length, double angle, Rgba tan) {
     const double w = length * 0.34;
-    const Rgba tan = Hex(0xF6C58F);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
     PathRoundedRect(cr, -length / 2, -w / 2, length, w, w / 2);
     FillOutlined(cr, LinearGradient(0, -w / 2, 0, w / 2, Lighter(tan, 0.3), tan), OutlineOf(tan), length * 0.03);
     PathRoundedRect(cr, -length * 0.16, -w * 0.34, length * 0.32, w * 0.68, w * 0.12);
-    Fill(cr, Hex(0xFBE7D0));
+    Fill(cr, Lighter(tan, 0.6));
     for (double x : {-0.36, -0.28, 0.28, 0.36}) {
         for (double y : {-0.15, 0.15}) {
             PathCircle(cr, length * x, w * y, length * 0.015);

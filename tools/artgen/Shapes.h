@@ -17,6 +17,8 @@ void PathRoundedRect(cairo_t* cr, double x, double y, double width, double heigh
 void PathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points);
 // A heart `size` wide whose top dip is at (cx, top).
 void PathHeart(cairo_t* cr, double cx, double top, double size);
+// A paw print (pad and four toes) whose pad is centred at (cx, cy), `size` across.
+void PathPawPrint(cairo_t* cr, double cx, double cy, double size);
 // A drop hanging from its tip at (cx, tip) with a round bottom of radius `r`.
 void PathDrop(cairo_t* cr, double cx, double tip, double r);
 
@@ -46,8 +48,9 @@ void DrawShine(cairo_t* cr, double cx, double cy, double rx, double ry, double a
 // A puffy cloud `width` wide whose flat bottom is centred at (cx, bottom).
 void DrawCloud(cairo_t* cr, double cx, double bottom, double width, double alpha = 1);
 
+
 // A sticking plaster `length` long across (cx, cy), turned by `angle` radians.
-void DrawPlaster(cairo_t* cr, double cx, double cy, double length, double angle);
+void DrawPlaster(cairo_t* cr, double cx, double cy, double length, double angle, Rgba colour = Hex(0xF6C58F));
 
 // A round button of radius `r`: a drop shadow, a darker rim, a face of `colour` with a gradient and
 // a gloss. The icon is drawn over it by the caller.

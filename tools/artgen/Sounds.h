@@ -11,5 +11,11 @@ namespace Artgen {
 std::vector<std::int16_t> TapSound();      // a short soft blip under a finger
 std::vector<std::int16_t> SuccessSound();  // a rising major arpeggio
 std::vector<std::int16_t> WhooshSound();   // air sweeping past, for transitions
+std::vector<std::int16_t> PencilSound();   // a pencil scratching a few strokes
+std::vector<std::int16_t> BrushSound();    // a soft brush stroke
+std::vector<std::int16_t> SpraySound();    // a short hiss of a spray
+std::vector<std::int16_t> WipeSound();     // a napkin wiping back and forth
+std::vector<std::int16_t> PopSound();      // a bubble popping (a germ gone)
+std::vector<std::int16_t> StarsSound();    // a twinkle of high bells (a reward)
 
 }  // namespace Artgen

@@ -10,14 +10,6 @@ namespace {
 
 const Rgba kIconWhite = Hex(0xFFFFFF);
 
-// A paw print whose pad is centred at (cx, cy), `size` across.
-void DrawPawPrint(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
-    const double s = size / 2;
-    PathEllipse(cr, cx, cy + s * 0.25, s * 0.55, s * 0.45);
-    const double toes[][2] = {{-0.62, -0.28}, {-0.24, -0.66}, {0.24, -0.66}, {0.62, -0.28}};
-    for (const auto& t : toes) PathEllipse(cr, cx + t[0] * s, cy + t[1] * s, s * 0.2, s * 0.25);
-    Fill(cr, colour);
-}
 
 }  // namespace
 
@@ -122,7 +114,8 @@ void DrawLoadingScreen(Canvas& canvas) {
     FillOutlined(cr, BallShade(cx, cy, 230, Hex(0xFFFFFF)), Hex(0x9AC9E6), 10);
     PathHeart(cr, cx, cy - 110, 300);
     FillOutlined(cr, BallShade(cx, cy, 160, Hex(0xF2607C)), OutlineOf(Hex(0xF2607C)), 8);
-    DrawPawPrint(cr, cx, cy + 10, 150, Hex(0xFFFFFF));
+    PathPawPrint(cr, cx, cy + 10, 150);
+    Fill(cr, Hex(0xFFFFFF));
     // Three dots that say "wait a moment".
     const Rgba dots[] = {Hex(0xFF8FB1), Hex(0xFFC93C), Hex(0x6CC8F0)};
     for (int i = 0; i < 3; ++i) {

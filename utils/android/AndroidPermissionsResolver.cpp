@@ -3,6 +3,7 @@
 #include "engine/async/Waits.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/events/EventFieldTraits.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/device/DeviceBridge.h"

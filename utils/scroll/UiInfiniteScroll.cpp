@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "utils/scroll/PositionsAxis.h"

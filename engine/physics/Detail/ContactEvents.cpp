@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ICollisionHandler2D.h"
