@@ -11,6 +11,7 @@
 #include "engine/data/Prefab.h"
 #include "engine/data/SerializationContext.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine {
 namespace {
@@ -132,7 +133,7 @@ Object* Assets::LoadDataAsset(const std::string& path, const std::filesystem::pa
     const TypeInfo* info = registry.Find(marker->get<std::string>());
     std::unique_ptr<DataAsset> asset = info != nullptr ? registry.Create<DataAsset>(*info) : nullptr;
     if (asset == nullptr) {
-        error = path + ": \"" + marker->get<std::string>() + "\" is not a registered data asset type";
+        error = path + ": " + JsonExcerpt(*marker) + " is not a registered data asset type";
         return nullptr;
     }
     DataAsset& loaded = *asset;

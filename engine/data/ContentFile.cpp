@@ -1,7 +1,10 @@
 #include "engine/data/ContentFile.h"
 
+#include <system_error>
+
+#include "engine/core/FileSystem.h"
 #include "engine/data/Assets.h"
-#include "engine/data/JsonLimits.h"
+#include "engine/json/JsonLimits.h"
 
 namespace Engine {
 
@@ -15,8 +18,19 @@ std::optional<Json> ContentFile::ReadJson(std::string_view path, std::string& er
 }
 
 std::optional<Json> ContentFile::ReadJson(std::string_view path, const std::filesystem::path& file, std::string& error) {
+    const JsonLimits limits = JsonLimits::Content();
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > limits.maxBytes) {
+        error = std::string(path) + ": " + DescribeSizeLimit(limits.maxBytes);  // not read at all
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = FileSystem::ReadText(file);
+    if (!text) {
+        error = std::string(path) + ": cannot be read";
+        return std::nullopt;
+    }
     std::string reason;
-    std::optional<Json> document = ReadJsonFile<Json>(file, reason, JsonLimits::Content());
+    std::optional<Json> document = ParseJson<Json>(*text, reason, limits);
     if (!document) error = std::string(path) + ": " + reason;
     return document;
 }

@@ -11,8 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldTraits.h"
-#include "engine/data/JsonLimits.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine {
 namespace {
@@ -26,7 +27,7 @@ void CheckKeys(const Json& record, const std::array<const char*, N>& allowed, st
                ReadContext& context) {
     for (auto it = record.begin(); it != record.end(); ++it) {
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* key) { return it.key() == key; })) {
-            context.Problem("unknown " + std::string(what) + " key \"" + it.key() + "\"");
+            context.Problem("unknown " + std::string(what) + " key " + QuotedExcerpt(it.key()));
         }
     }
 }
@@ -147,7 +148,7 @@ private:
         const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
         std::unique_ptr<Component> component = info != nullptr ? TypeRegistry::Instance().Create<Component>(*info) : nullptr;
         if (component == nullptr || dynamic_cast<Transform*>(component.get()) != nullptr) {
-            _context.Problem("unknown component type \"" + typeName + "\"");
+            _context.Problem("unknown component type " + QuotedExcerpt(typeName));
             return;
         }
         Component* added = object.AddComponent(std::move(component));
@@ -207,7 +208,7 @@ private:
         int layer = -1;
         if (value.is_string()) layer = LayerMask::NameToLayer(value.get<std::string>());
         else if (value.is_number_integer()) layer = value.get<int>();
-        if (layer < 0 || layer > 31) return _context.Problem("expected a layer name or a number 0..31, found " + value.dump());
+        if (layer < 0 || layer > 31) return _context.Problem("expected a layer name or a number 0..31, found " + JsonExcerpt(value));
         object.SetLayer(layer);
     }
 
@@ -222,7 +223,9 @@ private:
         if (const auto rotation = value.find("rotation"); rotation != value.end()) {
             FieldScope inner(_context, "rotation");
             if (rotation->is_number()) {
-                transform.SetLocalEulerAngles(Vector3(0, 0, rotation->get<float>()));
+                float angle = 0;
+                FieldTraits<float>::Read(*rotation, angle, _context);
+                transform.SetLocalEulerAngles(Vector3(0, 0, angle));
             } else {
                 Vector3 euler;
                 FieldTraits<Vector3>::Read(*rotation, euler, _context);
@@ -231,7 +234,9 @@ private:
         }
         Vector3 scale = transform.localScale();
         if (const auto uniform = value.find("scale"); uniform != value.end() && uniform->is_number()) {
-            const float s = uniform->get<float>();
+            FieldScope inner(_context, "scale");
+            float s = 1;
+            FieldTraits<float>::Read(*uniform, s, _context);
             transform.SetLocalScale(Vector3(s, s, s));
         } else if (ReadVector(value, "scale", 1.f, scale)) {
             transform.SetLocalScale(scale);

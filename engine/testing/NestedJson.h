@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/JsonLimits.h"
+#include "engine/json/JsonLimits.h"
 
 namespace Engine::Testing {
 

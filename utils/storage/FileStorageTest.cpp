@@ -15,6 +15,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/testing/KillAndReload.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/NestedJson.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "utils/storage/Detail/StorageRecords.h"
@@ -157,6 +158,17 @@ TEST_F(FileStorageTest, MissingEmptyAndDamagedFilesGiveTheDefaultAndOneLine) {
     _log.Clear();
     EXPECT_EQ(Await(_storage.LoadAsync<std::optional<Settings::Audio>>("empty")), std::nullopt);
     EXPECT_EQ(_log.failureCount(), 0) << "an empty file of a nullable type is empty, not an error";
+}
+
+TEST_F(FileStorageTest, AFileNestedBeyondTheLimitGivesTheDefaultAndSaysWhy) {
+    for (const std::size_t depth : Engine::Testing::kDepthsToTry) {
+        SCOPED_TRACE(depth);
+        WriteFile("save_deep", R"({"Volume": )" + Engine::Testing::NestedArrays(depth - 1) + "}");
+        _log.Clear();
+        EXPECT_EQ(Await(_storage.LoadAsync<Settings::Audio>("deep")), Settings::Audio{});
+        EXPECT_EQ(_log.failureCount(), 1) << _log.Dump();
+        EXPECT_EQ(_log.Contains(Engine::Testing::kTooDeep), Engine::Testing::IsBeyondDepthLimit(depth)) << _log.Dump();
+    }
 }
 
 TEST_F(FileStorageTest, SavingNullDeletesTheFile) {

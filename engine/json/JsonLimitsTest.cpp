@@ -1,12 +1,10 @@
-#include "engine/data/JsonLimits.h"
+#include "engine/json/JsonLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FileSystem.h"
 #include "engine/testing/NestedJson.h"
-#include "engine/testing/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -69,6 +67,10 @@ TYPED_TEST(JsonLimitsTest, SizesBeyondTheLimitsAreRefusedWithTheLimitNamed) {
     std::string error;
     EXPECT_TRUE(ParseJson<TypeParam>("{\"name\": \"" + longText + "\"}", error).has_value())
         << "only content limits texts";
+    JsonLimits small;
+    small.maxBytes = 1000;
+    EXPECT_FALSE(ParseJson<TypeParam>("[" + std::string(1000, ' ') + "]", error, small).has_value());
+    EXPECT_EQ(error, "is larger than 1000 bytes");
 }
 
 TYPED_TEST(JsonLimitsTest, InvalidTextIsDescribedWithoutRepeatingIt) {
@@ -87,20 +89,6 @@ TYPED_TEST(JsonLimitsTest, InvalidTextIsDescribedWithoutRepeatingIt) {
         EXPECT_EQ(error.substr(0, std::string_view(c.error).size()), c.error);
         EXPECT_EQ(error.find("hunter2"), std::string::npos) << error;
     }
-}
-
-TEST(JsonLimits, FilesAreReadWithinTheLimits) {
-    Testing::TempFolder folder;
-    const auto file = folder / "list.json";
-    ASSERT_TRUE(FileSystem::WriteAtomically(file, "[" + std::string(2000, ' ') + "]"));
-    JsonLimits small;
-    small.maxBytes = 1000;
-    std::string error;
-    EXPECT_FALSE(ReadJsonFile<nlohmann::json>(file, error, small).has_value());
-    EXPECT_EQ(error, "is larger than 1000 bytes");
-    EXPECT_TRUE(ReadJsonFile<nlohmann::json>(file, error).has_value()) << error;
-    EXPECT_FALSE(ReadJsonFile<nlohmann::json>(folder / "none.json", error).has_value());
-    EXPECT_EQ(error, "cannot be read");
 }
 
 }  // namespace

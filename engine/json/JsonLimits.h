@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -23,16 +22,13 @@ struct JsonLimits {
     static JsonLimits Content();
 };
 
+// "is larger than 16 MB" (or "... 1000 bytes"): the reason given for a text above `maxBytes`.
+std::string DescribeSizeLimit(std::size_t maxBytes);
+
 // Parses `text` as one JSON document (Json or ordered_json) within `limits`. Nullopt when it is
 // not JSON or exceeds a limit; `error` then says why ("not valid JSON: ...", "nests deeper than
 // 256 levels", "is larger than 16 MB", "holds a text longer than 1 MB").
 template <class JsonType>
 std::optional<JsonType> ParseJson(std::string_view text, std::string& error, const JsonLimits& limits = {});
-
-// Reads and parses a whole file within `limits`; a file above `maxBytes` is refused before it is
-// read. Nullopt with `error` set ("cannot be read", or as ParseJson) on failure.
-template <class JsonType>
-std::optional<JsonType> ReadJsonFile(const std::filesystem::path& file, std::string& error,
-                                     const JsonLimits& limits = {});
 
 }  // namespace Engine

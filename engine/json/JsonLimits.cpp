@@ -1,10 +1,7 @@
-#include "engine/data/JsonLimits.h"
+#include "engine/json/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
-#include <system_error>
-
-#include "engine/core/FileSystem.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +30,8 @@ struct LimitExceeded {
 
 }  // namespace
 
+std::string DescribeSizeLimit(std::size_t maxBytes) { return "is larger than " + Megabytes(maxBytes); }
+
 JsonLimits JsonLimits::Content() {
     JsonLimits limits;
     limits.maxBytes = 16 * 1024 * 1024;
@@ -43,7 +42,7 @@ JsonLimits JsonLimits::Content() {
 template <class JsonType>
 std::optional<JsonType> ParseJson(std::string_view text, std::string& error, const JsonLimits& limits) {
     if (text.size() > limits.maxBytes) {
-        error = "is larger than " + Megabytes(limits.maxBytes);
+        error = DescribeSizeLimit(limits.maxBytes);
         return std::nullopt;
     }
     using Event = typename JsonType::parse_event_t;
@@ -69,26 +68,7 @@ std::optional<JsonType> ParseJson(std::string_view text, std::string& error, con
     return std::nullopt;
 }
 
-template <class JsonType>
-std::optional<JsonType> ReadJsonFile(const std::filesystem::path& file, std::string& error, const JsonLimits& limits) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > limits.maxBytes) {
-        error = "is larger than " + Megabytes(limits.maxBytes);
-        return std::nullopt;
-    }
-    const std::optional<std::string> text = FileSystem::ReadText(file);
-    if (!text) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    return ParseJson<JsonType>(*text, error, limits);
-}
-
 template std::optional<nlohmann::json> ParseJson(std::string_view, std::string&, const JsonLimits&);
 template std::optional<nlohmann::ordered_json> ParseJson(std::string_view, std::string&, const JsonLimits&);
-template std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path&, std::string&, const JsonLimits&);
-template std::optional<nlohmann::ordered_json> ReadJsonFile(const std::filesystem::path&, std::string&,
-                                                            const JsonLimits&);
 
 }  // namespace Engine
