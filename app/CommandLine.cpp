@@ -75,6 +75,19 @@ const std::vector<Option>& Options() {
              o.screenshot = value;
              return true;
          }},
+        {"--play", "NAME",
+         "play content/playthroughs/NAME.json: exit 0 when it passes, 1 when not; headless as fast as\n"
+         "                     possible, in a window at real speed; each run gets a fresh temporary data\n"
+         "                     folder unless --data-folder is given",
+         [](std::string_view value, LaunchOptions& o, std::string&) {
+             o.play = value;
+             return true;
+         }},
+        {"--screenshots", "DIR", "with --play: write a screenshot after every step into DIR",
+         [](std::string_view value, LaunchOptions& o, std::string&) {
+             o.screenshots = value;
+             return true;
+         }},
     };
     return options;
 }
@@ -107,6 +120,10 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
         if (!option->apply(value, options, error)) return std::nullopt;
     }
     if (options.headless && !options.frames) options.frames = kHeadlessFrames;
+    if (!options.screenshots.empty() && options.play.empty()) {
+        error = "--screenshots needs --play";
+        return std::nullopt;
+    }
     if (!options.screenshot.empty() && options.frames == 0) {
         error = "--screenshot needs at least one frame";
         return std::nullopt;

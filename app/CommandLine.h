@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::filesystem::path content;
     std::string scene;
     std::filesystem::path screenshot;
+    std::string play;                 // a playthrough to play instead of a free run
+    std::filesystem::path screenshots;  // with `play`: a screenshot after every step goes here
     int width = 1280;
     int height = 720;
 };

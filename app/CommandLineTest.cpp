@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOptionWithItsValue) {
     std::string error;
     const auto options = CommandLine::Parse({"--headless", "--frames", "2147483647", "--content", "/c", "--scene", "Menu",
-                                             "--size", "16384x1", "--screenshot", "shot.png"},
+                                             "--size", "16384x1", "--screenshot", "shot.png", "--play", "boot-to-dog",
+                                             "--screenshots", "shots"},
                                             error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_TRUE(options->headless);
@@ -18,6 +19,8 @@ TEST(CommandLine, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(options->width, 16384);
     EXPECT_EQ(options->height, 1);
     EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->play, "boot-to-dog");
+    EXPECT_EQ(options->screenshots, "shots");
     EXPECT_FALSE(options->help);
 }
 
@@ -69,6 +72,8 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--size", "-1x5"}, "--size takes WxH"},
         {{"--size", "5x5x5"}, "--size takes WxH"},
         {{"--screenshot", "x.png", "--frames", "0"}, "--screenshot needs at least one frame"},
+        {{"--screenshots", "shots"}, "--screenshots needs --play"},
+        {{"--play"}, "--play needs a value (NAME)"},
         {{"--scene"}, "--scene needs a value (NAME)"},
         {{"--fast"}, "unknown option \"--fast\""},
         {{"Menu"}, "unknown option \"Menu\""},
@@ -84,7 +89,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--help", "--headless", "--frames N", "--content DIR", "--scene NAME", "--size WxH",
-                               "--screenshot FILE", "--data-folder DIR", "Exit status"}) {
+                               "--screenshot FILE", "--play NAME", "--screenshots DIR", "--data-folder DIR", "Exit status"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

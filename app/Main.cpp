@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,33 +9,21 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PlayCommand.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
-#include "engine/data/EngineDataTypes.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/di/DITypes.h"
-#include "engine/input/InputTypes.h"
-#include "engine/particles/ParticleTypes.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/PlatformTypes.h"
-#include "engine/backends/sdl/SdlPlatform.h"
-#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/skeleton/SkeletonTypes.h"
-#include "engine/text/TextTypes.h"
-#include "engine/tween/TweenTypes.h"
-#include "engine/ui/UITypes.h"
-#include "framework/FrameworkTypes.h"
-#include "game/GameTypes.h"
-#include "gameplay/GameplayTypes.h"
-#include "utils/UtilsTypes.h"
+#include "game/ContentTypes.h"
 
 namespace {
 
@@ -44,23 +33,6 @@ Engine::World* g_world = nullptr;
 
 void RequestQuit(int) {
     if (g_world != nullptr) g_world->loop().RequestQuit();
-}
-
-void RegisterTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterEngineDataTypes(registry);
-    Engine::EventSystems::RegisterInputTypes(registry);
-    Engine::DI::RegisterDITypes(registry);
-    Engine::RegisterPlatformTypes(registry);
-    Engine::Text::RegisterTextTypes(registry);
-    Engine::Tween::RegisterTweenTypes(registry);
-    Engine::UI::RegisterUITypes(registry);
-    Framework::RegisterFrameworkTypes(registry);
-    Engine::Audio::RegisterAudioTypes(registry);
-    Engine::Particles::RegisterParticleTypes(registry);
-    Engine::Skeletal::RegisterSkeletonTypes(registry);  // with the animation types
-    Utils::RegisterUtilsTypes(registry);
-    Gameplay::RegisterGameplayTypes(registry);
-    Curova::RegisterGameTypes(registry);
 }
 
 // A window when asked for and a display exists, else an offscreen image.
@@ -77,7 +49,8 @@ std::unique_ptr<Engine::SdlRenderBackend> OpenBackend(LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto rest = Engine::Application::TakeCommandLineOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto rest = Engine::Application::TakeCommandLineOptions(args);
     std::string error = "--data-folder and --cache-folder need a folder";
     std::optional<LaunchOptions> parsed = rest ? CommandLine::Parse(*rest, error) : std::nullopt;
     if (!parsed) {
@@ -89,8 +62,13 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return kExitSuccess;
     }
+    std::optional<ScratchDataFolder> scratch;  // a playthrough starts from nothing stored
+    if (!options.play.empty() && std::find(args.begin(), args.end(), "--data-folder") == args.end()) {
+        scratch.emplace();
+        Engine::Application::SetDataFolders(scratch->path() / "data", scratch->path() / "cache");
+    }
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
-    RegisterTypes(Engine::TypeRegistry::Instance());
+    Curova::RegisterContentTypes(Engine::TypeRegistry::Instance());
 
     Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does
     if (!platform.isReady()) return kExitFailure;
@@ -114,11 +92,14 @@ int main(int argc, char** argv) {
     if (!Engine::SceneManager::LoadSceneNow(first)) return kExitFailure;
     Engine::Log::Info("[curova] started in scene \"" + first + "\"");
 
+    int status = kExitSuccess;
     // Unset while a requested screenshot has not been taken.
     std::optional<bool> screenshotWritten;
     const bool screenshot = !options.screenshot.empty();
     const auto onScreenshot = [&](bool written) { screenshotWritten = written; };
-    if (options.frames) {
+    if (!options.play.empty()) {
+        status = RunPlaythrough(options.play, options.screenshots, options.headless, *backend);
+    } else if (options.frames) {
         world.loop().StepFrames(screenshot ? *options.frames - 1 : *options.frames);
         if (screenshot) {
             backend->RequestScreenshot(options.screenshot, onScreenshot);
@@ -132,10 +113,11 @@ int main(int argc, char** argv) {
         Engine::Log::Info("[curova] wrote the screenshot to " + std::filesystem::absolute(options.screenshot).string());
     } else if (screenshot) {
         Engine::Log::Error("[curova] the screenshot " + options.screenshot.string() + " was not written");
+        status = kExitFailure;
     }
     Engine::Log::Info("[curova] stopped after " + std::to_string(world.loop().time().frameCount) + " frames in scene \"" +
                       world.activeScene().name() + "\"");
     platform.Detach();
     g_world = nullptr;
-    return screenshot && screenshotWritten != true ? kExitFailure : kExitSuccess;
+    return status;
 }

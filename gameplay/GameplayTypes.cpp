@@ -2,14 +2,18 @@
 
 #include "gameplay/drag/DragTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
+#include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/tap/TapTypes.h"
+#include "gameplay/task_based/TaskBasedTypes.h"
 
 namespace Gameplay {
 
 void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
+    TaskBasedGameplayFramework::RegisterTaskBasedTypes(registry);
     CoreFramework::TapModule::RegisterTapTypes(registry);
     CoreFramework::DragModule::RegisterDragTypes(registry);
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
+    CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
 }
 
 }  // namespace Gameplay

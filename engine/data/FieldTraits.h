@@ -282,31 +282,33 @@ struct FieldTraits<T> {
     }
 };
 
-// Polymorphic records: null, or an object whose "$type" names a registered subclass of T.
-template <class T>
-struct FieldTraits<std::unique_ptr<T>> {
+namespace Detail {
+// `complete` is the most-derived object (dynamic_cast<const void*>).
+Json WritePolymorphic(const void* complete, std::type_index dynamicType, WriteContext& context);
+
+// Reads and writes a polymorphic record held by an owning pointer (unique or shared).
+template <class Pointer, class T>
+struct PolymorphicRecordTraits {
     static_assert(std::is_polymorphic_v<T>, "polymorphic record fields need a virtual destructor in T");
-    static void Read(const Json& value, std::unique_ptr<T>& out, ReadContext& context) {
+    static void Read(const Json& value, Pointer& out, ReadContext& context) {
         if (value.is_null()) {
             out.reset();
             return;
         }
-        if (void* instance = Detail::CreatePolymorphic(value, typeid(T), context)) {
-            out.reset(static_cast<T*>(instance));
-        }
+        if (void* instance = CreatePolymorphic(value, typeid(T), context)) out.reset(static_cast<T*>(instance));
     }
-    static Json Write(const std::unique_ptr<T>& value, WriteContext& context);
+    static Json Write(const Pointer& value, WriteContext& context) {
+        if (!value) return nullptr;
+        return WritePolymorphic(dynamic_cast<const void*>(value.get()), typeid(*value), context);
+    }
 };
-
-namespace Detail {
-// `complete` is the most-derived object (dynamic_cast<const void*>).
-Json WritePolymorphic(const void* complete, std::type_index dynamicType, WriteContext& context);
 }  // namespace Detail
 
+// Polymorphic records: null, or an object whose "$type" names a registered subclass of T.
 template <class T>
-Json FieldTraits<std::unique_ptr<T>>::Write(const std::unique_ptr<T>& value, WriteContext& context) {
-    if (!value) return nullptr;
-    return Detail::WritePolymorphic(dynamic_cast<const void*>(value.get()), typeid(*value), context);
-}
+struct FieldTraits<std::unique_ptr<T>> : Detail::PolymorphicRecordTraits<std::unique_ptr<T>, T> {};
+// The same for a record that code also holds elsewhere; a copy of the owner reads a record of its own.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>> : Detail::PolymorphicRecordTraits<std::shared_ptr<T>, T> {};
 
 }  // namespace Engine

@@ -49,12 +49,30 @@ public:
     float speedAtAwake = -1;
 };
 
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Circle : Shape {
+    float radius = 1;
+    static void Reflect(TypeBuilder<Circle>& t) { t.Base<Shape>().Field("radius", &Circle::radius); }
+};
+
+// Polymorphic records held alone and shared.
+class Stamp : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Stamp>& t) { t.Field("_own", &Stamp::_own).Field("_shared", &Stamp::_shared); }
+    std::unique_ptr<Shape> _own;
+    std::shared_ptr<Shape> _shared = std::make_shared<Circle>();
+};
+
 class ObjectLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TypeRegistry& registry = TypeRegistry::Instance();
         registry.Register<Waypoint>("Tests.Waypoint");
         registry.Register<Walker>("Tests.Walker");
+        registry.Register<Circle>("Tests.Circle");
+        registry.Register<Stamp>("Tests.Stamp");
         registry.RegisterEnum<Mood>({{"Calm", Mood::Calm}, {"Happy", Mood::Happy}});
     }
     Testing::TestWorld _world;
@@ -257,6 +275,32 @@ TEST_F(ObjectLoaderTest, AnObjectIdIsTheObjectForObjectFieldsAndItsComponentForC
     EXPECT_EQ(pointer->_gameObject.Get(), &a);
     EXPECT_EQ(pointer->_component.Get(), &a.transform()) << "the object's first component";
     EXPECT_EQ(pointer->_walker.Get(), a.GetComponent<Walker>());
+}
+
+TEST_F(ObjectLoaderTest, PolymorphicRecordsReadTheirTypeWhetherOwnedAloneOrShared) {
+    const auto roots = _world.LoadObjects(R"({"objects": [{"name": "A", "components": [{"type": "Tests.Stamp",
+        "_own": {"$type": "Tests.Circle", "radius": 2}, "_shared": {"$type": "Tests.Circle", "radius": 3}}]},
+        {"name": "B", "components": [{"type": "Tests.Stamp", "_shared": null}]}]})");
+    const auto& stamp = *roots[0]->GetComponent<Stamp>();
+    ASSERT_TRUE(dynamic_cast<Circle*>(stamp._own.get()) && dynamic_cast<Circle*>(stamp._shared.get()));
+    EXPECT_EQ(static_cast<Circle&>(*stamp._own).radius, 2);
+    EXPECT_EQ(static_cast<Circle&>(*stamp._shared).radius, 3);
+    EXPECT_EQ(roots[1]->GetComponent<Stamp>()->_shared, nullptr);
+
+    const auto* copy = Instantiate(*roots[0])->GetComponent<Stamp>();
+    ASSERT_TRUE(copy->_own && copy->_shared);
+    EXPECT_NE(copy->_shared, stamp._shared) << "a copy reads a record of its own";
+    EXPECT_EQ(static_cast<Circle&>(*copy->_shared).radius, 3);
+
+    try {
+        _world.LoadObjects(R"({"objects": [{"name": "C", "components": [{"type": "Tests.Stamp",
+            "_shared": {"$type": "Tests.Walker"}}]}]})");
+        ADD_FAILURE() << "a type outside the field's kind must be refused";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("field _shared: \"Tests.Walker\" is not a registered type"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(ObjectLoaderTest, RectTransformsAreLaidOutParentFirst) {

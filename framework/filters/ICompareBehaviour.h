@@ -8,7 +8,7 @@ namespace CoreFramework::FiltersModule {
 class ICompareBehaviour {
 public:
     virtual ~ICompareBehaviour() = default;
-    virtual bool Compare(std::span<const int> identifiers) = 0;
+    virtual bool Compare(std::span<const int> identifiers) const = 0;
 };
 
 }  // namespace CoreFramework::FiltersModule

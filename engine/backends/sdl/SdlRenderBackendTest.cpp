@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/render/ImageDifference.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,7 +27,8 @@
 namespace Engine {
 namespace {
 
-const std::filesystem::path kReference = std::filesystem::path(__FILE__).parent_path() / "testdata" / "fixture.png";
+const std::filesystem::path kReference =
+    std::filesystem::path(__FILE__).parent_path() / "testdata" / "fixture.png";
 
 // A soft disc: opaque in the middle, fading to transparent at the edge.
 std::unique_ptr<Texture2D> Disc(int size, Color color) {
@@ -127,7 +129,8 @@ std::vector<std::uint8_t> LoadRgba(const std::filesystem::path& file, int& width
     height = surface->h;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4));
     for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
         std::copy_n(row, width * 4, pixels.data() + static_cast<std::ptrdiff_t>(y) * width * 4);
     }
     SDL_FreeSurface(surface);
@@ -149,7 +152,8 @@ TEST(SdlRenderBackend, OffscreenFrameOfTheFixtureSceneMatchesTheReference) {
 
     const std::filesystem::path actual = std::filesystem::temp_directory_path() / "curova-fixture-actual.png";
     ASSERT_TRUE(backend->SavePng(actual));
-    if (const char* update = std::getenv("CUROVA_UPDATE_REFERENCE"); update != nullptr && std::string(update) == "1") {
+    if (const char* update = std::getenv("CUROVA_UPDATE_REFERENCE");
+        update != nullptr && std::string(update) == "1") {
         std::filesystem::copy_file(actual, kReference, std::filesystem::copy_options::overwrite_existing);
     }
     int width = 0, height = 0;
@@ -158,20 +162,10 @@ TEST(SdlRenderBackend, OffscreenFrameOfTheFixtureSceneMatchesTheReference) {
     ASSERT_EQ(height, 150);
     const std::vector<std::uint8_t> pixels = backend->ReadPixels();
     ASSERT_EQ(pixels.size(), expected.size());
-    int differing = 0;
-    long total = 0;
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        int worst = 0;
-        for (std::size_t c = 0; c < 3; ++c) {
-            const int d = std::abs(static_cast<int>(pixels[i + c]) - static_cast<int>(expected[i + c]));
-            worst = std::max(worst, d);
-            total += d;
-        }
-        if (worst > 24) ++differing;
-    }
-    const int count = width * height;
-    EXPECT_LE(differing, count / 200) << "pixels far from the reference; this frame is at " << actual;
-    EXPECT_LE(static_cast<double>(total) / (count * 3), 2.0) << "mean difference too large; this frame is at " << actual;
+    const ImageDifference difference = ImageDifference::Between(pixels, expected);
+    EXPECT_TRUE(difference.IsWithinTolerance())
+        << difference.differingPixels << " pixels far from the reference, mean difference "
+        << difference.meanDifference << "; this frame is at " << actual;
     platform.Detach();
 }
 

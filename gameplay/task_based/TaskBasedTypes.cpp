@@ -1,0 +1,62 @@
+#include "gameplay/task_based/TaskBasedTypes.h"
+
+#include <string>
+
+#include "engine/data/TypeRegistry.h"
+#include "gameplay/task_based/ActionsPurposeData.h"
+#include "gameplay/task_based/AnyCompletedPurposeOrderModifier.h"
+#include "gameplay/task_based/BaseGameplayData.h"
+#include "gameplay/task_based/BaseTaskData.h"
+#include "gameplay/task_based/DefaultPurposeOrderModifier.h"
+#include "gameplay/task_based/DefaultTaskObtainCondition.h"
+#include "gameplay/task_based/DynamicPurposeOrderModifier.h"
+#include "gameplay/task_based/IdentifiersData.h"
+#include "gameplay/task_based/MatchByIdentifiers.h"
+#include "gameplay/task_based/ObjectIdentifier.h"
+#include "gameplay/task_based/ObjectIdentifierData.h"
+#include "gameplay/task_based/RepeatableSequencedPurposeOrderModifier.h"
+#include "gameplay/task_based/SequencedPurposeOrderModifier.h"
+#include "gameplay/task_based/TaskAction.h"
+#include "gameplay/task_based/TaskActionPurposeCollection.h"
+#include "gameplay/task_based/TaskDataCollection.h"
+#include "gameplay/task_based/TaskDataCollectionShuffled.h"
+#include "gameplay/task_based/TaskObtainCondition.h"
+#include "gameplay/task_based/TaskPurpose.h"
+#include "gameplay/task_based/VisualBaseGameplayData.h"
+#include "gameplay/task_based/VisualIdentifier.h"
+#include "gameplay/task_based/VisualIdentifierData.h"
+#include "gameplay/task_based/VisualIdentifiersCollection.h"
+
+namespace TaskBasedGameplayFramework {
+
+void RegisterTaskBasedTypes(Engine::TypeRegistry& registry) {
+    using namespace CoreModule;
+    const std::string ns = "TaskBasedGameplayFramework.CoreModule.";
+    registry.Register<ObjectIdentifier>(ns + "ObjectIdentifier");
+    registry.Register<VisualIdentifier>(ns + "VisualIdentifier");
+    registry.Register<VisualIdentifiersCollection>(ns + "VisualIdentifiersCollection");
+    registry.Register<Data::IdentifiersData>(ns + "Data.IdentifiersData");
+    registry.Register<Data::ObjectIdentifierData>(ns + "Data.ObjectIdentifierData");
+
+    registry.Register<Data::BaseGameplayData>(ns + "Data.BaseGameplayData");
+    registry.Register<Data::VisualBaseGameplayData>(ns + "Data.VisualBaseGameplayData");
+    registry.Register<Data::VisualIdentifierData>(ns + "Data.VisualIdentifierData");
+    registry.Register<Data::TaskPurpose>(ns + "Data.TaskPurpose");
+    registry.Register<Data::MatchByIdentifiers>(ns + "Data.MatchByIdentifiers");
+    registry.Register<Data::TaskAction>(ns + "Data.TaskAction");
+    registry.Register<Data::ActionsPurposeData>(ns + "Data.ActionsPurposeData");
+    registry.Register<Data::TaskActionPurposeCollection>(ns + "Data.TaskActionPurposeCollection");
+    registry.Register<Data::DefaultPurposeOrderModifier>(ns + "Data.DefaultPurposeOrderModifier");
+    registry.Register<Data::AnyCompletedPurposeOrderModifier>(ns + "Data.AnyCompletedPurposeOrderModifier");
+    registry.Register<Data::SequencedPurposeOrderModifier>(ns + "Data.SequencedPurposeOrderModifier");
+    registry.Register<Data::RepeatableSequencedPurposeOrderModifier>(
+        ns + "Data.RepeatableSequencedPurposeOrderModifier");
+    registry.Register<Data::DynamicPurposeOrderModifier>(ns + "Data.DynamicPurposeOrderModifier");
+    registry.Register<Data::TaskObtainCondition>(ns + "Data.TaskObtainCondition");
+    registry.Register<Data::DefaultTaskObtainCondition>(ns + "Data.DefaultTaskObtainCondition");
+    registry.Register<Data::BaseTaskData>(ns + "Data.BaseTaskData");
+    registry.Register<Data::TaskDataCollection>(ns + "Data.TaskDataCollection");
+    registry.Register<Data::TaskDataCollectionShuffled>(ns + "Data.TaskDataCollectionShuffled");
+}
+
+}  // namespace TaskBasedGameplayFramework
