@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,16 +24,21 @@ namespace {
 using Engine::Playthroughs::Playthrough;
 using Engine::Playthroughs::PlaythroughRunner;
 
-// Every playthrough of the game, each in a fresh run from the first scene, drawn offscreen at
-// 1280x720 like `curova --headless --play NAME`, its screenshots compared with their references
-// (CUROVA_UPDATE_REFERENCE=1 rewrites them).
+// Every playthrough of the game, each in a fresh run from the first scene, drawn offscreen like
+// `curova --headless --play NAME`, its screenshots compared with their references
+// (CUROVA_UPDATE_REFERENCE=1 rewrites them). References are pictures at curova's default size,
+// 1280x720; a playthrough without any runs at a quarter of that, which is faster.
 TEST(Playthroughs, EveryPlaythroughPasses) {
     RegisterContentTypes(Engine::TypeRegistry::Instance());
     const std::vector<std::string> names = Playthrough::List();
     EXPECT_NE(std::find(names.begin(), names.end(), "boot-to-dog"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "every-activity"), names.end());
     const char* update = std::getenv("CUROVA_UPDATE_REFERENCE");
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
+        const Playthrough playthrough = Playthrough::Load(name);
+        const bool hasReferences = std::any_of(playthrough.steps.begin(), playthrough.steps.end(),
+                                               [](const auto& step) { return !step.reference.empty(); });
         Engine::Testing::TempFolder data;
         Engine::Testing::TempFolder screenshots;
         Engine::Application::SetDataFolders(data / "data", data / "cache");
@@ -40,7 +46,8 @@ TEST(Playthroughs, EveryPlaythroughPasses) {
         ASSERT_TRUE(platform.isReady());
         {
             Engine::Testing::TestWorld world;
-            const auto backend = Engine::SdlRenderBackend::CreateOffscreen(1280, 720);
+            const auto backend = hasReferences ? Engine::SdlRenderBackend::CreateOffscreen(1280, 720)
+                                               : Engine::SdlRenderBackend::CreateOffscreen(640, 360);
             platform.Attach(world.world(), *backend);
             const auto settings = Engine::BuildSettings::Load();
             ASSERT_TRUE(settings.has_value());

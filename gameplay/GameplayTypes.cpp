@@ -5,6 +5,7 @@
 #include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/tap/TapTypes.h"
 #include "gameplay/task_based/TaskBasedTypes.h"
+#include "gameplay/transform/TransformTypes.h"
 
 namespace Gameplay {
 
@@ -14,6 +15,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::DragModule::RegisterDragTypes(registry);
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
     CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
+    CoreFramework::TransformModule::RegisterTransformTypes(registry);
 }
 
 }  // namespace Gameplay

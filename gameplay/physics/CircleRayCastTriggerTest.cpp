@@ -28,7 +28,7 @@ protected:
     std::vector<Engine::GameObject*> LoadCast(int bufferSize) {
         _content.Write("cast.asset.json",
                        R"({"$type": "CoreFramework.PhysicsModule.RayCasts.Data.CircleRayCastData",
-            "_raycastHitLayerMask": 1, "_defaultRaycastHitArraySize": )" +
+            "_maxRayDistance": 10, "_maxRayRadius": 5, "_raycastHitLayerMask": 1, "_defaultRaycastHitArraySize": )" +
                            std::to_string(bufferSize) + "}");
         const auto collider = [](const char* name, float x, int layer) {
             return std::string(R"({"name": ")") + name + R"(", "layer": )" + std::to_string(layer) +

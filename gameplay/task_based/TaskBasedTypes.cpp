@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/TypeRegistry.h"
+#include "framework/signals/SignalTypes.h"
 #include "gameplay/task_based/ActionsPurposeData.h"
 #include "gameplay/task_based/AnyCompletedPurposeOrderModifier.h"
 #include "gameplay/task_based/BaseGameplayData.h"
@@ -16,10 +17,13 @@
 #include "gameplay/task_based/ObjectIdentifierData.h"
 #include "gameplay/task_based/RepeatableSequencedPurposeOrderModifier.h"
 #include "gameplay/task_based/SequencedPurposeOrderModifier.h"
+#include "gameplay/task_based/TBGChannel.h"
 #include "gameplay/task_based/TaskAction.h"
+#include "gameplay/task_based/TaskActionInvoker.h"
 #include "gameplay/task_based/TaskActionPurposeCollection.h"
 #include "gameplay/task_based/TaskDataCollection.h"
 #include "gameplay/task_based/TaskDataCollectionShuffled.h"
+#include "gameplay/task_based/TaskHandler.h"
 #include "gameplay/task_based/TaskObtainCondition.h"
 #include "gameplay/task_based/TaskPurpose.h"
 #include "gameplay/task_based/VisualBaseGameplayData.h"
@@ -57,6 +61,19 @@ void RegisterTaskBasedTypes(Engine::TypeRegistry& registry) {
     registry.Register<Data::BaseTaskData>(ns + "Data.BaseTaskData");
     registry.Register<Data::TaskDataCollection>(ns + "Data.TaskDataCollection");
     registry.Register<Data::TaskDataCollectionShuffled>(ns + "Data.TaskDataCollectionShuffled");
+
+    using Quen::SimpleIoC::Modules::Signals::RegisterChannel;
+    using Quen::SimpleIoC::Modules::Signals::RegisterSignal;
+    using SignalChannels::TBGChannel;
+    const std::string channel = ns + "SignalChannels.TBGChannel";
+    RegisterChannel<TBGChannel>(registry, channel);
+    RegisterSignal<TBGChannel::TaskActionDone>(registry, channel + "+TaskActionDone");
+    RegisterSignal<TBGChannel::TaskActionFail>(registry, channel + "+TaskActionFail");
+    RegisterSignal<TBGChannel::TaskActionQueueCompleted>(registry, channel + "+TaskActionQueueCompleted");
+    RegisterSignal<TBGChannel::TaskActionInitialized>(registry, channel + "+TaskActionInitialized");
+    RegisterSignal<TBGChannel::TaskActionCompleted>(registry, channel + "+TaskActionCompleted");
+    registry.Register<TaskHandler>(ns + "TaskHandler");
+    registry.Register<TaskActionInvoker>(ns + "TaskActionInvoker");
 }
 
 }  // namespace TaskBasedGameplayFramework
