@@ -1,7 +1,9 @@
 // Encode and decode of the same documents by our codecs and by peers, with the ratio of our time
 // to each peer's: BinMsg and BOR against nlohmann's MessagePack, CBOR against libcbor and
-// nlohmann's CBOR, binary property lists against libplist.
-//   bench_codecs --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// nlohmann's CBOR, binary property lists against libplist. CBOR is measured twice: with its
+// string back-references, and as standard bytes without them ("CBOR-plain"), which is what
+// libcbor writes, so that pair compares the same output.
+//   bench_codecs --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <cbor.h>
 #include <plist/plist.h>
@@ -9,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/common/PairedRun.h"
 #include "utils/encoding/BOR.h"
 #include "utils/encoding/BinMsg.h"
 #include "utils/encoding/CBOR.h"
@@ -208,6 +210,8 @@ std::vector<Codec> Codecs() {
          [](const Bytes& b) { benchmark::DoNotOptimize(BOR::Decode(b)); }},
         {"CBOR", [](const Document& d) { return CBOR::Encode(d.value, true); },
          [](const Bytes& b) { benchmark::DoNotOptimize(CBOR::Decode(b)); }},
+        {"CBOR-plain", [](const Document& d) { return CBOR::Encode(d.value, false); },
+         [](const Bytes& b) { benchmark::DoNotOptimize(CBOR::Decode(b)); }},
         {"Plist", [](const Document& d) { return Plist::Encode(d.value); },
          [](const Bytes& b) { benchmark::DoNotOptimize(Plist::Decode(b)); }},
         {"nlohmann-msgpack", [](const Document& d) { return nlohmann::json::to_msgpack(d.json); },
@@ -231,30 +235,21 @@ std::vector<Codec> Codecs() {
     };
 }
 
-const std::pair<const char*, const char*> Peers[] = {
-    {"BinMsg", "nlohmann-msgpack"}, {"BOR", "nlohmann-msgpack"}, {"CBOR", "libcbor"}, {"CBOR", "nlohmann-cbor"},
-    {"Plist", "libplist"},
+struct Peer {
+    const char* ours;
+    const char* peer;
 };
-
-// Keeps every benchmark's time beside the usual console output: the median when repeated
-// (--benchmark_repetitions=N, recommended on a busy machine), else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
+const Peer Peers[] = {
+    {"BinMsg", "nlohmann-msgpack"}, {"BOR", "nlohmann-msgpack"}, {"CBOR", "libcbor"}, {"CBOR-plain", "libcbor"},
+    {"CBOR", "nlohmann-cbor"},      {"Plist", "libplist"},
 };
+constexpr double EncodeGoal = 1.5, DecodeGoal = 1.0;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     std::vector<Codec> codecs = Codecs();
+    std::vector<Bench::Pair> pairs;
     for (const Document& document : Documents()) {
         for (const Codec& codec : codecs) {
             Bytes bytes = codec.encode(document);
@@ -266,22 +261,12 @@ int main(int argc, char** argv) {
                 for (auto _ : state) codec.decode(bytes);
             });
         }
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    std::printf("\nRatio of our time to the peer's (goal: decode <= 1.0, encode <= 1.5)\n");
-    for (const Document& document : Documents()) {
-        for (const auto& [ours, peer] : Peers) {
+        for (const Peer& peer : Peers) {
             for (const char* operation : {"encode", "decode"}) {
-                std::string base = document.name + "/" + operation + "/";
-                auto mine = reporter.times.find(base + ours), theirs = reporter.times.find(base + peer);
-                if (mine == reporter.times.end() || theirs == reporter.times.end()) continue;
-                std::printf("%-10s %-6s %-6s vs %-17s %5.2f\n", document.name.c_str(), operation, ours, peer,
-                            mine->second / theirs->second);
+                const std::string base = document.name + "/" + operation + "/";
+                pairs.push_back({base + peer.ours, base + peer.peer, operation[0] == 'e' ? EncodeGoal : DecodeGoal});
             }
         }
     }
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunPaired(argc, argv, pairs);
 }

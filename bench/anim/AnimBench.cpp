@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/common/PairedRun.h"
 #include "bench/common/AllocationCounter.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/anim/Animator.h"
@@ -147,4 +148,4 @@ BENCHMARK(ParticleFrames)->Arg(1000)->Arg(10000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv); }

@@ -10,6 +10,7 @@
 #include <queue>
 #include <vector>
 
+#include "bench/common/PairedRun.h"
 #include "bench/common/AllocationCounter.h"
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
@@ -111,4 +112,4 @@ BENCHMARK(BM_PeerCallbackTimerQueue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv, {{"BM_PendingDelays", "BM_PeerCallbackTimerQueue"}}); }

@@ -2,8 +2,10 @@
 
 namespace Bench {
 
-// Heap allocations made through operator new since the program started. Linking this library
-// replaces the global operator new and delete with counting forms over malloc and free.
+// Heap allocations made since the program started: every form of operator new (plain, array,
+// nothrow, aligned) and the C allocators (malloc, calloc, realloc, aligned_alloc, posix_memalign,
+// memalign), so that a library allocating through either is counted. Linking this library
+// replaces them with counting forms over the C library's own allocator.
 long long HeapAllocations();
 
 }  // namespace Bench

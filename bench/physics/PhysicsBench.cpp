@@ -1,5 +1,6 @@
 // The engine's 2D physics against plain Box2D doing the same work in the same run. Each
-// benchmark times both and reports their ratio ("ratio" = engine time / Box2D time).
+// benchmark times both and reports their ratio ("ratio" = engine time / Box2D time), and the
+// engine's heap allocations per fixed step or per batch of queries.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
+#include "bench/common/PairedRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -122,26 +125,41 @@ double Seconds(const Run& run) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Report(benchmark::State& state, double engine, double peer) {
+// `allocations`: the engine's heap allocations over all iterations, reported per iteration
+// under `perIteration`.
+void Report(benchmark::State& state, double engine, double peer, long long allocations, const char* perIteration) {
     state.counters["engine_us"] = benchmark::Counter(engine * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["box2d_us"] = benchmark::Counter(peer * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = peer > 0 ? engine / peer : 0;
+    state.counters[perIteration] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void FixedStepWithTriggers(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     EngineScene engine(count);
     Box2DScene peer(count);
+    for (int frame = 0; frame < 10; ++frame) engine.Frame(frame);  // warm-up: lists reach their size
     double engineTime = 0, peerTime = 0;
-    int frame = 0;
+    long long allocations = 0;
+    int frame = 10;
     for (auto _ : state) {
         ++frame;
+        const long long before = Bench::HeapAllocations();
         engineTime += Seconds([&] { engine.Frame(frame); });
+        allocations += Bench::HeapAllocations() - before;
         peerTime += Seconds([&] { peer.Frame(frame); });
     }
-    Report(state, engineTime, peerTime);
+    Report(state, engineTime, peerTime, allocations, "allocs_per_step");
 }
 BENCHMARK(FixedStepWithTriggers)->Arg(20)->Arg(200);
+
+// Queries are timed in batches of kQueriesPerBatch points, so the clock's own cost does not
+// swamp a query's; each iteration is one batch.
+constexpr int kQueriesPerBatch = 1000;
+
+Vector2 QueryPoint(int i) {
+    return {static_cast<float>(i % 20) * 3.f, static_cast<float>((i / 20) % 10) * 3.f};
+}
 
 void OverlapPointAll(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -149,33 +167,40 @@ void OverlapPointAll(benchmark::State& state) {
     Box2DScene peer(count);
     engine.Frame(0);
     peer.Frame(0);
+    // Like OverlapPointAll, each query returns its hits in a vector of its own.
+    struct Query final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->TestPoint(p)) found.push_back(fixture);
+            return true;
+        }
+        b2Vec2 p;
+        std::vector<b2Fixture*> found;
+    };
     double engineTime = 0, peerTime = 0;
-    int i = 0;
+    long long allocations = 0;
     for (auto _ : state) {
-        const Vector2 point(static_cast<float>(i % 20) * 3.f, static_cast<float>((i / 20) % 10) * 3.f);
-        ++i;
-        engineTime += Seconds([&] { benchmark::DoNotOptimize(Physics2D::OverlapPointAll(point)); });
+        const long long before = Bench::HeapAllocations();
+        engineTime += Seconds([&] {
+            for (int i = 0; i < kQueriesPerBatch; ++i) benchmark::DoNotOptimize(Physics2D::OverlapPointAll(QueryPoint(i)));
+        });
+        allocations += Bench::HeapAllocations() - before;
         peerTime += Seconds([&] {
-            struct Query final : b2QueryCallback {
-                bool ReportFixture(b2Fixture* fixture) override {
-                    if (fixture->TestPoint(p)) found.push_back(fixture);
-                    return true;
-                }
-                b2Vec2 p;
-                std::vector<b2Fixture*> found;
-            } query;
-            query.p.Set(point.x, point.y);
-            b2AABB box;
-            box.lowerBound = query.p - b2Vec2(0.01f, 0.01f);
-            box.upperBound = query.p + b2Vec2(0.01f, 0.01f);
-            peer.world.QueryAABB(&query, box);
-            benchmark::DoNotOptimize(query.found);
+            for (int i = 0; i < kQueriesPerBatch; ++i) {
+                const Vector2 point = QueryPoint(i);
+                Query query;
+                query.p.Set(point.x, point.y);
+                b2AABB box;
+                box.lowerBound = query.p - b2Vec2(0.01f, 0.01f);
+                box.upperBound = query.p + b2Vec2(0.01f, 0.01f);
+                peer.world.QueryAABB(&query, box);
+                benchmark::DoNotOptimize(query.found.data());
+            }
         });
     }
-    Report(state, engineTime, peerTime);
+    Report(state, engineTime, peerTime, allocations, "allocs_per_batch");
 }
 BENCHMARK(OverlapPointAll)->Arg(20)->Arg(200);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/PairedRun.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -141,4 +142,4 @@ BENCHMARK(TextRebuild);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/PairedRun.h"
 #include "bench/common/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -108,4 +109,4 @@ BENCHMARK(DirectWrites);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv, {{"DraggedScroll", "DirectWrites"}}); }

@@ -3,6 +3,7 @@
 // a listener. The bus's overhead is the two hash lookups per use.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/PairedRun.h"
 #include "engine/delegates/Delegate.h"
 #include "framework/signals/ASignal.h"
 #include "framework/signals/Bus.h"
@@ -70,4 +71,4 @@ BENCHMARK(BM_BusAddRemove);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv, {{"BM_BusDispatch", "BM_DelegatePeerDispatch"}, {"BM_BusAddRemove", "BM_DelegatePeerAddRemove"}}); }

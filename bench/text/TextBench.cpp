@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/PairedRun.h"
 #include "engine/json/JsonSerializer.h"
 
 namespace {
@@ -87,4 +88,4 @@ BENCHMARK(Read_HandWritten);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv, {{"Write_Serializer", "Write_HandWritten"}, {"Read_Serializer", "Read_HandWritten"}}); }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bench/common/PairedRun.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/World.h"
 #include "utils/threading/TaskQueue.h"
@@ -103,4 +104,4 @@ BENCHMARK(BM_PlainSerialExecutor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv, {{"BM_TaskQueue/real_time", "BM_PlainSerialExecutor/real_time"}}); }

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
+#include "bench/common/PairedRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "bench/common/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -110,4 +111,4 @@ BENCHMARK(LiveSequences);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunPaired(argc, argv, {{"LiveTweens", "DirectWrites", 2.0}, {"ChurningTweens", "DirectWrites"}, {"LiveSequences", "DirectWrites"}}); }

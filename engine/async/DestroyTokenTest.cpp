@@ -39,6 +39,14 @@ public:
         }
     }
 
+    // Ends successfully when its wait is cancelled.
+    Task<> SwallowCancellationAsync(Task<> signal) {
+        try {
+            co_await signal;
+        } catch (const OperationCanceledException&) {
+        }
+    }
+
     int blinks = 0;
     bool finished = false;
     bool sawCancellation = false;
@@ -84,6 +92,28 @@ TEST(DestroyToken, AMemberCoroutinePinsItsComponentAndEndsCanceledWhenItIsDestro
     signal.TrySetResult();
     world.StepSeconds(1.f);
     EXPECT_EQ(log.failureCount(), 0) << log.Dump();
+}
+
+Task<> AwaitOnOwner(Blinker& blinker, Task<> awaited, bool* ranAfterAwait) {
+    co_await awaited;
+    *ranAfterAwait = true;
+    ++blinker.blinks;
+}
+
+TEST(DestroyToken, ACoroutineOfADestroyedOwnerUnwindsEvenWhenWhatItAwaitsSucceeds) {
+    Testing::TestWorld world;
+    GameObject* object = GameObject::Create("blinker");
+    auto* blinker = object->AddComponent<Blinker>();
+    TaskCompletionSource<> never;
+    Task<> swallowing = blinker->SwallowCancellationAsync(never.task());
+    bool ranAfterAwait = false;
+    Task<> waiting = AwaitOnOwner(*blinker, swallowing, &ranAfterAwait);  // told of the destroy after it
+
+    World::Current().Destroy(object);
+    world.Step();
+    EXPECT_TRUE(swallowing.IsCompletedSuccessfully());
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_FALSE(ranAfterAwait) << "nothing after the await runs on the destroyed owner";
 }
 
 Task<> OnDestroyedOwner(Blinker& blinker, bool* ranAfterAwait) {

@@ -28,6 +28,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->_gameObject = this;
     _components.push_back(std::move(component));
+    StructureChanged();
     World::Current().OnComponentAdded(*added);
     return added;
 }
@@ -76,6 +77,7 @@ void Component::Unpin() {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    GameObject::StructureChanged();  // also when it stays inactive: a canvas reads the flag itself
     World::Current().OnEnabledChanged(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -80,6 +81,13 @@ public:
 
     std::span<const std::unique_ptr<Component>> components() const { return _components; }
 
+    // Counts, in this process, the changes of which components are where and live: components
+    // added or removed, behaviours enabled or disabled, objects activated, deactivated,
+    // reparented or moved among their siblings. While two readings are equal, components gathered
+    // from the hierarchy in between are still the right ones (caches compare it instead of
+    // walking the hierarchy again).
+    static std::uint64_t structureChangeCount() { return _structureChangeCount; }
+
     // The first active object with that name / tag, over all scenes in hierarchy order.
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
@@ -87,10 +95,14 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class Behaviour;
 
     explicit GameObject(std::string name);
+    static void StructureChanged() { ++_structureChangeCount; }
     template <class Visit>
     bool VisitSubtree(bool includeInactive, const Visit& visit) const;
+
+    inline static std::uint64_t _structureChangeCount = 0;
 
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;

@@ -49,6 +49,7 @@ void ObjectRegistry::Unregister(InstanceHandle handle) {
     t.slots[index] = Slot{};
     t.freeSlots.push_back(index);
     --t.live;
+    ++_unregisterCount;
 }
 
 Object* ObjectRegistry::Find(InstanceHandle handle) {

@@ -25,6 +25,12 @@ public:
     static std::uint32_t SerialOf(InstanceHandle handle) { return static_cast<std::uint32_t>(handle >> 32); }
     // Number of live registered objects (for leak checks in tests).
     static std::size_t LiveCount();
+    // Counts the handles invalidated in this process: while two readings are equal, every handle
+    // that was alive at the first is still alive (per-frame loops use it to skip lookups).
+    static std::uint64_t unregisterCount() { return _unregisterCount; }
+
+private:
+    inline static std::uint64_t _unregisterCount = 0;
 };
 
 }  // namespace Engine

@@ -19,7 +19,10 @@ void CollectRectDescendants(const Transform& parent, std::vector<std::pair<RectT
 
 }  // namespace
 
-const RectTransform* RectTransform::ParentRect() const { return dynamic_cast<const RectTransform*>(parent()); }
+const RectTransform* RectTransform::ParentRect() const {
+    const Transform* p = parent();
+    return p != nullptr && p->isRect() ? static_cast<const RectTransform*>(p) : nullptr;
+}
 
 Rect RectTransform::rect() const {
     const RectTransform* parentRect = ParentRect();
@@ -43,28 +46,21 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     SetLocalPosition(Vector3(local.x, local.y, localPosition().z));
 }
 
-template <class Change>
-void RectTransform::ChangeRect(const Change& change) {
+void RectTransform::ChangeRect(Vector2& field, Vector2 value) {
+    if (field.x == value.x && field.y == value.y) return;  // exactly: Vector2's == is approximate
+    ++_rectChangeCount;
     std::vector<std::pair<RectTransform*, Vector2>> descendants;
     CollectRectDescendants(*this, descendants);
     const Vector2 anchored = anchoredPosition();
-    change();
+    field = value;
     SetAnchoredPosition(anchored);
     for (auto& [child, position] : descendants) child->SetAnchoredPosition(position);
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-    ChangeRect([&] { _anchorMin = anchor; });
-}
-void RectTransform::SetAnchorMax(Vector2 anchor) {
-    ChangeRect([&] { _anchorMax = anchor; });
-}
-void RectTransform::SetPivot(Vector2 pivot) {
-    ChangeRect([&] { _pivot = pivot; });
-}
-void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
-    ChangeRect([&] { _sizeDelta = sizeDelta; });
-}
+void RectTransform::SetAnchorMin(Vector2 anchor) { ChangeRect(_anchorMin, anchor); }
+void RectTransform::SetAnchorMax(Vector2 anchor) { ChangeRect(_anchorMax, anchor); }
+void RectTransform::SetPivot(Vector2 pivot) { ChangeRect(_pivot, pivot); }
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) { ChangeRect(_sizeDelta, sizeDelta); }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
 Vector2 RectTransform::offsetMax() const {

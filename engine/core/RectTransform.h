@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -15,6 +16,8 @@ namespace Engine {
 // RectTransform (a canvas root), the parent rectangle counts as empty at the parent's origin.
 class RectTransform final : public Transform {
 public:
+    RectTransform() { _isRect = true; }
+
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 anchorMax() const { return _anchorMax; }
@@ -39,12 +42,19 @@ public:
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    // Counts, in this process, the changes of any RectTransform's anchors, pivot or size delta
+    // (what its rectangle and its children's depend on; a move changes neither). Setting a value
+    // it already has is no change.
+    static std::uint64_t rectChangeCount() { return _rectChangeCount; }
+
 private:
     const RectTransform* ParentRect() const;
     Vector2 AnchorReference() const;
     // Applies `change` to this rectangle and keeps the anchored positions of the descendants.
-    template <class Change>
-    void ChangeRect(const Change& change);
+    // Sets `field` to `value` when it differs, keeping the anchored positions of the descendants.
+    void ChangeRect(Vector2& field, Vector2 value);
+
+    inline static std::uint64_t _rectChangeCount = 0;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -126,6 +126,7 @@ void MoveWithin(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    GameObject::StructureChanged();
     if (_parent != nullptr) {
         MoveWithin(_parent->_children, this, index);
     } else {
@@ -155,6 +156,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::DetachFromSiblings() {
+    GameObject::StructureChanged();
     if (_parent != nullptr) {
         auto& siblings = _parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -168,6 +170,7 @@ void Transform::DetachFromSiblings() {
 }
 
 void Transform::AttachLast(Transform* parent) {
+    GameObject::StructureChanged();
     _parent = parent;
     Changed();
     if (parent != nullptr) {

@@ -63,6 +63,8 @@ public:
     void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
 
     Transform* parent() const { return _parent; }
+    // Whether this is a RectTransform (asked on per-frame paths instead of a dynamic_cast).
+    bool isRect() const { return _isRect; }
     // Moves this object under `parent` (null: to the scene's roots), last among its siblings.
     // With worldPositionStays the world position, rotation and scale are kept. Parenting to
     // oneself or to a descendant, and moving into or out of a tree whose destroy is being carried
@@ -83,6 +85,9 @@ public:
     // Counts the changes of any transform's local values or parent in this process: two equal
     // readings mean that nothing moved in between (the physics uses it to skip resyncing).
     static std::uint64_t changeCount() { return _changeCount; }
+
+protected:
+    bool _isRect = false;  // set by RectTransform
 
 private:
     friend class World;

@@ -138,6 +138,7 @@ void World::RefreshActivation(const std::vector<GameObject*>& objectsParentsFirs
                             (parent == nullptr || parent->gameObject()._activeInHierarchy);
         if (active == object->_activeInHierarchy) continue;
         object->_activeInHierarchy = active;
+        GameObject::StructureChanged();
         for (const auto& component : object->_components) changed.emplace_back(OrderOf(*component), component->handle());
     }
     std::stable_sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -160,6 +161,7 @@ void World::RefreshBehaviour(Behaviour& behaviour) {
                          behaviour.gameObject()._activeInHierarchy;
     if (desired == behaviour._enabledState) return;
     behaviour._enabledState = desired;
+    GameObject::StructureChanged();
     ++behaviour._listToken;
     if (desired) {
         _updateList.Add(behaviour);
@@ -332,6 +334,7 @@ void World::CarryOutDestroy(GameObject& root) {
         for (const auto& component : o->_components) component->MarkDestroyed();
         o->MarkDestroyed();
         o->_activeInHierarchy = false;
+        GameObject::StructureChanged();
         // Swap-remove from the store; the object's memory moves to the freed list.
         const std::size_t index = o->_storeIndex;
         std::unique_ptr<GameObject> owned = std::move(_objects[index]);
@@ -357,6 +360,7 @@ void World::CarryOutDestroy(Component& component) {
     if (it == list.end()) return;
     _freed.push_back(std::move(*it));
     list.erase(it);
+    GameObject::StructureChanged();
 }
 
 void World::ReleaseFreed() {

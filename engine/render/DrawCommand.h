@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -44,12 +45,27 @@ struct DrawVertex {
 };
 
 // One call to the backend: triangles with one texture (or none) blended over what is drawn.
+// Consecutive draws with the same texture and clip arrive as one call of several pieces.
 struct DrawCommand {
+    // What one renderer or graphic added: its vertices and its indices (which count from the
+    // start of the call's vertices).
+    struct Piece {
+        InstanceHandle source = kNoHandle;  // the renderer or graphic that asked for it
+        std::size_t firstVertex = 0, vertexCount = 0;
+        std::size_t firstIndex = 0, indexCount = 0;
+    };
+
     InstanceHandle texture = kNoHandle;  // kNoHandle: untextured
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
-    std::optional<Rect> clip;            // screen pixels; outside it nothing is drawn
-    InstanceHandle source = kNoHandle;   // the renderer or graphic that asked for it
+    std::optional<Rect> clip;  // screen pixels; outside it nothing is drawn
+    std::vector<Piece> pieces;  // in draw order
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        pieces.clear();
+    }
 };
 
 }  // namespace Engine

@@ -101,11 +101,13 @@ void DrawContext::Begin(IRenderBackend& backend, int width, int height, std::vec
     _width = width;
     _height = height;
     _masks = std::move(masks);
+    _batch.Clear();
     ++_frame;
     backend.BeginFrame(width, height);
 }
 
 void DrawContext::End() {
+    Flush();
     std::erase_if(_cache, [this](const auto& entry) { return entry.second.lastFrame != _frame; });
     for (auto it = _uploaded.begin(); it != _uploaded.end();) {
         if (ObjectRegistry::IsAlive(it->first)) {
@@ -120,7 +122,13 @@ void DrawContext::End() {
 }
 
 void DrawContext::Clear(Color color) {
+    Flush();
     if (_backend != nullptr) _backend->Clear(color);
+}
+
+bool DrawContext::NeedsUpload(const Texture2D& texture) const {
+    const auto it = _uploaded.find(texture.handle());
+    return it == _uploaded.end() || it->second != texture.applyCount();
 }
 
 void DrawContext::EnsureUploaded(const Texture2D& texture) {
@@ -223,25 +231,38 @@ void DrawContext::Draw(const Geometry& geometry, const Matrix4x4& toScreen, cons
 
 void DrawContext::Emit(const Geometry& geometry, const Matrix4x4& toScreen, const Texture2D* texture,
                        const DrawSettings& s) {
-    DrawCommand& command = _command;
-    command.vertices.clear();
-    command.indices.clear();
+    const InstanceHandle handle = texture != nullptr ? texture->handle() : kNoHandle;
+    const bool joins = !_batch.pieces.empty() && _batch.texture == handle && _batch.clip == s.clip;
+    // A texture changed since the pending call's upload must not change under it.
+    if (!joins || (texture != nullptr && NeedsUpload(*texture))) Flush();
+    DrawCommand::Piece piece;
+    piece.source = s.source != nullptr ? s.source->handle() : kNoHandle;
+    piece.firstVertex = _batch.vertices.size();
+    piece.firstIndex = _batch.indices.size();
     const int count = static_cast<int>(geometry.vertices.size());
+    const int base = static_cast<int>(piece.firstVertex);
     for (std::size_t t = 0; t + 2 < geometry.indices.size(); t += 3) {
         const int a = geometry.indices[t], b = geometry.indices[t + 1], c = geometry.indices[t + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        command.indices.insert(command.indices.end(), {a, b, c});
+        _batch.indices.insert(_batch.indices.end(), {base + a, base + b, base + c});
     }
-    if (command.indices.empty()) return;
+    piece.indexCount = _batch.indices.size() - piece.firstIndex;
+    if (piece.indexCount == 0) return;
     for (const Vertex& v : geometry.vertices) {
         const Vector3 p = toScreen.MultiplyPoint3x4(v.position);
-        command.vertices.push_back({Vector2(p.x, p.y), ScreenColor(v.color), v.uv});
+        _batch.vertices.push_back({Vector2(p.x, p.y), ScreenColor(v.color), v.uv});
     }
-    command.texture = texture != nullptr ? texture->handle() : kNoHandle;
-    command.clip = s.clip;
-    command.source = s.source != nullptr ? s.source->handle() : kNoHandle;
+    piece.vertexCount = geometry.vertices.size();
+    _batch.texture = handle;
+    _batch.clip = s.clip;
+    _batch.pieces.push_back(piece);
     if (texture != nullptr) EnsureUploaded(*texture);
-    _backend->Draw(command);
+}
+
+void DrawContext::Flush() {
+    if (_batch.pieces.empty()) return;
+    if (_backend != nullptr) _backend->Draw(_batch);
+    _batch.Clear();
 }
 
 }  // namespace Engine

@@ -32,8 +32,9 @@ struct DrawSettings {
 
 // What renderers and overlays draw through during a frame: applies the material's effect to the
 // geometry, places it on the screen, splits repeating textures into whole-texture pieces, uploads
-// textures that changed and hands the result to the backend. Owned by the render system; lives
-// across frames so uploads and effect textures are reused.
+// textures that changed and hands the result to the backend, consecutive draws with the same
+// texture and clip as one call. Owned by the render system; lives across frames so uploads,
+// effect textures and the call's buffers are reused.
 class DrawContext {
 public:
     DrawContext();
@@ -75,6 +76,9 @@ private:
                              const Fill& fill);
     Texture2D* TransitionTexture(const DrawSettings& settings);
     void Emit(const Geometry& geometry, const Matrix4x4& toScreen, const Texture2D* texture, const DrawSettings& settings);
+    // Hands the pending call to the backend.
+    void Flush();
+    bool NeedsUpload(const Texture2D& texture) const;
 
     IRenderBackend* _backend = nullptr;
     int _width = 0;
@@ -86,7 +90,7 @@ private:
     Geometry _input;
     Geometry _work;
     Geometry _scratch;
-    DrawCommand _command;
+    DrawCommand _batch;  // the pending call: draws that share its texture and clip join it
 };
 
 }  // namespace Engine

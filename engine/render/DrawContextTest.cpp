@@ -164,7 +164,7 @@ TEST_F(DrawContextTest, PropertyBlocksOverrideTheMaterialForOneRendererOnly) {
     paintRenderer->SetSharedMaterial(&painted);
 
     world.Step();
-    const auto& draws = backend.lastFrame().draws;
+    const std::vector<DrawCommand> draws = backend.LastFramePieces();
     ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(draws[0].vertices[0].color, Color32(0, 255, 0, 255));
     EXPECT_EQ(draws[0].texture, kNoHandle);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -48,6 +51,34 @@ protected:
     Texture2D texture{4, 4};
     std::unique_ptr<Sprite> sprite;
 };
+
+// Consecutive draws of one texture are one call; where the sort order puts another texture
+// between them, the call splits there, and only there.
+TEST_F(RenderSystemTest, SpritesSharingATextureAreOneDrawCallUntilTheSortOrderPutsAnotherBetween) {
+    for (int i = 0; i < 100; ++i) AddSprite("shared " + std::to_string(i), "Default", i < 50 ? 0 : 2, 0);
+    world.Step();
+    ASSERT_EQ(backend.lastFrame().draws.size(), 1u);
+    EXPECT_EQ(backend.lastFrame().draws[0].pieces.size(), 100u);
+    EXPECT_EQ(backend.lastFrame().draws[0].vertices.size(), 400u);
+    EXPECT_EQ(backend.lastFrame().draws[0].indices.size(), 600u);
+
+    Texture2D other(4, 4);
+    auto otherSprite = Sprite::Create(other, Rect(0, 0, 4, 4));
+    AddSprite("between", "Default", 1, 0)->SetSprite(otherSprite.get());  // orders 0 | 1 | 2
+    AddSprite("after all", "Foreground", 0, 0);
+    world.Step();
+    const auto& draws = backend.lastFrame().draws;
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0].texture, texture.handle());
+    EXPECT_EQ(draws[0].pieces.size(), 50u);
+    EXPECT_EQ(draws[1].texture, other.handle());
+    EXPECT_EQ(draws[1].pieces.size(), 1u);
+    EXPECT_EQ(draws[2].texture, texture.handle());
+    EXPECT_EQ(draws[2].pieces.size(), 51u);
+    EXPECT_EQ(backend.LastFrameSources().back(), "after all") << "a sprite on a later layer joins the call before it";
+    EXPECT_EQ(*std::max_element(draws[2].indices.begin(), draws[2].indices.end()), 4 * 51 - 1)
+        << "indices count from the start of the call's vertices";
+}
 
 TEST_F(RenderSystemTest, DrawsByLayerThenOrderThenFarToNear) {
     struct Item {

@@ -181,7 +181,7 @@ TEST_F(SkeletonSceneFixture, SlotsAreDrawnAsSpritesInSlotOrder) {
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>();
     world.Step();
-    const auto& draws = backend.lastFrame().draws;
+    const std::vector<DrawCommand> draws = backend.LastFramePieces();
     ASSERT_EQ(draws.size(), 3u);  // the sick body and head, and the eye; no hat in this skin
     const std::vector<const Texture2D*> expected = {textures[3].get(), textures[4].get(), textures[2].get()};
     for (std::size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].texture, expected[i]->handle()) << i;

@@ -55,6 +55,7 @@ TweenId TweenEngine::Create(Detail::Shape shape, float duration) {
     slot.alive = true;
     slot.shape = shape;
     slot.duration = duration > 0.f ? duration : 0.f;
+    slot.inverseDuration = slot.duration > 0.f ? 1.f / slot.duration : 0.f;
     slot.createdFrame = _world.loop().time().frameCount;
     if (shape == Detail::Shape::Sequence) {
         SequenceOf(slot);
@@ -129,7 +130,7 @@ void TweenEngine::Step() {
         if (slot.nested) continue;  // handed to a sequence after it joined
         if (slot.alive) {
             const float delta = slot.unscaled ? time.unscaledDeltaTime : time.deltaTime;
-            Advance(index, slot.createdFrame == time.frameCount ? 0.0 : delta);
+            Advance(index, slot, slot.createdFrame == time.frameCount ? 0.0 : delta);
         }
         if (slot.alive) {
             _active[kept++] = index;
@@ -143,10 +144,6 @@ void TweenEngine::Step() {
     for (std::uint32_t index : _ended) Release(index);
     _ended.clear();
     _stepping = false;
-}
-
-bool TweenEngine::TargetAlive(const TweenSlot& slot) const {
-    return slot.target == kNoHandle || ObjectRegistry::IsAlive(slot.target);
 }
 
 void TweenEngine::Kill(TweenId id, bool complete) {

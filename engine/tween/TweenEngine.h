@@ -76,11 +76,11 @@ private:
     enum class EndMode { Completed, Killed, Silent };
 
     Detail::TweenSlot& SlotAt(std::uint32_t index) { return _slots[index]; }
-    void Advance(std::uint32_t index, double delta);
+    void Advance(std::uint32_t index, Detail::TweenSlot& slot, double delta);
     bool StartSlot(std::uint32_t index);
     void LayOut(std::uint32_t sequence);
     void Render(std::uint32_t index, double position, int shiftLoops);
-    void RenderValue(std::uint32_t index, double position, int shiftLoops);
+    void RenderValue(Detail::TweenSlot& slot, double position, int shiftLoops);
     void RenderSequence(std::uint32_t index, double position, int shiftLoops);
     void DriveItems(std::uint32_t index, double time, int shiftLoops, bool fireCallbacks);
     void RenderChild(std::uint32_t child, double time, int shiftLoops);
@@ -88,7 +88,14 @@ private:
     template <class Visit>
     void ForEachNestedTween(std::uint32_t sequence, const Visit& visit);
     void EvaluateShape(const Detail::TweenSlot& slot, float progress, float* out);
-    bool TargetAlive(const Detail::TweenSlot& slot) const;
+    // Looks the target up only when some object was destroyed since it was last seen alive.
+    static bool TargetAlive(Detail::TweenSlot& slot) {
+        const auto unregistered = static_cast<std::uint32_t>(ObjectRegistry::unregisterCount());
+        if (slot.target == kNoHandle || slot.targetSeenAlive == unregistered) return true;
+        if (!ObjectRegistry::IsAlive(slot.target)) return false;
+        slot.targetSeenAlive = unregistered;
+        return true;
+    }
     void Complete(std::uint32_t index);
     void End(std::uint32_t index, EndMode mode);
     void Release(std::uint32_t index);

@@ -40,6 +40,20 @@ LoopPoint Locate(double position, double length, int loops) {
     return {static_cast<int>(loop), q - loop};
 }
 
+// Locate for a value tween, starting from the loop of its last render: time moves on by a frame
+// at a time, so the position is nearly always in that loop or the next, found without dividing.
+LoopPoint LocateValue(const TweenSlot& slot, double position, int loops) {
+    if (slot.position > 0 && slot.duration > 0) {
+        const double length = slot.duration;
+        const double within = position - slot.loop * length;
+        if (within > 0 && within <= length) return {slot.loop, static_cast<float>(within) * slot.inverseDuration};
+        if (within > length && within <= 2 * length && (loops < 0 || slot.loop + 1 < loops)) {
+            return {slot.loop + 1, static_cast<float>(within - length) * slot.inverseDuration};
+        }
+    }
+    return Locate(position, slot.duration, loops);
+}
+
 bool Backward(const TweenSlot& slot, int loop) {
     return slot.loopType == LoopType::Yoyo && loop % 2 == 1;
 }
@@ -60,8 +74,7 @@ double TweenEngine::TotalTime(const TweenSlot& slot) const {
     return loops < 0 ? kForever : LoopLength(slot) * loops;
 }
 
-void TweenEngine::Advance(std::uint32_t index, double delta) {
-    TweenSlot& slot = _slots[index];
+void TweenEngine::Advance(std::uint32_t index, TweenSlot& slot, double delta) {
     if (!TargetAlive(slot) || slot.killAtNextUpdate) {
         End(index, TargetAlive(slot) ? EndMode::Killed : EndMode::Silent);
         return;
@@ -71,10 +84,20 @@ void TweenEngine::Advance(std::uint32_t index, double delta) {
         if (slot.elapsed + kTimeSlack < slot.delay) return;
         if (!StartSlot(index)) return;
     }
-    const double total = TotalTime(slot);
+    if (slot.IsSequence()) {
+        const double total = TotalTime(slot);
+        double position = slot.elapsed - slot.delay;
+        if (position >= total - kTimeSlack) position = total;
+        Render(index, position, 0);
+        if (slot.alive && position >= total) Complete(index);
+        return;
+    }
+    // The common case, a value tween whose target was just seen alive, goes straight to the value.
+    const double total = slot.duration <= 0 ? 0.0 : slot.loops < 0 ? kForever : slot.duration * std::max(1, slot.loops);
     double position = slot.elapsed - slot.delay;
     if (position >= total - kTimeSlack) position = total;
-    Render(index, position, 0);
+    RenderValue(slot, position, 0);
+    if (slot.callbacks != Detail::kNone && slot.alive) RunCallback(index, &Detail::TweenCallbacks::onUpdate);
     if (slot.alive && position >= total) Complete(index);
 }
 
@@ -165,14 +188,13 @@ void TweenEngine::Render(std::uint32_t index, double position, int shiftLoops) {
     if (slot.IsSequence()) {
         RenderSequence(index, position, shiftLoops);
     } else {
-        RenderValue(index, position, shiftLoops);
+        RenderValue(slot, position, shiftLoops);
     }
     if (slot.alive) RunCallback(index, &Detail::TweenCallbacks::onUpdate);
 }
 
-void TweenEngine::RenderValue(std::uint32_t index, double position, int shiftLoops) {
-    TweenSlot& slot = _slots[index];
-    const LoopPoint at = Locate(position, slot.duration, FiniteLoops(slot));
+void TweenEngine::RenderValue(TweenSlot& slot, double position, int shiftLoops) {
+    const LoopPoint at = LocateValue(slot, position, FiniteLoops(slot));
     slot.position = position;
     slot.loop = at.loop;
     if (slot.property == nullptr) return;
@@ -180,11 +202,19 @@ void TweenEngine::RenderValue(std::uint32_t index, double position, int shiftLoo
     const float progress =
         EvaluateEase(slot.ease == Ease::Unset ? _defaultEase : slot.ease, static_cast<float>(t));
     float value[kMaxValueWidth];
-    EvaluateShape(slot, progress, value);
-    const float steps = slot.loopType == LoopType::Incremental ? static_cast<float>(at.loop) : 0.f;
-    for (int i = 0; i < slot.width(); ++i) {
-        value[i] += steps * slot.change[i] + static_cast<float>(shiftLoops) * slot.shift[i];
-        if (slot.snapping) value[i] = std::round(value[i]);
+    const int width = slot.width();
+    if (slot.shape == Shape::Lerp || slot.shape == Shape::ShortestAngle) {
+        for (int i = 0; i < width; ++i) value[i] = slot.start[i] + slot.change[i] * progress;
+    } else {
+        EvaluateShape(slot, progress, value);
+    }
+    const bool incremental = slot.loopType == LoopType::Incremental;
+    if (incremental || shiftLoops != 0 || slot.snapping) {
+        const float steps = incremental ? static_cast<float>(at.loop) : 0.f;
+        for (int i = 0; i < width; ++i) {
+            value[i] += steps * slot.change[i] + static_cast<float>(shiftLoops) * slot.shift[i];
+            if (slot.snapping) value[i] = std::round(value[i]);
+        }
     }
     try {
         slot.property->write(slot.object, slot.key, value);
@@ -199,7 +229,8 @@ void TweenEngine::EvaluateShape(const TweenSlot& slot, float progress, float* ou
         for (int i = 0; i < 3; ++i) out[i] = point[i];
         return;
     }
-    for (int i = 0; i < slot.width(); ++i) out[i] = slot.start[i] + slot.change[i] * progress;
+    const int width = slot.width();
+    for (int i = 0; i < width; ++i) out[i] = slot.start[i] + slot.change[i] * progress;
     if (slot.shape == Shape::Jump) {
         // Parabolic hops: each rises to `power` above the straight line and lands on it.
         const float jumps = static_cast<float>(std::max(1, slot.jumps));

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Detail/LayoutInputs.h"
 #include "engine/ui/Detail/LayoutRebuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -27,24 +28,6 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, Rect r) {
                             std::max(yMin, std::min(clip->yMax(), r.yMax())));
 }
 
-void Visit(const Transform& t, Canvas::GraphicState state,
-           const std::function<void(Graphic&, const Canvas::GraphicState&)>& visit) {
-    const GameObject& object = t.gameObject();
-    if (!object.activeInHierarchy()) return;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->isActiveAndEnabled()) continue;
-        state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
-        state.blocksRaycasts = (group->ignoreParentGroups() || state.blocksRaycasts) && group->blocksRaycasts();
-    }
-    for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-        if (mask->isActiveAndEnabled()) state.clip = Intersect(state.clip, mask->screenRect());
-    }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) visit(*graphic, state);
-    }
-    for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), state, visit);
-}
-
 }  // namespace
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
@@ -52,9 +35,8 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
-    assert(rect != nullptr && "a Canvas needs a RectTransform: create its object with TransformKind::Rect");
-    return *rect;
+    assert(transform().isRect() && "a Canvas needs a RectTransform: create its object with TransformKind::Rect");
+    return static_cast<RectTransform&>(transform());
 }
 
 Canvas* Canvas::RootCanvasOf(const Transform& transform) {
@@ -65,7 +47,14 @@ Canvas* Canvas::RootCanvasOf(const Transform& transform) {
     return root;
 }
 
-bool Canvas::isRootCanvas() const { return RootCanvasOf(transform()) == this; }
+bool Canvas::isRootCanvas() const {
+    const std::uint64_t now = GameObject::structureChangeCount();
+    if (_rootCheckedAt != now) {
+        _isRoot = RootCanvasOf(transform()) == this;
+        _rootCheckedAt = now;
+    }
+    return _isRoot;
+}
 
 std::vector<Canvas*> Canvas::rootCanvases() {
     std::vector<Canvas*> roots;
@@ -79,8 +68,13 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : rootCanvases()) canvas->UpdateCanvas();
 }
 
+Canvas::LayoutStamp Canvas::CurrentStamp() {
+    return {GameObject::structureChangeCount(), RectTransform::rectChangeCount(), Detail::LayoutInputs::changeCount(),
+            Screen::width(), Screen::height()};
+}
+
 void Canvas::UpdateCanvas() {
-    if (!isRootCanvas()) return;
+    if (!isRootCanvas() || CurrentStamp() == _laidOutAt) return;
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const auto* scaler = GetComponent<CanvasScaler>();
     _scaleFactor = scaler != nullptr && scaler->isActiveAndEnabled() ? scaler->ScaleFor(screen) : 1.f;
@@ -91,11 +85,32 @@ void Canvas::UpdateCanvas() {
     const Vector2 size = screen / _scaleFactor;
     if (rect.sizeDelta() != size) rect.SetSizeDelta(size);
     rect.SetPosition({screen.x / 2, screen.y / 2, 0});
-    Detail::LayoutRebuilder::Rebuild(rect);
+    _tree.Refresh(transform());
+    Detail::LayoutRebuilder::Rebuild(_tree);
+    ++_layoutCount;
+    // Taken after the pass: what it changed itself is part of the layout it made. Another
+    // canvas's pass can make this one lay out once more, which then changes nothing.
+    _laidOutAt = CurrentStamp();
 }
 
 void Canvas::VisitGraphics(const std::function<void(Graphic&, const GraphicState&)>& visit) const {
-    Visit(transform(), GraphicState{}, visit);
+    _tree.Refresh(transform());
+    const std::vector<Detail::CanvasTree::Node>& nodes = _tree.nodes();
+    _states.resize(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Detail::CanvasTree::Node& node = nodes[i];
+        GraphicState state = node.parent < 0 ? GraphicState{} : _states[static_cast<std::size_t>(node.parent)];
+        for (std::uint32_t g = node.groups; g < node.groups + node.groupCount; ++g) {
+            const CanvasGroup& group = *_tree.groups()[g];
+            state.alpha = group.ignoreParentGroups() ? group.alpha() : state.alpha * group.alpha();
+            state.blocksRaycasts = (group.ignoreParentGroups() || state.blocksRaycasts) && group.blocksRaycasts();
+        }
+        for (std::uint32_t m = node.masks; m < node.masks + node.maskCount; ++m) {
+            state.clip = Intersect(state.clip, _tree.masks()[m]->screenRect());
+        }
+        _states[i] = state;
+        for (std::uint32_t g = node.graphics; g < node.graphics + node.graphicCount; ++g) visit(*_tree.graphics()[g], state);
+    }
 }
 
 void Canvas::DrawOverlay(DrawContext& context) {
@@ -112,6 +127,8 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     std::erase(Enabled(), this);
+    _tree.Clear();
+    _laidOutAt = LayoutStamp{};
     if (_registered) RenderSystem::Current().Unregister(*this);
     _registered = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/IRenderOverlay.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/ui/Detail/CanvasTree.h"
 
 namespace Engine {
 template <class T>
@@ -43,10 +45,15 @@ public:
     static std::vector<Canvas*> rootCanvases();
 
     // Sizes every root canvas to the screen and lays out its tree (layout groups, fitters, text),
-    // now. Drawing does it too, once a frame.
+    // now. Drawing does it too, once a frame. Either does the work only when something layout
+    // reads has changed since this canvas was last laid out: a rectangle's anchors, pivot or size,
+    // a text, sprite or layout setting, a component or object enabled, disabled, added, removed
+    // or moved in the hierarchy, or the screen size.
     static void ForceUpdateCanvases();
     // The same for this canvas.
     void UpdateCanvas();
+    // How often this canvas has laid out its tree.
+    int layoutCount() const { return _layoutCount; }
 
     // Visits the graphics of this canvas in draw order, with the combined canvas-group alpha and
     // raycast blocking and the clip of the rect masks above each.
@@ -66,10 +73,27 @@ public:
     void DrawOverlay(DrawContext& context) override;
 
 private:
+    // What a layout depends on, as of one moment.
+    struct LayoutStamp {
+        std::uint64_t structure = ~std::uint64_t{0};
+        std::uint64_t rects = 0;
+        std::uint64_t inputs = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        friend bool operator==(const LayoutStamp&, const LayoutStamp&) = default;
+    };
+    static LayoutStamp CurrentStamp();
+
     int _sortingOrder = 0;
     SortingLayer _sortingLayer;
     float _scaleFactor = 1;
     bool _registered = false;
+    int _layoutCount = 0;
+    LayoutStamp _laidOutAt;
+    mutable Detail::CanvasTree _tree;
+    mutable std::vector<GraphicState> _states;  // per node of _tree, reused by every visit
+    mutable std::uint64_t _rootCheckedAt = ~std::uint64_t{0};
+    mutable bool _isRoot = false;
 };
 
 }  // namespace Engine::UI

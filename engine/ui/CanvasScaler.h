@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Detail/LayoutInputs.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -22,13 +23,25 @@ public:
     static void Reflect(TypeBuilder<CanvasScaler>& t);
 
     ScaleMode uiScaleMode() const { return _uiScaleMode; }
-    void SetUiScaleMode(ScaleMode mode) { _uiScaleMode = mode; }
+    void SetUiScaleMode(ScaleMode mode) {
+        _uiScaleMode = mode;
+        Detail::LayoutInputs::Changed();
+    }
     float scaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    void SetScaleFactor(float factor) {
+        _scaleFactor = factor;
+        Detail::LayoutInputs::Changed();
+    }
     Vector2 referenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    void SetReferenceResolution(Vector2 resolution) {
+        _referenceResolution = resolution;
+        Detail::LayoutInputs::Changed();
+    }
     float matchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
+    void SetMatchWidthOrHeight(float match) {
+        _matchWidthOrHeight = match;
+        Detail::LayoutInputs::Changed();
+    }
     // Sprite pixels that make one canvas unit at a sprite's own pixels per unit.
     float referencePixelsPerUnit() const { return _referencePixelsPerUnit; }
 

@@ -120,7 +120,7 @@ TEST_F(CanvasTest, GraphicsDrawInTreeOrderWithNestedGroupAlphaAndMaskClips) {
     world.Step();
 
     EXPECT_EQ(backend.LastFrameSources(), (std::vector<std::string>{"Back", "Inner", "Alone"}));
-    const auto& draws = backend.lastFrame().draws;
+    const std::vector<DrawCommand> draws = backend.LastFramePieces();
     ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(draws[1].vertices[0].color, Color32(255, 0, 0, 64));
     EXPECT_EQ(draws[2].vertices[0].color.a, 204);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Detail/LayoutInputs.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace Engine {
@@ -19,9 +20,15 @@ public:
     static void Reflect(TypeBuilder<ContentSizeFitter>& t);
 
     FitMode horizontalFit() const { return _horizontalFit; }
-    void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+    void SetHorizontalFit(FitMode mode) {
+        _horizontalFit = mode;
+        Detail::LayoutInputs::Changed();
+    }
     FitMode verticalFit() const { return _verticalFit; }
-    void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+    void SetVerticalFit(FitMode mode) {
+        _verticalFit = mode;
+        Detail::LayoutInputs::Changed();
+    }
 
     void SetLayout(int axis) override;
 

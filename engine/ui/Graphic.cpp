@@ -19,12 +19,18 @@ void Graphic::SetColor(Color color) {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
-    assert(rect != nullptr && "a UI graphic needs a RectTransform: create its object with TransformKind::Rect");
-    return *rect;
+    assert(transform().isRect() && "a UI graphic needs a RectTransform: create its object with TransformKind::Rect");
+    return static_cast<RectTransform&>(transform());
 }
 
-Canvas* Graphic::canvas() const { return Canvas::RootCanvasOf(transform()); }
+Canvas* Graphic::canvas() const {
+    const std::uint64_t now = GameObject::structureChangeCount();
+    if (_canvasFoundAt != now) {
+        _canvas = Canvas::RootCanvasOf(transform());
+        _canvasFoundAt = now;
+    }
+    return _canvas;
+}
 
 const Geometry& Graphic::geometry() {
     const Rect rect = rectTransform().rect();

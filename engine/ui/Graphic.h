@@ -66,6 +66,9 @@ private:
     bool _dirty = true;
     Rect _builtRect;
     std::uint64_t _builtVersion = 0;
+    // canvas(), kept while the hierarchy does not change.
+    mutable Canvas* _canvas = nullptr;
+    mutable std::uint64_t _canvasFoundAt = ~std::uint64_t{0};
 };
 
 }  // namespace Engine::UI

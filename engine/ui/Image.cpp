@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Detail/LayoutInputs.h"
 
 namespace Engine::UI {
 
@@ -11,6 +12,7 @@ void Image::SetSprite(Sprite* sprite) {
     if (_sprite.Get() == sprite) return;
     _sprite = sprite;
     SetVerticesDirty();
+    Detail::LayoutInputs::Changed();  // the preferred size follows the sprite
 }
 
 Texture2D* Image::mainTexture() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Detail/LayoutInputs.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -34,19 +35,40 @@ public:
     static void Reflect(TypeBuilder<LayoutGroup>& t);
 
     RectOffset padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) {
+        _padding = padding;
+        Detail::LayoutInputs::Changed();
+    }
     float spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        Detail::LayoutInputs::Changed();
+    }
     TextAnchor childAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        _childAlignment = alignment;
+        Detail::LayoutInputs::Changed();
+    }
     bool childControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool control) { _childControlWidth = control; }
+    void SetChildControlWidth(bool control) {
+        _childControlWidth = control;
+        Detail::LayoutInputs::Changed();
+    }
     bool childControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool control) { _childControlHeight = control; }
+    void SetChildControlHeight(bool control) {
+        _childControlHeight = control;
+        Detail::LayoutInputs::Changed();
+    }
     bool childForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool expand) { _childForceExpandWidth = expand; }
+    void SetChildForceExpandWidth(bool expand) {
+        _childForceExpandWidth = expand;
+        Detail::LayoutInputs::Changed();
+    }
     bool childForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool expand) { _childForceExpandHeight = expand; }
+    void SetChildForceExpandHeight(bool expand) {
+        _childForceExpandHeight = expand;
+        Detail::LayoutInputs::Changed();
+    }
 
     void CalculateLayoutInput(int axis) override;
     float minSize(int axis) const override { return _min[axis]; }

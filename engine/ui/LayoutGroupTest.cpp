@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestWorld.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITypes.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -21,7 +25,7 @@ protected:
     LayoutGroupTest() {
         RegisterUITypes(TypeRegistry::Instance());
         GameObject* canvasObject = GameObject::Create("Canvas", nullptr, TransformKind::Rect);
-        canvasObject->AddComponent<Canvas>();
+        canvas = canvasObject->AddComponent<Canvas>();
         panel = Rect("Panel", canvasObject->transform(), {300, 400});
     }
     static RectTransform* Rect(const std::string& name, Transform& parent, Vector2 size) {
@@ -45,6 +49,7 @@ protected:
     Testing::TestWorld world;
     Texture2D texture{256, 256};
     std::vector<std::unique_ptr<Sprite>> sprites;
+    Canvas* canvas = nullptr;
     RectTransform* panel = nullptr;
 };
 
@@ -95,6 +100,46 @@ TEST_F(LayoutGroupTest, ForceExpandSharesTheSpaceLeftAmongControlledChildren) {
     EXPECT_FLOAT_EQ(b->rect().width, 200);
     EXPECT_FLOAT_EQ(InParent(*b).x, -50);
     EXPECT_FLOAT_EQ(a->rect().height, 10);
+}
+
+// Layout runs in the frame's drawing only after something it reads changed, once per change.
+TEST_F(LayoutGroupTest, ACanvasLaysOutOnlyAfterAChangeAndOncePerChange) {
+    auto* group = panel->gameObject().AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    panel->gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    RectTransform* label = Rect("Label", *panel, {1, 1});
+    auto* text = label->gameObject().AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("one line");
+    Item("Icon", 50, 30);
+    world.StepFrames(3);
+    const int settled = canvas->layoutCount();
+    const float settledHeight = panel->rect().height;
+    world.StepFrames(5);
+    EXPECT_EQ(canvas->layoutCount(), settled) << "an unchanged canvas lays out nothing";
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"text", [&] { text->SetText("one line\nand a second"); }},
+        {"rectangle", [&] { panel->SetSizeDelta({280, panel->sizeDelta().y}); }},
+        {"layout setting", [&] { group->SetSpacing(12); }},
+        {"object deactivated", [&] { label->gameObject().SetActive(false); }},
+        {"component disabled", [&] { group->SetEnabled(false); }},
+        {"screen size", [] { Screen::SetSize(1280, 720); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = canvas->layoutCount();
+        c.change();
+        world.Step();
+        EXPECT_EQ(canvas->layoutCount(), before + 1);
+        world.StepFrames(3);
+        EXPECT_EQ(canvas->layoutCount(), before + 1);
+    }
+    EXPECT_NE(panel->rect().height, settledHeight) << "the changes were laid out";
+    Screen::SetSize(1920, 1080);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Detail/LayoutInputs.h"
 #include "engine/ui/Detail/TextLayout.h"
 
 namespace Engine::UI {
@@ -25,6 +26,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
 void Text::Changed() {
     ++_changes;
     SetVerticesDirty();
+    Detail::LayoutInputs::Changed();
 }
 
 void Text::SetText(std::string text) {

@@ -3,9 +3,13 @@
 #include <span>
 
 #include "engine/core/Behaviour.h"
-#include "engine/data/TypeBuilder.h"
 #include "gameplay/task_based/IObjectIdentifier.h"
 #include "gameplay/task_based/IdentifiersData.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace TaskBasedGameplayFramework::CoreModule {
 
@@ -13,9 +17,7 @@ namespace TaskBasedGameplayFramework::CoreModule {
 // selected identifiers.
 class ObjectIdentifier : public Engine::Behaviour, public IObjectIdentifier {
 public:
-    static void Reflect(Engine::TypeBuilder<ObjectIdentifier>& t) {
-        t.Base<IObjectIdentifier>().Field("_identifiersData", &ObjectIdentifier::_identifiersData);
-    }
+    static void Reflect(Engine::TypeBuilder<ObjectIdentifier>& t);
 
     std::span<const int> Identifiers() const override { return _identifiersData.SelectedIdentifiers(); }
     Data::IdentifiersData& IdentifiersData() { return _identifiersData; }

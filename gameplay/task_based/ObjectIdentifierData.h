@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/TypeBuilder.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace TaskBasedGameplayFramework::CoreModule::Data {
 
@@ -12,10 +16,7 @@ namespace TaskBasedGameplayFramework::CoreModule::Data {
 // entry i of ObjectTypes.
 class ObjectIdentifierData : public Engine::DataAsset {
 public:
-    static void Reflect(Engine::TypeBuilder<ObjectIdentifierData>& t) {
-        t.Field("_typeObjectClass", &ObjectIdentifierData::_typeObjectClass)
-            .Field("_objectTypes", &ObjectIdentifierData::_objectTypes);
-    }
+    static void Reflect(Engine::TypeBuilder<ObjectIdentifierData>& t);
 
     const std::string& TypeObjectClass() const { return _typeObjectClass; }
     const std::vector<std::string>& ObjectTypes() const { return _objectTypes; }

@@ -8,26 +8,37 @@
 #include "gameplay/task_based/AnyCompletedPurposeOrderModifier.h"
 #include "gameplay/task_based/BaseGameplayData.h"
 #include "gameplay/task_based/BaseTaskData.h"
+#include "gameplay/task_based/ByVisualIdentifierProvider.h"
+#include "gameplay/task_based/ByVisualIdentifiersProvider.h"
 #include "gameplay/task_based/DefaultPurposeOrderModifier.h"
 #include "gameplay/task_based/DefaultTaskObtainCondition.h"
+#include "gameplay/task_based/Detail/BaseTaskVisualizationHandler.h"
 #include "gameplay/task_based/DynamicPurposeOrderModifier.h"
 #include "gameplay/task_based/IdentifiersData.h"
 #include "gameplay/task_based/MatchByIdentifiers.h"
 #include "gameplay/task_based/ObjectIdentifier.h"
 #include "gameplay/task_based/ObjectIdentifierData.h"
+#include "gameplay/task_based/ParallelPlaybackAsync.h"
 #include "gameplay/task_based/RepeatableSequencedPurposeOrderModifier.h"
 #include "gameplay/task_based/SequencedPurposeOrderModifier.h"
+#include "gameplay/task_based/SequentialPlaybackAsync.h"
+#include "gameplay/task_based/SingleTaskVisualizationHandler.h"
 #include "gameplay/task_based/TBGChannel.h"
 #include "gameplay/task_based/TaskAction.h"
+#include "gameplay/task_based/TaskActionCollection.h"
 #include "gameplay/task_based/TaskActionInvoker.h"
 #include "gameplay/task_based/TaskActionPurposeCollection.h"
+#include "gameplay/task_based/TaskActionVisualizer.h"
 #include "gameplay/task_based/TaskDataCollection.h"
 #include "gameplay/task_based/TaskDataCollectionShuffled.h"
 #include "gameplay/task_based/TaskHandler.h"
 #include "gameplay/task_based/TaskObtainCondition.h"
 #include "gameplay/task_based/TaskPurpose.h"
+#include "gameplay/task_based/TaskVisualIdentifierProvider.h"
+#include "gameplay/task_based/TaskVisualizationHandler.h"
 #include "gameplay/task_based/VisualBaseGameplayData.h"
 #include "gameplay/task_based/VisualIdentifier.h"
+#include "gameplay/task_based/VisualIdentifierActionsObserver.h"
 #include "gameplay/task_based/VisualIdentifierData.h"
 #include "gameplay/task_based/VisualIdentifiersCollection.h"
 
@@ -74,6 +85,21 @@ void RegisterTaskBasedTypes(Engine::TypeRegistry& registry) {
     RegisterSignal<TBGChannel::TaskActionCompleted>(registry, channel + "+TaskActionCompleted");
     registry.Register<TaskHandler>(ns + "TaskHandler");
     registry.Register<TaskActionInvoker>(ns + "TaskActionInvoker");
+
+    registry.Register<TaskVisualIdentifierProvider>(ns + "TaskVisualIdentifierProvider");
+    registry.Register<VisualIdentifierActionsObserver>(ns + "VisualIdentifierActionsObserver");
+    registry.Register<TaskActionVisualizer>(ns + "TaskActionVisualizer");
+    registry.Register<Data::TaskActionCollection>(ns + "Data.TaskActionCollection");
+    registry.Register<TaskActionVisualizers::ByVisualIdentifierProvider>(
+        ns + "TaskActionVisualizers.ByVisualIdentifierProvider");
+    registry.Register<TaskActionVisualizers::ByVisualIdentifiersProvider>(
+        ns + "TaskActionVisualizers.ByVisualIdentifiersProvider");
+    registry.Register<Detail::BaseTaskVisualizationHandler>(ns + "Detail.BaseTaskVisualizationHandler");
+    registry.Register<TaskVisualizationHandler>(ns + "TaskVisualizationHandler");
+    registry.Register<SingleTaskVisualizationHandler>(ns + "SingleTaskVisualizationHandler");
+    registry.Register<SequentialPlaybackAsync>(ns + "SequentialPlaybackAsync");
+    registry.Register<SequentialPlaybackForUIAsync>(ns + "SequentialPlaybackForUIAsync");
+    registry.Register<ParallelPlaybackAsync>(ns + "ParallelPlaybackAsync");
 }
 
 }  // namespace TaskBasedGameplayFramework

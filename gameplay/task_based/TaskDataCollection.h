@@ -4,8 +4,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/TypeBuilder.h"
 #include "gameplay/task_based/BaseTaskData.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace TaskBasedGameplayFramework::CoreModule::Data {
 
@@ -14,9 +18,7 @@ class TaskDataCollection : public Engine::DataAsset {
 public:
     using TaskList = std::vector<Engine::Ref<BaseTaskData>>;
 
-    static void Reflect(Engine::TypeBuilder<TaskDataCollection>& t) {
-        t.Field("_taskDatas", &TaskDataCollection::_taskDatas);
-    }
+    static void Reflect(Engine::TypeBuilder<TaskDataCollection>& t);
 
     const TaskList& TaskDatas() const { return _taskDatas; }
     // A fresh list of the tasks in the order they are played.

@@ -12,9 +12,7 @@ namespace {
 
 using SignalChannels::TBGChannel;
 
-TBGChannel& Channel() {
-    return Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TBGChannel>();
-}
+using Quen::SimpleIoC::Modules::Signals::Bus;
 
 }  // namespace
 
@@ -59,7 +57,7 @@ Engine::Ref<Data::BaseTaskData> TaskHandler::FindPermittedTask() {
 }
 
 void TaskHandler::Initialized(Data::BaseGameplayData* data) {
-    Channel().GetSignal<TBGChannel::TaskActionInitialized>().Dispatch(data);
+    Bus::GetChannel<TBGChannel>().GetSignal<TBGChannel::TaskActionInitialized>().Dispatch(data);
     _taskInitialized.Invoke(data);
 }
 
@@ -104,22 +102,22 @@ void TaskHandler::DoAction(ITaskPurposeData& data) {
 }
 
 void TaskHandler::DoDone(ITaskPurposeData& data) {
-    Channel().GetSignal<TBGChannel::TaskActionDone>().Dispatch(data);
+    Bus::GetChannel<TBGChannel>().GetSignal<TBGChannel::TaskActionDone>().Dispatch(data);
     _actionDone.Invoke(data);
 }
 
 void TaskHandler::DoFail(ITaskPurposeData& data) {
-    Channel().GetSignal<TBGChannel::TaskActionFail>().Dispatch(data);
+    Bus::GetChannel<TBGChannel>().GetSignal<TBGChannel::TaskActionFail>().Dispatch(data);
     _actionFail.Invoke(data);
 }
 
 void TaskHandler::Completed(Data::BaseGameplayData* data) {
-    Channel().GetSignal<TBGChannel::TaskActionCompleted>().Dispatch(data);
+    Bus::GetChannel<TBGChannel>().GetSignal<TBGChannel::TaskActionCompleted>().Dispatch(data);
     _taskCompleted.Invoke(data);
 }
 
 void TaskHandler::QueueCompleted() {
-    Channel().GetSignal<TBGChannel::TaskActionQueueCompleted>().Dispatch();
+    Bus::GetChannel<TBGChannel>().GetSignal<TBGChannel::TaskActionQueueCompleted>().Dispatch();
     _taskQueueCompleted.Invoke();
 }
 

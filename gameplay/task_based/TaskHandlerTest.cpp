@@ -9,6 +9,8 @@
 #include "engine/data/TypeBuilder.h"
 #include "framework/filters/IFilterBehaviour.h"
 #include "framework/signals/Bus.h"
+#include "framework/signals/SignalTypes.h"
+#include "framework/testing/Recorder.h"
 #include "gameplay/task_based/Detail/TaskTestContent.h"
 #include "gameplay/task_based/IObjectIdentifier.h"
 #include "gameplay/task_based/TBGChannel.h"
@@ -271,6 +273,28 @@ TEST_F(TaskHandlerTest, NoPermittedTaskLogsAWarningAndStaysIdle) {
     EXPECT_EQ(_log.Count(Engine::LogLevel::Warning,
                          "[TaskHandler] No task of 'tasks.asset.json' is permitted to start"),
               1);
+}
+
+TEST_F(TaskHandlerTest, ScenesHearTheChannelThroughBridgesByItsQualifiedNames) {
+    Quen::SimpleIoC::Modules::Signals::RegisterSignalsTypes(Engine::TypeRegistry::Instance());
+    const std::string channel = "TaskBasedGameplayFramework.CoreModule.SignalChannels.TBGChannel";
+    _world.LoadObjects(R"({"objects": [{"id": "rec", "name": "Recorder", "components": [
+        {"type": "Tests.Framework.Recorder", "_label": "all done"},
+        {"type": "SimpleIoC.Modules.Signals.SignalToInspectorEvent", "_channelDesc": ")" +
+                       channel + R"(", "_signalDesc": ")" + channel + R"(+TaskActionQueueCompleted",
+         "_genericSignalDesc": "void", "_event": [{"target": "#rec/Tests.Framework.Recorder", "method": "Note"}]}]}]})");
+    WriteTask("only", {1});
+    LoadScene({"only"}).Initialize();
+    _observer->Act({1});
+    EXPECT_EQ(Framework::Testing::Recorder::Notes(), std::vector<std::string>{"all done"});
+
+    TBGChannel& bus = Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TBGChannel>();
+    EXPECT_EQ(bus.Hash(), channel);
+    EXPECT_EQ(bus.GetSignal<TBGChannel::TaskActionDone>().Hash(), channel + "+TaskActionDone");
+    EXPECT_EQ(bus.GetSignal<TBGChannel::TaskActionFail>().Hash(), channel + "+TaskActionFail");
+    EXPECT_EQ(bus.GetSignal<TBGChannel::TaskActionInitialized>().Hash(), channel + "+TaskActionInitialized");
+    EXPECT_EQ(bus.GetSignal<TBGChannel::TaskActionCompleted>().Hash(), channel + "+TaskActionCompleted");
+    EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 
 TEST(TaskActionInvoker, RaisesItsListenersAndNothingWithoutThem) {

@@ -15,6 +15,7 @@ namespace Utils::Threading {
 
 template <class T>
 class PoolTaskSource;
+class TaskQueue;
 
 // A thread-pool task: the outcome of work that runs off the main thread (a TaskQueue unit),
 // readable from any thread. Unlike Engine::Async::Task it may be created, copied, completed and
@@ -69,6 +70,7 @@ private:
     template <class>
     friend class PoolTask;
     friend class PoolTaskSource<T>;
+    friend class TaskQueue;
 
     explicit PoolTask(std::shared_ptr<State> state) : _state(std::move(state)) {}
 

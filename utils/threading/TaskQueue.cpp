@@ -9,15 +9,10 @@
 namespace Utils::Threading {
 
 struct TaskQueue::Core {
-    struct Entry {
-        std::unique_ptr<Detail::QueuedUnit> unit;
-        PoolTask<> finished;
-    };
-
     explicit Core(Engine::Async::WorkerPool& workers) : pool(workers) {}
 
-    // Runs the pending units one after another until the queue is empty, or until a unit's task
-    // is still pending: its completion then goes on from here, on the thread that completes it.
+    // Runs the pending units one after another until none is left, or until a unit's task is
+    // still pending: its completion then goes on from here, on the thread that completes it.
     // A loop rather than chained continuations, so a long chain does not deepen the stack.
     static void Drain(const std::shared_ptr<Core>& core) {
         while (true) {
@@ -29,20 +24,20 @@ struct TaskQueue::Core {
                 }
                 core->draining.swap(core->pending);
             }
-            Entry entry = std::move(core->draining.front());
+            std::shared_ptr<Detail::QueuedUnit> unit = std::move(core->draining.front());
             core->draining.pop_front();
-            entry.unit->Run();
-            entry.unit.reset();
-            const auto& state = entry.finished.state();
-            if (state && state->AddContinuation([core] { Drain(core); })) return;
+            unit->Run();
+            Detail::PoolTaskStateBase& finished = unit->finished();
+            if (!finished.IsCompleted() && finished.AddContinuation([core] { Drain(core); })) return;
         }
     }
 
     Engine::Async::WorkerPool& pool;
     std::mutex mutex;
-    std::deque<Entry> pending;   // guarded by `mutex`
-    bool running = false;        // a Drain is under way (or waits on a unit's task)
-    std::deque<Entry> draining;  // taken from `pending` in one go; only the one running Drain uses it
+    std::deque<std::shared_ptr<Detail::QueuedUnit>> pending;  // guarded by `mutex`
+    std::weak_ptr<Detail::QueuedUnit> last;                   // guarded by `mutex`
+    bool running = false;  // guarded by `mutex`: a Drain is under way, or waits on a unit's task
+    std::deque<std::shared_ptr<Detail::QueuedUnit>> draining;  // only the one running Drain uses it
 };
 
 TaskQueue::TaskQueue()
@@ -50,14 +45,21 @@ TaskQueue::TaskQueue()
 
 TaskQueue::~TaskQueue() = default;
 
-void TaskQueue::Push(std::unique_ptr<Detail::QueuedUnit> unit, PoolTask<> finished) {
-    bool start = false;
+void TaskQueue::Push(std::shared_ptr<Detail::QueuedUnit> unit) {
+    enum class Start { Queued, Here, OnWorker } start = Start::Queued;
     {
         std::lock_guard lock(_core->mutex);
-        _core->pending.push_back({std::move(unit), std::move(finished)});
-        start = !std::exchange(_core->running, true);
+        // While nothing runs, the last unit has finished: its task is known when someone holds it.
+        if (!_core->running) start = _core->last.expired() ? Start::OnWorker : Start::Here;
+        _core->running = true;
+        _core->last = unit;
+        _core->pending.push_back(std::move(unit));
     }
-    if (start) _core->pool.Submit([core = _core] { Core::Drain(core); });
+    if (start == Start::Here) {
+        Core::Drain(_core);
+    } else if (start == Start::OnWorker) {
+        _core->pool.Submit([core = _core] { Core::Drain(core); });
+    }
 }
 
 }  // namespace Utils::Threading

@@ -13,6 +13,7 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
+#include "utils/threading/PoolTaskSource.h"
 
 namespace Utils::Threading {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(TaskQueueTest, UnitsRunInOrderWhateverTheyTake) {
 TEST_F(TaskQueueTest, AFailingUnitFailsOnlyItsOwnTask) {
     PoolTask<int> failing = _queue.Enqueue([]() -> int { throw std::runtime_error("disk gone"); });
     PoolTask<int> next = _queue.Enqueue([] { return 7; });
-    PoolTask<> canceled = _queue.Enqueue([] { throw OperationCanceledException(); });
+    PoolTask<bool> canceled = _queue.Enqueue([] { throw OperationCanceledException(); });
     WaitForWorkers();
 
     EXPECT_TRUE(failing.IsFaulted());
@@ -70,7 +71,7 @@ TEST_F(TaskQueueTest, AnAsyncUnitHoldsTheQueueUntilItsInnerTaskCompletes) {
     PoolTaskSource<int> inner;
     std::vector<int> ran;
     PoolTask<int> first = _queue.Enqueue([&] { return inner.task(); });
-    PoolTask<> second = _queue.Enqueue([&] { ran.push_back(2); });
+    PoolTask<bool> second = _queue.Enqueue([&] { ran.push_back(2); });
     WaitForWorkers();
     EXPECT_FALSE(first.IsCompleted());
     EXPECT_TRUE(ran.empty()) << "the next unit waits for the inner task, not for its start";
@@ -123,6 +124,51 @@ TEST_F(TaskQueueTest, EnqueuesFromTwoThreadsStaySerial) {
         }
         EXPECT_TRUE(std::is_sorted(indices.begin(), indices.end())) << "each thread's units keep its order";
     }
+}
+
+TEST_F(TaskQueueTest, AnActionGivesATaskThatCompletesWithTrueWhenItReturns) {
+    std::promise<void> gate;
+    bool returned = false;
+    PoolTask<bool> task = _queue.Enqueue([&, opened = gate.get_future().share()] {
+        opened.wait();
+        returned = true;
+    });
+    EXPECT_FALSE(task.IsCompleted());
+    gate.set_value();
+    WaitForWorkers();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(task.GetResult());
+}
+
+TEST_F(TaskQueueTest, WhereAUnitRunsWhenTheQueueIsIdle) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id ranOn;
+    auto recordThread = [&] { ranOn = std::this_thread::get_id(); };
+
+    PoolTask<bool> first = _queue.Enqueue(recordThread);
+    WaitForWorkers();
+    EXPECT_NE(ranOn, caller) << "the first unit of a new queue starts on a worker";
+
+    // `first` is finished and still held: the next unit runs inside Enqueue, on this thread.
+    ranOn = {};
+    std::vector<int> order;
+    PoolTask<bool> second = _queue.Enqueue([&] {
+        recordThread();
+        order.push_back(1);
+        _queue.Enqueue([&] { order.push_back(3); });  // runs after this unit, still inside
+        order.push_back(2);
+    });
+    EXPECT_TRUE(second.IsCompleted()) << "ran before Enqueue returned";
+    EXPECT_EQ(ranOn, caller);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+
+    // Once every holder lets the last task go, the queue has forgotten it: a worker again.
+    first = {};
+    second = {};
+    ranOn = {};
+    _queue.Enqueue(recordThread);
+    WaitForWorkers();
+    EXPECT_NE(ranOn, caller);
 }
 
 TEST_F(TaskQueueTest, LongChainsRunWithoutDeepeningTheStack) {

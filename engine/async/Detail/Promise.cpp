@@ -19,6 +19,10 @@ PromiseBase::~PromiseBase() {
     if (_owner != nullptr) _owner->Unpin();
 }
 
+bool PromiseBase::IsOwnerDestroyed() const {
+    return ownerDestroyed || (_owner != nullptr && _owner->IsDestroyed());
+}
+
 void PromiseBase::TieTo(Component& owner) {
     _owner = &owner;
     _ownerHandle = owner.handle();

@@ -52,6 +52,9 @@ public:
     }
 
     Object* owner() const { return _owner; }
+    // True once the owner's destroy has been carried out, also while its destroy token is still
+    // telling the owner's other coroutines (one of them may complete what this one awaits).
+    bool IsOwnerDestroyed() const;
     // The owner's instance handle, or none.
     std::uint64_t ownerHandle() const { return _ownerHandle; }
 

@@ -19,7 +19,7 @@ Waiter::Begin Waiter::BeginSuspend(std::coroutine_handle<> awaiting, PromiseBase
             awaiting.destroy();
             return Begin::Destroyed;
         }
-        if (ours->ownerDestroyed) {
+        if (ours->IsOwnerDestroyed()) {
             error = std::make_exception_ptr(OperationCanceledException());
             return Begin::DontSuspend;
         }
@@ -47,7 +47,11 @@ bool Waiter::IsCanceledAlready() {
 void Waiter::Resume() {
     waiting = false;
     tokenLink.Unlink();
-    if (promise != nullptr) promise->currentWaiter = nullptr;
+    if (promise != nullptr) {
+        promise->currentWaiter = nullptr;
+        // Whatever it waited for, a coroutine of a destroyed owner only unwinds.
+        if (!error && promise->IsOwnerDestroyed()) error = std::make_exception_ptr(OperationCanceledException());
+    }
     handle.resume();  // may destroy this awaiter with its frame
 }
 

@@ -144,8 +144,8 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
         texture = it->second;
     }
     const float frameHeight = static_cast<float>(_frameHeight);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(command.vertices.size());
+    std::vector<SDL_Vertex>& vertices = _vertices;
+    vertices.clear();
     for (const DrawVertex& v : command.vertices) {
         vertices.push_back({{v.position.x, frameHeight - v.position.y},
                             {v.color.r, v.color.g, v.color.b, v.color.a},

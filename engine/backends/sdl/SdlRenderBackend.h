@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace Engine {
@@ -65,6 +66,7 @@ private:
     std::unordered_map<InstanceHandle, SDL_Texture*> _textures;
     std::filesystem::path _screenshot;
     std::function<void(bool)> _screenshotSaved;
+    std::vector<SDL_Vertex> _vertices;  // one draw's vertices, reused from draw to draw
 };
 
 }  // namespace Engine

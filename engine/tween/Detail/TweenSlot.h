@@ -85,7 +85,8 @@ struct SequenceData {
 };
 
 // One tween or sequence. Plain data: everything that owns memory sits in the side pools.
-struct TweenSlot {
+struct alignas(64) TweenSlot {
+    // What every pass reads fills the first two cache lines.
     std::uint32_t generation = 0;
     bool alive = false;    // not yet completed or killed
     bool started = false;  // its delay has passed and its start values are taken
@@ -101,24 +102,27 @@ struct TweenSlot {
     int loops = 1;  // -1: endless
     float duration = 0;
     float delay = 0;
+    int loop = 0;          // loop of `position`
     double elapsed = 0;    // seconds since creation, delay included (top-level tweens)
     double position = -1;  // last rendered time after the delay; -1 before the first render
-    int loop = 0;          // loop of `position`
+    float inverseDuration = 0;  // 1 / duration, 0 for a zero duration
+    int key = 0;
     std::int64_t createdFrame = 0;
-
     const TweenProperty* property = nullptr;
     void* object = nullptr;             // what the property functions get
     InstanceHandle target = kNoHandle;  // the tween dies with it; kNoHandle: lives on its own
-    int key = 0;
+    // The low half of ObjectRegistry::unregisterCount() when `target` was last seen alive (each
+    // pass looks): while it reads the same, the target needs no lookup.
+    std::uint32_t targetSeenAlive = ~std::uint32_t{0};
+    std::uint32_t callbacks = kNone;
     float start[kMaxValueWidth] = {};
-    float end[kMaxValueWidth] = {};  // as given; an offset from start when relative
     float change[kMaxValueWidth] = {};
+
+    float end[kMaxValueWidth] = {};    // as given; an offset from start when relative
     float shift[kMaxValueWidth] = {};  // added per incremental loop of an enclosing sequence
     float power = 0;                   // jump height
     int jumps = 1;
-
     std::uint32_t parent = kNone;
-    std::uint32_t callbacks = kNone;
     std::uint32_t accessors = kNone;
     std::uint32_t data = kNone;  // PathData or SequenceData, by shape
     TweenWaiter* waiters = nullptr;

@@ -2,52 +2,34 @@
 
 #include <algorithm>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Detail/CanvasTree.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace Engine::UI::Detail {
 namespace {
 
-template <class T>
-std::vector<T*> EnabledOn(const GameObject& object) {
-    std::vector<T*> found;
-    for (T* item : object.GetComponents<T>()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(item);
-        if (behaviour == nullptr || behaviour->isActiveAndEnabled()) found.push_back(item);
-    }
-    return found;
-}
-
-void CalculateInputs(Transform& t, int axis) {
-    if (!t.gameObject().activeInHierarchy()) return;
-    for (int i = 0; i < t.childCount(); ++i) CalculateInputs(*t.GetChild(i), axis);
-    for (ILayoutElement* element : EnabledOn<ILayoutElement>(t.gameObject())) element->CalculateLayoutInput(axis);
-}
-
-void SetLayouts(Transform& t, int axis) {
-    if (!t.gameObject().activeInHierarchy()) return;
-    std::vector<ILayoutController*> controllers = EnabledOn<ILayoutController>(t.gameObject());
-    std::stable_partition(controllers.begin(), controllers.end(),
-                          [](ILayoutController* c) { return dynamic_cast<ContentSizeFitter*>(c) != nullptr; });
-    for (ILayoutController* controller : controllers) controller->SetLayout(axis);
-    for (int i = 0; i < t.childCount(); ++i) SetLayouts(*t.GetChild(i), axis);
-}
-
+// The largest of `read` over the enabled layout elements on the rectangle's object, at least `start`.
 template <class Read>
 float Largest(const RectTransform& rect, float start, const Read& read) {
     float size = start;
-    for (ILayoutElement* element : EnabledOn<ILayoutElement>(rect.gameObject())) size = std::max(size, read(*element));
+    for (const auto& component : rect.gameObject().components()) {
+        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        if (element == nullptr) continue;
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (behaviour == nullptr || behaviour->isActiveAndEnabled()) size = std::max(size, read(*element));
+    }
     return size;
 }
 
 }  // namespace
 
-void LayoutRebuilder::Rebuild(RectTransform& root) {
+void LayoutRebuilder::Rebuild(const CanvasTree& tree) {
     for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
-        SetLayouts(root, axis);
+        for (ILayoutElement* element : tree.layoutElements()) element->CalculateLayoutInput(axis);
+        for (ILayoutController* controller : tree.layoutControllers()) controller->SetLayout(axis);
     }
 }
 

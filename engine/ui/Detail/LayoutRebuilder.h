@@ -6,12 +6,14 @@ class RectTransform;
 
 namespace Engine::UI::Detail {
 
+class CanvasTree;
+
 class LayoutRebuilder {
 public:
-    // Lays out the tree under `root`: for the horizontal axis and then the vertical one, every
-    // layout element computes its sizes (children first), then every layout controller sets
-    // sizes and positions (parents first; a fitter before a group on the same object).
-    static void Rebuild(RectTransform& root);
+    // Lays out a canvas's tree: for the horizontal axis and then the vertical one, every layout
+    // element computes its sizes (children first), then every layout controller sets sizes and
+    // positions (parents first; a fitter before a group on the same object).
+    static void Rebuild(const CanvasTree& tree);
 
     // The combined sizes of the enabled layout elements on the rectangle's object (the largest of
     // each; the preferred size is at least the minimum).

@@ -1,7 +1,8 @@
 #pragma once
 
-// Test support: a world with the module's types registered and a temporary content folder for
-// the data assets a test writes. Only included by tests.
+// Test support: a world with the module's types (and the test recorder and manual visualizer)
+// registered, the recorder's notes cleared, and a temporary content folder for the data assets a
+// test writes. Only included by tests.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/testing/Recorder.h"
 #include "framework/testing/TemporaryContent.h"
+#include "gameplay/task_based/Detail/ManualVisualizer.h"
 #include "gameplay/task_based/TaskBasedTypes.h"
 
 namespace TaskBasedGameplayFramework::CoreModule::Detail {
@@ -35,7 +38,13 @@ inline std::string MatchJson(const std::vector<int>& identifiers) {
 
 class TaskTestContent : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterTaskBasedTypes(Engine::TypeRegistry::Instance()); }
+    void SetUp() override {
+        Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+        RegisterTaskBasedTypes(registry);
+        Framework::Testing::RegisterTestingTypes(registry);
+        registry.Register<ManualVisualizer>("Tests.TaskBased.ManualVisualizer");
+        Framework::Testing::Recorder::Notes().clear();
+    }
 
     void Write(const std::string& path, const std::string& json) { _content.Write(path, json); }
     // Writes a data asset and loads it.

@@ -16,20 +16,21 @@ namespace Utils::Encoding::Detail {
 // outlives the index. Callers hash once and pass the hash to Find and Set.
 class TextIndex {
 public:
-    // Mixes eight bytes (four code units) per step.
+    // Mixes 32 bytes (sixteen code units) per step in four independent lanes, so long texts do
+    // not wait on one multiply after another; then eight bytes per step, then the tail.
     static std::uint64_t Hash(std::u16string_view text) {
         const char* bytes = reinterpret_cast<const char*>(text.data());
         std::size_t left = text.size() * sizeof(char16_t);
         std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ left;
-        for (; left >= 8; bytes += 8, left -= 8) {
-            std::uint64_t chunk;
-            std::memcpy(&chunk, bytes, 8);
-            hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
-            hash ^= hash >> 32;
+        if (left >= 32) {
+            std::uint64_t lanes[4] = {hash, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
+            for (; left >= 32; bytes += 32, left -= 32) {
+                for (int lane = 0; lane < 4; ++lane) lanes[lane] = Mix(lanes[lane], Load(bytes + 8 * lane));
+            }
+            hash = Mix(Mix(lanes[0], lanes[1]), Mix(lanes[2], lanes[3]));
         }
-        std::uint64_t tail = 0;
-        std::memcpy(&tail, bytes, left);
-        hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+        for (; left >= 8; bytes += 8, left -= 8) hash = Mix(hash, Load(bytes));
+        hash = (hash ^ Tail(text, left)) * 0xC4CEB9FE1A85EC53ull;
         return hash ^ (hash >> 29);
     }
 
@@ -79,6 +80,28 @@ private:
         std::u16string_view text;
         std::uint32_t value;
     };
+
+    static std::uint64_t Load(const char* bytes) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, bytes, 8);
+        return chunk;
+    }
+    // The last `left` bytes (fewer than 8) of the text in one word, read without storing them
+    // first (a byte-wise copy into a word stalls the load that follows).
+    static std::uint64_t Tail(std::u16string_view text, std::size_t left) {
+        if (left == 0) return 0;
+        const std::size_t bytes = text.size() * sizeof(char16_t);
+        if (bytes >= 8) {
+            return Load(reinterpret_cast<const char*>(text.data()) + bytes - 8) >> (8 * (8 - left));
+        }
+        std::uint64_t tail = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) tail |= std::uint64_t(text[i]) << (16 * i);
+        return tail;
+    }
+    static std::uint64_t Mix(std::uint64_t hash, std::uint64_t chunk) {
+        hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
+        return hash ^ (hash >> 32);
+    }
 
     // Four times larger once big, so that rehashing touches each slot fewer times.
     void Grow() {
