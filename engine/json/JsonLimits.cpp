@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonExcerpt.h"
+
 
 namespace Engine {
 namespace {
@@ -19,7 +21,7 @@ std::string Describe(const std::exception& invalid) {
         message.remove_prefix(id + 2);
     }
     message = message.substr(0, message.find("; last read"));
-    return std::string(message);
+    return CutText(message, 160);  // "number overflow parsing '1e9999...'" repeats the number
 }
 
 // Thrown from the parser's callback to stop at the first value beyond a limit; the parser then
@@ -62,7 +64,7 @@ std::optional<JsonType> ParseJson(std::string_view text, std::string& error, con
         return JsonType::parse(text, check);
     } catch (const LimitExceeded& exceeded) {
         error = exceeded.reason;
-    } catch (const typename JsonType::parse_error& invalid) {
+    } catch (const typename JsonType::exception& invalid) {  // a syntax error, or a number out of range
         error = "not valid JSON: " + Describe(invalid);
     }
     return std::nullopt;

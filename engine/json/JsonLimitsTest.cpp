@@ -81,6 +81,7 @@ TYPED_TEST(JsonLimitsTest, InvalidTextIsDescribedWithoutRepeatingIt) {
         {"", "not valid JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input"},
         {"{\"passPhrase\": \"hunter2", "not valid JSON: parse error at line 1, column 24: syntax error while parsing value - invalid string"},
         {"[1, 2", "not valid JSON: parse error at line 1, column 6: syntax error while parsing array - unexpected end of input"},
+        {"{\"volume\": 1e9999}", "not valid JSON: number overflow parsing '1e9999'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -58,6 +58,13 @@ std::unique_ptr<Texture2D> DecodeImage(std::span<const std::uint8_t> bytes, std:
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // PNG (content) and JPEG (downloaded pictures) only: the other decoders of SDL_image (SVG,
+    // TGA, ...) are more surface than the game needs, and SVG's leaks.
+    if (stream != nullptr && IMG_isPNG(stream) == 0 && IMG_isJPG(stream) == 0) {
+        SDL_RWclose(stream);
+        error = "not a PNG or JPEG image";
+        return nullptr;
+    }
     SDL_Surface* loaded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
     if (loaded == nullptr) {
         error = std::string("not a readable image (") + IMG_GetError() + ")";
