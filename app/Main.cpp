@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
+#include "app/composition/ContentTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -23,7 +24,6 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ContentTypes.h"
 
 namespace {
 

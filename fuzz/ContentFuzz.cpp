@@ -9,7 +9,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "fuzz/FuzzFiles.h"
-#include "game/ContentTypes.h"
+#include "app/composition/ContentTypes.h"
 
 // Loads the input as a content file with every content type registered: the first byte picks a
 // scene (loaded and run for a frame), a prefab (copied into the scene) or a data asset. Damaged

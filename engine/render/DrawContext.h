@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     DrawContext& operator=(const DrawContext&) = delete;
 
     // Starts a frame on `backend`; the sprite masks apply to sprites that interact with masks.
-    void Begin(IRenderBackend& backend, int width, int height, std::vector<Detail::MaskView> masks);
+    void Begin(IRenderBackend& backend, int width, int height, std::span<const Detail::MaskView> masks);
     // Ends the frame: drops effect textures not used in it and releases textures that are gone.
     void End();
 
@@ -91,6 +92,7 @@ private:
     Geometry _work;
     Geometry _scratch;
     DrawCommand _batch;  // the pending call: draws that share its texture and clip join it
+    std::uint64_t _batchApplyCount = 0;  // the apply count of its texture at its upload
 };
 
 }  // namespace Engine

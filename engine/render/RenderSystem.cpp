@@ -16,52 +16,6 @@
 namespace Engine {
 namespace {
 
-// One step of a renderer's path through its sorting groups, outermost first; the last step is the
-// renderer itself (group 0).
-struct SortLevel {
-    int layerValue;
-    int order;
-    float depth;
-    InstanceHandle group;
-};
-
-struct SortEntry {
-    Renderer* renderer;
-    std::vector<SortLevel> groups;  // empty for renderers outside sorting groups (no allocation)
-    SortLevel own;
-    std::uint64_t serial;
-
-    std::size_t levelCount() const { return groups.size() + 1; }
-    const SortLevel& level(std::size_t k) const { return k < groups.size() ? groups[k] : own; }
-};
-
-bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
-    const std::size_t shared = std::min(a.levelCount(), b.levelCount());
-    for (std::size_t k = 0; k < shared; ++k) {
-        const SortLevel& x = a.level(k);
-        const SortLevel& y = b.level(k);
-        if (x.group != kNoHandle && x.group == y.group) continue;
-        if (x.layerValue != y.layerValue) return x.layerValue < y.layerValue;
-        if (x.order != y.order) return x.order < y.order;
-        if (x.depth != y.depth) return x.depth > y.depth;
-        if (x.group != y.group) return x.group < y.group;
-        break;
-    }
-    return a.serial < b.serial;
-}
-
-std::vector<SortLevel> GroupsOf(const Renderer& renderer, const Matrix4x4& worldToScreen) {
-    std::vector<SortLevel> levels;
-    for (const Transform* t = &renderer.transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->gameObject().GetComponent<SortingGroup>();
-        if (group == nullptr || !group->isActiveAndEnabled()) continue;
-        levels.push_back({SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder(),
-                          worldToScreen.MultiplyPoint3x4(t->position()).z, group->handle()});
-    }
-    std::reverse(levels.begin(), levels.end());
-    return levels;
-}
-
 // The inverse of the xy part of an affine matrix, z passed through: a 2D placement with a zero z
 // scale still inverts.
 Matrix4x4 Inverse2D(const Matrix4x4& m) {
@@ -77,6 +31,14 @@ Matrix4x4 Inverse2D(const Matrix4x4& m) {
     inverse(0, 3) = -(inverse(0, 0) * tx + inverse(0, 1) * ty);
     inverse(1, 3) = -(inverse(1, 0) * tx + inverse(1, 1) * ty);
     return inverse;
+}
+
+// Insertion sort: stable, allocates nothing, and quick for the few cameras and canvases of a frame.
+template <class T, class Before>
+void SortKeepingOrder(std::vector<T>& items, const Before& before) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t k = i; k > 0 && before(items[k], items[k - 1]); --k) std::swap(items[k], items[k - 1]);
+    }
 }
 
 template <class T>
@@ -118,59 +80,40 @@ void RenderSystem::Register(IRenderOverlay& overlay) { _overlays.emplace_back(&o
 void RenderSystem::Unregister(IRenderOverlay& overlay) { RemoveRef(_overlays, overlay); }
 
 std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const {
-    const Matrix4x4 worldToScreen = camera.worldToScreenMatrix();
-    const float width = static_cast<float>(camera.pixelWidth());
-    const float height = static_cast<float>(camera.pixelHeight());
-    std::vector<SortEntry> entries;
-    for (Renderer* renderer : _renderers) {
-        if (!camera.cullingMask().Contains(renderer->gameObject().layer())) continue;
-        const Bounds bounds = renderer->bounds();
-        const Vector3 centre = worldToScreen.MultiplyPoint3x4(bounds.center);
-        if (centre.z < camera.nearClipPlane() || centre.z > camera.farClipPlane()) continue;
-        const Vector3 low = bounds.min(), high = bounds.max();
-        Bounds onScreen(centre, Vector3::zero);
-        for (const Vector3 corner : {Vector3(low.x, low.y, bounds.center.z), Vector3(high.x, low.y, bounds.center.z),
-                                     Vector3(low.x, high.y, bounds.center.z), Vector3(high.x, high.y, bounds.center.z)}) {
-            onScreen.Encapsulate(worldToScreen.MultiplyPoint3x4(corner));
-        }
-        if (onScreen.max().x < 0 || onScreen.max().y < 0 || onScreen.min().x > width || onScreen.min().y > height) continue;
-        SortEntry entry{renderer, {}, {SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()), renderer->sortingOrder(), centre.z, kNoHandle},
-                        renderer->_renderSerial};
-        if (_sortingGroups > 0) entry.groups = GroupsOf(*renderer, worldToScreen);
-        entries.push_back(std::move(entry));
-    }
-    std::sort(entries.begin(), entries.end(), DrawsBefore);
-    std::vector<Renderer*> sorted;
-    sorted.reserve(entries.size());
-    for (const SortEntry& entry : entries) sorted.push_back(entry.renderer);
-    return sorted;
+    Detail::RenderQueue queue;
+    queue.Build(_renderers, camera, _sortingGroups > 0);
+    return {queue.sorted().begin(), queue.sorted().end()};
 }
 
 void RenderSystem::RenderFrame() {
-    std::vector<IRenderOverlay*> overlays;
+    std::vector<IRenderOverlay*>& overlays = _frameOverlays;
+    overlays.clear();
     for (const auto& overlay : _overlays) {
         if (overlay) overlays.push_back(overlay.Get());
     }
     // Layout runs without a backend too: pointer hits depend on it.
     for (IRenderOverlay* overlay : overlays) overlay->PrepareOverlay();
     if (_backend == nullptr) return;
-    std::stable_sort(overlays.begin(), overlays.end(), OverlayDrawsBefore);
+    // Sorts that keep the order of equals without the buffer std::stable_sort would allocate.
+    SortKeepingOrder(overlays, OverlayDrawsBefore);
 
-    std::vector<Detail::MaskView> masks;
+    _frameMasks.clear();
     for (const auto& ref : _masks) {
         const SpriteMask* mask = ref.Get();
         if (mask == nullptr || mask->sprite() == nullptr) continue;
-        masks.push_back({mask->sprite(), Inverse2D(mask->transform().localToWorldMatrix()), mask->alphaCutoff()});
+        _frameMasks.push_back({mask->sprite(), Inverse2D(mask->transform().localToWorldMatrix()), mask->alphaCutoff()});
     }
-    _context.Begin(*_backend, Screen::width(), Screen::height(), std::move(masks));
+    _context.Begin(*_backend, Screen::width(), Screen::height(), _frameMasks);
 
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::vector<const Camera*>& cameras = _frameCameras;
+    cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    SortKeepingOrder(cameras, [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     if (cameras.empty()) _context.Clear(Color::black);
     for (const Camera* camera : cameras) {
         if (camera->clearFlags() == CameraClearFlags::SolidColor) _context.Clear(camera->backgroundColor());
         const Matrix4x4 worldToScreen = camera->worldToScreenMatrix();
-        for (Renderer* renderer : SortedRenderers(*camera)) {
+        _queue.Build(_renderers, *camera, _sortingGroups > 0);
+        for (Renderer* renderer : _queue.sorted()) {
             try {
                 renderer->Draw(_context, worldToScreen);
             } catch (...) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Detail/RenderQueue.h"
 #include "engine/render/DrawContext.h"
 
 namespace Engine {
@@ -67,6 +68,11 @@ private:
     std::vector<Ref<SpriteMask>> _masks;
     std::vector<Ref<IRenderOverlay>> _overlays;
     DrawContext _context;
+    // A frame's working lists, kept with their capacity from frame to frame.
+    Detail::RenderQueue _queue;
+    std::vector<IRenderOverlay*> _frameOverlays;
+    std::vector<Detail::MaskView> _frameMasks;
+    std::vector<const Camera*> _frameCameras;
 };
 
 }  // namespace Engine

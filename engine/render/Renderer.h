@@ -14,6 +14,9 @@
 #include "engine/render/SortingLayer.h"
 
 namespace Engine {
+namespace Detail {
+class RenderQueue;
+}
 
 class DrawContext;
 struct DrawSettings;
@@ -68,6 +71,7 @@ protected:
 
 private:
     friend class RenderSystem;
+    friend class Detail::RenderQueue;
 
     Ref<Material> _material;
     std::unique_ptr<Material> _instance;

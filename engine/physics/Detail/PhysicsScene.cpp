@@ -312,9 +312,8 @@ void PhysicsScene::Step(float seconds) {
     Sync();
     if (seconds > 0) _world->Step(seconds, kVelocityIterations, kPositionIterations);
     WriteBack();
-    ContactEvents::PairMap pairs;
-    CollectPairs(pairs);
-    _events.Update(std::move(pairs));
+    CollectPairs(_events.NextPairs());
+    _events.Update();
 }
 
 void PhysicsScene::WriteBack() {
@@ -341,20 +340,20 @@ void PhysicsScene::WriteBack() {
     }
 }
 
-void PhysicsScene::CollectPairs(ContactEvents::PairMap& pairs) {
+void PhysicsScene::CollectPairs(PairSet& pairs) {
     for (b2Contact* contact = _world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         Collider2D* a = ColliderOf(*contact->GetFixtureA());
         Collider2D* b = ColliderOf(*contact->GetFixtureB());
         if (a == nullptr || b == nullptr || a == b) continue;
-        PairState& state = ContactEvents::Insert(pairs, *a, *b, false);
+        pairs.Add(*a, *b, false);
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        const float sign = state.a == a ? 1.f : -1.f;
+        const float sign = PairSet::IsFirst(*a, *b) ? 1.f : -1.f;
         for (int32 i = 0; i < contact->GetManifold()->pointCount; ++i) {
-            state.contacts.push_back({{manifold.points[i].x, manifold.points[i].y},
-                                      {manifold.normal.x * sign, manifold.normal.y * sign},
-                                      manifold.separations[i]});
+            pairs.AddContact({{manifold.points[i].x, manifold.points[i].y},
+                              {manifold.normal.x * sign, manifold.normal.y * sign},
+                              manifold.separations[i]});
         }
     }
     // Triggers: the exact overlap of every trigger fixture with what the broad phase finds near it.
@@ -371,13 +370,10 @@ void PhysicsScene::CollectPairs(ContactEvents::PairMap& pairs) {
                     return true;
                 if (!LayersCollide(trigger->gameObject().layer(), collider->gameObject().layer()))
                     return true;
-                const bool ordered = trigger->handle() < collider->handle();
-                const PairKey key{ordered ? trigger->handle() : collider->handle(),
-                                  ordered ? collider->handle() : trigger->handle(), true};
-                if (pairs.contains(key)) return true;
+                // A pair found twice (two triggers, several fixtures) is joined by Finish.
                 if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
                                   fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform())) {
-                    ContactEvents::Insert(pairs, *trigger, *collider, true);
+                    pairs.Add(*trigger, *collider, true);
                 }
                 return true;
             };

@@ -112,7 +112,7 @@ private:
     void DestroyFixtures(ColliderRecord& record);
     void ApplyMass(BodyRecord& record);
     void WriteBack();
-    void CollectPairs(ContactEvents::PairMap& pairs);
+    void CollectPairs(PairSet& pairs);
 
     World& _owner;
     std::unique_ptr<b2World> _world;
