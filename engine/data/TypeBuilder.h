@@ -142,6 +142,13 @@ private:
             method.argIsObject = true;
             method.argType = typeid(Object*);
             method.argKind = "object";
+            method.acceptsObject = [](Object& object) {
+                if constexpr (std::is_base_of_v<Target, Object>) {
+                    return true;
+                } else {
+                    return dynamic_cast<Target*>(&object) != nullptr;
+                }
+            };
             method.readConstant = [](const Json& value, ReadContext& context) -> std::shared_ptr<const void> {
                 Ref<Target> target;
                 FieldTraits<Ref<Target>>::Read(value, target, context);

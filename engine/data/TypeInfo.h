@@ -26,6 +26,8 @@ struct MethodInfo {
     std::string name;
     std::type_index argType = typeid(void);  // typeid(void) when it takes none
     bool argIsObject = false;                // a pointer to an object or interface, passed as Object*
+    // With argIsObject: whether an object is of the parameter's class or interface.
+    std::function<bool(Object& object)> acceptsObject;
     std::string argKind;                     // for messages: "int", "Vector2", "Engine.Transform"...
     // `arg` points at a value of argType, or at an `Object*` when argIsObject.
     std::function<void(Object& self, const void* arg)> invoke;
