@@ -19,11 +19,11 @@ void GatherComponents(const GameObject& object, std::vector<Ref<Component>>& com
     }
 }
 
-bool Takes(const MethodInfo& method, std::type_index type, const void* argument) {
-    if (method.argType != type) return false;
+bool Takes(const TypeRegistry& registry, const MethodInfo& method, std::type_index type, const void* argument) {
+    if (method.argType != type || method.secondArgType != typeid(void)) return false;
     if (!method.argIsObject) return true;
-    Object* object = *static_cast<Object* const*>(argument);
-    return object == nullptr || (method.acceptsObject && method.acceptsObject(*object));
+    const Object* object = *static_cast<Object* const*>(argument);
+    return object == nullptr || registry.IsA(*object, method.argObjectType);
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ void BroadcastMessage(GameObject& gameObject, std::string_view method, std::type
         const TypeInfo* info = registry.FindDynamic(*component);
         if (info == nullptr) continue;
         for (const MethodInfo* candidate : registry.FindMethods(*info, method)) {
-            if (!Takes(*candidate, type, argument)) continue;
-            candidate->invoke(*component, argument);
+            if (!Takes(registry, *candidate, type, argument)) continue;
+            candidate->invoke(*component, argument, nullptr);
             break;
         }
     }
