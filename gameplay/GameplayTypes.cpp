@@ -3,6 +3,7 @@
 #include "gameplay/drag/DragTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
+#include "gameplay/spawner/SpawnerTypes.h"
 #include "gameplay/tap/TapTypes.h"
 #include "gameplay/task_based/TaskBasedTypes.h"
 #include "gameplay/transform/TransformTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
     CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
     CoreFramework::TransformModule::RegisterTransformTypes(registry);
+    CoreFramework::SpawnerModule::RegisterSpawnerTypes(registry);
 }
 
 }  // namespace Gameplay
