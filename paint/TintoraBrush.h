@@ -20,7 +20,7 @@ namespace Tintora {
 // kind on the surface with `_Brush` as the brush texture or the wipe pattern:
 //
 //   Pencil UsePencil(5)                 Brush   UseBrush(_Brush)       Spray  UseSpray(_Brush)
-//   Scatter UseScatter(_Brush)          ScatterPro (selects nothing)   Paster UsePaster(_Brush, auto)
+//   Scatter UseScatter(_Brush)          ScatterPro (selects nothing)   Paster UsePaster(_Brush, true)
 //   Rainbow UseRainbow(_Brush)          Rail, Sand, Pattern: Use...(the pattern tiled, size 20)
 //
 // The selections keep the surface's paint colour.
