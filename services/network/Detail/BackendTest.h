@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,15 +45,14 @@ protected:
                                                        sendLogs);
     }
 
-    // Steps frames until `task` completes, waiting on the sockets between them (bounded in wall time).
+    // Steps frames until `task` completes (bounded in wall time).
     template <class T>
     void RunUntilDone(const Engine::Async::Task<T>& task) {
-        RunWhile([&] { return !task.IsCompleted(); });
-        ASSERT_TRUE(task.IsCompleted()) << "the task did not end in time";
+        ASSERT_TRUE(_world.StepWhile([&] { return !task.IsCompleted(); })) << "the task did not end in time";
     }
     // Steps frames until the server has seen `count` requests (bounded in wall time).
     void RunUntilRequests(std::size_t count) {
-        RunWhile([&] { return _server->journal().size() < count; });
+        _world.StepWhile([&] { return _server->journal().size() < count; });
         ASSERT_EQ(_server->journal().size(), count);
     }
     // Steps frames of a quarter second until `seconds` have passed on the manual clock.
@@ -71,15 +68,6 @@ protected:
     const Engine::Testing::TestCertificates& _certificates;
     std::unique_ptr<Engine::Testing::LoopbackServer> _server;
     Engine::Testing::LogCapture _log;
-
-private:
-    void RunWhile(const std::function<bool()>& pending) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (pending() && std::chrono::steady_clock::now() < deadline) {
-            _world.Step();
-            Engine::Net::WebRequestEngine::Current().WaitForActivity(20);
-        }
-    }
 };
 
 }  // namespace Runtime::Network::Testing
