@@ -54,13 +54,13 @@ TEST_F(GameCustomDataServiceTest, OfflineNothingIsSentUntilAProbeSucceedsThenExa
     Reachability::SetForTesting(NetworkReachability::NotReachable);
     Task<std::optional<UsageType>> usage =
         _service.GetCustomDataAsync<std::optional<UsageType>>("mixPanelUsageType");
-    StepSeconds(25.f);
+    StepGameSeconds(25.f);
     EXPECT_FALSE(usage.IsCompleted());
     EXPECT_TRUE(_probe->journal().empty()) << "no probe while the network is unreachable";
     EXPECT_EQ(DataRequests(), 0u);
 
     Reachability::SetForTesting(NetworkReachability::ReachableViaLocalAreaNetwork);
-    StepSeconds(10.f);
+    StepGameSeconds(10.f);
     RunUntilDone(usage);
     ASSERT_TRUE(usage.GetResult().has_value());
     EXPECT_EQ(usage.GetResult()->Mode, "full");
@@ -92,7 +92,7 @@ TEST_F(GameCustomDataServiceTest, FailuresGiveTheEmptyValueAndOneWarning) {
         Task<std::optional<UsageType>> usage =
             _service.GetCustomDataAsync<std::optional<UsageType>>("AdsInTests");
         RunUntilRequests(DataRequests() + 2);
-        StepSeconds(10.5f);
+        StepGameSeconds(10.5f);
         RunUntilDone(level);
         RunUntilDone(usage);
         EXPECT_EQ(level.GetResult(), 0);
@@ -120,11 +120,11 @@ TEST_F(GameCustomDataServiceTest, AServiceDestroyedWhileWaitingCancelsTheCall) {
     Reachability::SetForTesting(NetworkReachability::NotReachable);
     auto service = std::make_unique<GameCustomDataService>(_requests, _probe->Url("/probe"));
     Task<int> level = service->GetCustomDataAsync<int>("AdsInTests");
-    StepSeconds(1.f);
+    StepGameSeconds(1.f);
     service.reset();
     EXPECT_TRUE(level.IsCanceled());
     Reachability::SetForTesting(NetworkReachability::ReachableViaLocalAreaNetwork);
-    StepSeconds(11.f);
+    StepGameSeconds(11.f);
     EXPECT_EQ(DataRequests(), 0u);
 }
 

@@ -44,7 +44,7 @@ class NetworkServiceRequestTest : public Testing::BackendTest {
 protected:
     std::string Send(NetworkServiceRequest& client, const std::string& path, float secondsToStep = 0) {
         Task<std::string> outcome = Outcome(client.SendAsync<SignModel>(path, HttpMethod::Get));
-        if (secondsToStep > 0) StepSeconds(secondsToStep);
+        if (secondsToStep > 0) StepGameSeconds(secondsToStep);
         RunUntilDone(outcome);
         return outcome.GetResult();
     }
@@ -150,7 +150,7 @@ TEST_F(NetworkServiceRequestTest, ATimeOutCountsTheFrameLoopsClock) {
     RunUntilRequests(1);
     while (Engine::Time::realtimeSinceStartup() < start + 1.9) _world.Step(0.05f);
     EXPECT_FALSE(outcome.IsCompleted());
-    StepSeconds(0.25f);
+    StepGameSeconds(0.25f);
     RunUntilDone(outcome);
     EXPECT_EQ(outcome.GetResult(), "RequestException 408 Timeout at /v1/slow");
 }

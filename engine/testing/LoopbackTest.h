@@ -1,10 +1,9 @@
 #pragma once
 
-// Shared by the network tests (header only, not part of the library).
-
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/async/Task.h"
 #include "engine/core/Time.h"
@@ -12,12 +11,14 @@
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
 
-namespace Utils::Testing {
+namespace Engine::Testing {
 
-// A test world and a loopback HTTP server; frames are stepped while the sockets work.
+// A fixture of network tests: a test world and a loopback server (plain HTTP unless another is
+// given); frames are stepped while the sockets work.
 class LoopbackTest : public ::testing::Test {
 protected:
-    LoopbackTest() : _server(Engine::Testing::LoopbackServer::StartHttp()) {}
+    explicit LoopbackTest(std::unique_ptr<LoopbackServer> server = LoopbackServer::StartHttp())
+        : _server(std::move(server)) {}
 
     // Steps frames until `task` completes (bounded in wall time).
     template <class T>
@@ -38,8 +39,8 @@ protected:
         }
     }
 
-    Engine::Testing::TestWorld _world;
-    std::unique_ptr<Engine::Testing::LoopbackServer> _server;
+    TestWorld _world;
+    std::unique_ptr<LoopbackServer> _server;
 };
 
-}  // namespace Utils::Testing
+}  // namespace Engine::Testing
