@@ -62,6 +62,11 @@ void DrawTutorialFinger(Canvas& canvas);
 // Activities.
 void DrawColouringPage(Canvas& canvas);
 void DrawPuzzlePicture(Canvas& canvas);
+// The puzzle activity: the table with the board and the tray of pieces, a cell of the picture cut
+// in 3 x 2 parts, and the framed picture with a part lifted out, for the menu.
+void DrawPuzzleTable(Canvas& canvas);
+void DrawPuzzleCell(Canvas& canvas);
+void DrawPuzzleIcon(Canvas& canvas);
 
 // Painting: white brushes the paint surface recolours, patterns for its wipe brushes, and the dot
 // of its particles.
