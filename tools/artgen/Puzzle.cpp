@@ -90,16 +90,10 @@ void DrawPuzzleIcon(Canvas& canvas) {
     cairo_t* cr = canvas.context();
     const double scale = 0.3;
     const double width = kPictureWidth * scale, height = kPictureHeight * scale;
-    const double left = (canvas.width() - width) / 2, top = 70;
+    const double left = (canvas.width() - width) / 2, top = 172;
     const double partWidth = width / kColumns, partHeight = height / kRows;
-    // The easel it stands on.
-    DrawGroundShadow(cr, canvas.width() / 2.0, 470, 170, 22);
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, canvas.width() / 2.0 + side * 90, top + height);
-        cairo_line_to(cr, canvas.width() / 2.0 + side * 150, 466);
-        StrokeOutlined(cr, kFrameWood, Darker(kFrameWood, 0.45), 22, 5);
-    }
-    // The picture in its frame, the top-right part still missing.
+    // The board standing on the pedestal, the top-right part still missing.
+    DrawGroundShadow(cr, canvas.width() / 2.0, top + height + 26, 200, 20);
     DrawFrame(cr, left, top, width, height, 18);
     cairo_save(cr);
     cairo_translate(cr, left, top);
@@ -118,19 +112,28 @@ void DrawPuzzleIcon(Canvas& canvas) {
     cairo_line_to(cr, left + width, top + partHeight);
     Stroke(cr, Hex(0xFFFFFF, 0.8), 3);
     cairo_set_dash(cr, nullptr, 0, 0);
-    // The missing part, lifted up and turned a little, with its shadow.
+    // The missing part, lifted up above its place and turned a little, with its shadow.
     cairo_save(cr);
-    cairo_translate(cr, holeX + partWidth / 2 + 20, holeY + partHeight / 2 - 44);
-    cairo_rotate(cr, 0.22);
+    cairo_translate(cr, holeX + partWidth / 2 - 6, holeY - partHeight / 2 - 8);
+    cairo_rotate(cr, 0.2);
     PathRoundedRect(cr, -partWidth / 2 + 10, -partHeight / 2 + 14, partWidth, partHeight, 6);
     Fill(cr, Hex(0x000000, 0.25));
-    PathRoundedRect(cr, -partWidth / 2 - 4, -partHeight / 2 - 4, partWidth + 8, partHeight + 8, 8);
+    PathRoundedRect(cr, -partWidth / 2 - 5, -partHeight / 2 - 5, partWidth + 10, partHeight + 10, 8);
     Fill(cr, Hex(0xFFFFFF));
     cairo_rectangle(cr, -partWidth / 2, -partHeight / 2, partWidth, partHeight);
     cairo_clip(cr);
     cairo_translate(cr, -partWidth / 2 - 2 * partWidth, -partHeight / 2);
     PaintPicture(cr, scale);
     cairo_restore(cr);
+    // A curved arrow from the part down to its place.
+    cairo_move_to(cr, holeX - 30, holeY - 70);
+    cairo_curve_to(cr, holeX - 60, holeY - 20, holeX - 30, holeY + 20, holeX + 10, holeY + 30);
+    StrokeOutlined(cr, Hex(0xFFD84A), Hex(0xC9881F), 12, 4);
+    cairo_move_to(cr, holeX + 26, holeY + 32);
+    cairo_line_to(cr, holeX - 2, holeY + 48);
+    cairo_line_to(cr, holeX + 2, holeY + 12);
+    cairo_close_path(cr);
+    FillOutlined(cr, Hex(0xFFD84A), Hex(0xC9881F), 4);
 }
 
 }  // namespace Artgen
