@@ -2,6 +2,7 @@
 
 #include "gameplay/drag/DragTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
+#include "gameplay/puzzle/PuzzleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/spawner/SpawnerTypes.h"
 #include "gameplay/tap/TapTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
     CoreFramework::TransformModule::RegisterTransformTypes(registry);
     CoreFramework::SpawnerModule::RegisterSpawnerTypes(registry);
+    TaskBasedGameplayFramework::PuzzleGameplay::RegisterPuzzleTypes(registry);
 }
 
 }  // namespace Gameplay

@@ -15,6 +15,7 @@
 #include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "paint/PaintTypes.h"
+#include "services/ServicesTypes.h"
 #include "utils/UtilsTypes.h"
 
 namespace Curova {
@@ -36,6 +37,7 @@ void RegisterContentTypes(Engine::TypeRegistry& registry) {
     Gameplay::RegisterGameplayTypes(registry);
     RegisterGameTypes(registry);
     Tintora::RegisterPaintTypes(registry);
+    Services::RegisterServicesTypes(registry);
 }
 
 }  // namespace Curova

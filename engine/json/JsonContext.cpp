@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/json/JsonError.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine::Text {
 
@@ -20,6 +21,11 @@ std::string JsonReadContext::path() const {
     return text;
 }
 
+bool JsonReadContext::inSecret() const {
+    return std::any_of(_path.begin(), _path.end(), [](const std::string& segment) {
+        return segment.starts_with('.') && IsSecretName(std::string_view(segment).substr(1));
+    });
+}
 
 const JsonNode* FindMember(const JsonNode& object, std::string_view name) {
     if (!object.is_object()) return nullptr;

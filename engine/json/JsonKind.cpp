@@ -18,9 +18,4 @@ const char* DescribeJsonKind(nlohmann::json::value_t kind) {
     }
 }
 
-std::string ExpectedButFound(const char* expected, const char* foundKind, std::string foundValue) {
-    if (foundValue.size() > 40) foundValue = foundValue.substr(0, 37) + "...";
-    return std::string("expected ") + expected + ", found " + foundKind + " " + foundValue;
-}
-
 }  // namespace Engine

@@ -18,13 +18,6 @@ const char* DescribeJsonKind(const BasicJson& value) {
     return DescribeJsonKind(value.type());
 }
 
-// "expected <expected>, found <kind> <value>", the value written out and cut to 40 characters.
-std::string ExpectedButFound(const char* expected, const char* foundKind, std::string foundValue);
-template <class BasicJson>
-std::string ExpectedButFound(const char* expected, const BasicJson& found) {
-    return ExpectedButFound(expected, DescribeJsonKind(found), found.dump());
-}
-
 // Whether an integer read from JSON lies in [min, max]; `max` is unsigned so that every 64-bit
 // range can be asked for.
 constexpr bool IntegerInRange(std::int64_t value, std::int64_t min, std::uint64_t max) {

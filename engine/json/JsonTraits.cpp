@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/json/JsonExcerpt.h"
+
 namespace Engine::Text::Detail {
 
 bool Expect(const JsonNode& node, bool (JsonNode::*is)() const noexcept, const char* kind, JsonReadContext& context) {
     if ((node.*is)()) return true;
-    return context.Fail(ExpectedButFound(kind, node));
+    return context.Fail(ExpectedButFound(kind, node, context.inSecret()));
 }
 
 // Integers from JSON integers, from numbers without a fraction, and from text holding one.
@@ -31,7 +33,7 @@ bool ReadInteger(const JsonNode& node, std::int64_t min, std::uint64_t max, std:
         fits = error == std::errc() && end == text.data() + text.size() && !text.empty() &&
                IntegerInRange(value, min, max);
     }
-    if (!fits) return context.Fail(ExpectedButFound("an integer in range", node));
+    if (!fits) return context.Fail(ExpectedButFound("an integer in range", node, context.inSecret()));
     out = value;
     return true;
 }
@@ -47,10 +49,11 @@ bool ReadUnsigned(const JsonNode& node, std::uint64_t max, std::uint64_t& out, J
     return true;
 }
 
-bool ReadDouble(const JsonNode& node, double& out, JsonReadContext& context) {
+bool ReadDouble(const JsonNode& node, double maxMagnitude, double& out, JsonReadContext& context) {
     if (node.is_number()) {
         out = node.get<double>();
-        return true;
+        if (!std::isfinite(out) || std::fabs(out) <= maxMagnitude) return true;
+        return context.Fail(ExpectedButFound("a number in range", node, context.inSecret()));
     }
     if (node.is_string()) {
         const std::string& text = node.get_ref<const std::string&>();
@@ -61,10 +64,11 @@ bool ReadDouble(const JsonNode& node, double& out, JsonReadContext& context) {
         const double value = std::strtod(text.c_str(), &end);
         if (!text.empty() && end == text.c_str() + text.size()) {
             out = value;
-            return true;
+            if (!std::isfinite(out) || std::fabs(out) <= maxMagnitude) return true;
+            return context.Fail(ExpectedButFound("a number in range", node, context.inSecret()));
         }
     }
-    return context.Fail(ExpectedButFound("a number", node));
+    return context.Fail(ExpectedButFound("a number", node, context.inSecret()));
 }
 
 // Text from strings; numbers and booleans are taken in their JSON spelling.
@@ -77,7 +81,7 @@ bool ReadText(const JsonNode& node, std::string& out, JsonReadContext& context) 
         out = node.dump();
         return true;
     }
-    return context.Fail(ExpectedButFound("a string", node));
+    return context.Fail(ExpectedButFound("a string", node, context.inSecret()));
 }
 
 bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
@@ -89,7 +93,7 @@ bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
         out = node == "true";
         return true;
     }
-    return context.Fail(ExpectedButFound("a boolean", node));
+    return context.Fail(ExpectedButFound("a boolean", node, context.inSecret()));
 }
 
 JsonNode WriteDouble(double value) {
@@ -105,8 +109,7 @@ void* ReadPolymorphic(const JsonNode& node, std::type_index base, const JsonType
         entry = marker->is_string() ? JsonTypes::Find(marker->get_ref<const std::string&>()) : nullptr;
         if (entry == nullptr || !JsonTypes::IsA(*entry, base)) {
             JsonPathScope scope(context, ".$type");
-            context.Fail("\"" + (marker->is_string() ? marker->get<std::string>() : marker->dump()) +
-                         "\" is not a registered type of this member");
+            context.Fail(JsonExcerpt(*marker) + " is not a registered type of this member");
             return nullptr;
         }
     } else if (entry == nullptr) {
