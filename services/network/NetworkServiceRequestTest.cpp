@@ -271,6 +271,15 @@ TEST_F(NetworkServiceRequestTest, LogsMaskSecretsAndNeverShowHeadersOrCookies) {
     Task<std::string> unlogged = Outcome(quiet->SendAsync<SignModel>("login", HttpMethod::Get));
     RunUntilDone(unlogged);
     EXPECT_TRUE(_log.entries().empty()) << _log.Dump();
+
+    SCOPED_TRACE("an error envelope is a warning with logging off too");
+    _server->Answer("/v1/login", ScriptedAnswer{200, {}, R"({"error":{"code":500,"description":"busy"}})"});
+    Task<std::string> refused = Outcome(quiet->SendAsync<SignModel>("login", HttpMethod::Get));
+    RunUntilDone(refused);
+    ASSERT_EQ(_log.entries().size(), 1u) << _log.Dump();
+    EXPECT_EQ(_log.entries()[0].level, LogLevel::Warning);
+    EXPECT_EQ(_log.entries()[0].message,
+              "[NetworkServiceRequest] /v1/login answered with an error: Description: busy | Code: 500 | StatusCode: ");
 }
 
 TEST_F(NetworkServiceRequestTest, AnEmptyClientCertificateIsRefused) {
