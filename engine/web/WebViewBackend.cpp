@@ -1,9 +1,9 @@
 #include "engine/web/WebViewBackend.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/web/Detail/WebViewWorld.h"
 
 namespace Engine::Web {
@@ -46,7 +46,10 @@ void WebViewBackend::SetAllowInlinePlay(bool allowed) {
 }
 
 void WebViewBackend::SetMessageScheme(const std::string& scheme) {
-    assert(IsValidScheme(scheme) && "SetMessageScheme: give a URL scheme such as \"curova\" (no \"://\")");
+    if (!IsValidScheme(scheme)) {
+        Log::Error("[WebView] Not a URL scheme, the message scheme stays as it was: " + scheme);
+        return;
+    }
     std::string lower = scheme;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     Detail::WebViewWorld::Current().ChangeSettings([&](WebViewProcessSettings& s) { s.messageScheme = lower; });

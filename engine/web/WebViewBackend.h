@@ -24,7 +24,8 @@ public:
     static void SetLogLevel(WebViewLogLevel level);
     static void SetAllowAutoPlay(bool allowed);
     static void SetAllowInlinePlay(bool allowed);
-    // `scheme` is compared without regard to case; it must be a valid URL scheme.
+    // `scheme` is compared without regard to case; one that is not a URL scheme ("a+b-c.d", no
+    // "://") is logged as an error and changes nothing.
     static void SetMessageScheme(const std::string& scheme);
 };
 

@@ -61,6 +61,11 @@ TEST_F(WebViewTest, SettingsReachTheBackendWhenInstalledAndOnEveryChange) {
     EXPECT_EQ(last.logLevel, WebViewLogLevel::Verbose);
     EXPECT_TRUE(last.allowInlinePlay);
     EXPECT_EQ(last.messageScheme, "curova-test");
+
+    Testing::LogCapture log;
+    WebViewBackend::SetMessageScheme("curova://");
+    EXPECT_EQ(WebViewBackend::settings().messageScheme, "curova-test");
+    EXPECT_EQ(log.Count(LogLevel::Error, "Not a URL scheme"), 1);
 }
 
 TEST_F(WebViewTest, RecordsLoadsAppearanceAndCacheCleans) {
