@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine::Tween {
 
 // The shape of a tween's progress over time. `Unset` stands for the tween engine's default ease
 // (TweenEngine::SetDefaultEase); content that leaves an ease out gets it.
-enum class Ease {
+enum class Ease : std::uint8_t {
     Unset,
     Linear,
     InSine,

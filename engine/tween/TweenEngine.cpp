@@ -103,44 +103,6 @@ void TweenEngine::AddItem(TweenId sequence, Detail::SequenceItem item) {
     data.items.push_back(std::move(item));
 }
 
-void TweenEngine::Step() {
-    if (_stepping) return;
-    _stepping = true;
-    const TimeState& time = _world.loop().time();
-    for (std::uint32_t index : _pending) {
-        TweenSlot& slot = _slots[index];
-        if (slot.nested) continue;
-        if (slot.alive) {
-            _active.push_back(index);
-        } else {
-            _ended.push_back(index);
-        }
-    }
-    _pending.clear();
-    std::size_t kept = 0;
-    const std::size_t count = _active.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = _active[i];
-        TweenSlot& slot = _slots[index];
-        if (slot.nested) continue;  // handed to a sequence after it joined
-        if (slot.alive) {
-            const float delta = slot.unscaled ? time.unscaledDeltaTime : time.deltaTime;
-            Advance(index, slot, slot.createdFrame == time.frameCount ? 0.0 : delta);
-        }
-        if (slot.alive) {
-            _active[kept++] = index;
-        } else {
-            _ended.push_back(index);
-        }
-    }
-    _active.resize(kept);
-    // Freed only now: a slot freed during the pass could go to a tween made by a callback while
-    // a later entry of the pass still names it (a tween handed to a sequence after it joined).
-    for (std::uint32_t index : _ended) Release(index);
-    _ended.clear();
-    _stepping = false;
-}
-
 void TweenEngine::Kill(TweenId id, bool complete) {
     TweenSlot* slot = Find(id);
     if (slot == nullptr || !slot->alive) return;

@@ -87,7 +87,9 @@ private:
     void TakeIncrementalShift(std::uint32_t sequence);
     template <class Visit>
     void ForEachNestedTween(std::uint32_t sequence, const Visit& visit);
-    void EvaluateShape(const Detail::TweenSlot& slot, float progress, float* out);
+    // What a value other than a plain lerp adds: the shape (path, jumps), incremental loops,
+    // the shift of an enclosing sequence's loops, snapping.
+    void AdjustValue(const Detail::TweenSlot& slot, float progress, int loop, int shiftLoops, float* value);
     // Looks the target up only when some object was destroyed since it was last seen alive.
     static bool TargetAlive(Detail::TweenSlot& slot) {
         const auto unregistered = static_cast<std::uint32_t>(ObjectRegistry::unregisterCount());
@@ -111,7 +113,14 @@ private:
     Detail::StablePool<Detail::TweenAccessors> _accessors;
     Detail::StablePool<Detail::PathData> _paths;
     Detail::StablePool<Detail::SequenceData> _sequences;
-    std::vector<std::uint32_t> _active;   // top-level tweens of the running pass
+    // A top-level tween of the running pass, with its slot's address (slots never move), so the
+    // pass reads the slot without looking its block up.
+    struct ActiveTween {
+        Detail::TweenSlot* slot;
+        std::uint32_t index;
+    };
+    std::vector<ActiveTween> _active;
+
     std::vector<std::uint32_t> _pending;  // made since the last pass began
     std::vector<std::uint32_t> _ended;    // ended top-level tweens, released when the pass ends
     int _aliveCount = 0;

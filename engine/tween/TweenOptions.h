@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine::Tween {
 
 // What a tween does after each loop but the last.
-enum class LoopType {
+enum class LoopType : std::uint8_t {
     Restart,      // jump back to the start value
     Yoyo,         // play backwards (odd loops run from the end to the start, eased in reverse)
     Incremental,  // go on from the end value: each loop adds the change again

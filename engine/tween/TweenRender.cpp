@@ -1,11 +1,12 @@
-// The timeline of tweens and sequences: starting, rendering a time position, loops, and the
-// items of sequences.
+// The timeline of tweens and sequences: the pass over the top-level tweens, starting, rendering
+// a time position, loops, and the items of sequences.
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Detail/PathMath.h"
 #include "engine/tween/TweenEngine.h"
@@ -40,22 +41,29 @@ LoopPoint Locate(double position, double length, int loops) {
     return {static_cast<int>(loop), q - loop};
 }
 
+// Loops of a value tween (-1: endless); one of zero length plays once.
+int ValueLoops(const TweenSlot& slot) {
+    if (slot.duration <= 0) return 1;
+    return slot.loops < 0 ? -1 : std::max(1, slot.loops);
+}
+
 // Locate for a value tween, starting from the loop of its last render: time moves on by a frame
 // at a time, so the position is nearly always in that loop or the next, found without dividing.
-LoopPoint LocateValue(const TweenSlot& slot, double position, int loops) {
+[[gnu::always_inline]] inline LoopPoint LocateValue(const TweenSlot& slot, double position) {
     if (slot.position > 0 && slot.duration > 0) {
         const double length = slot.duration;
         const double within = position - slot.loop * length;
         if (within > 0 && within <= length) return {slot.loop, static_cast<float>(within) * slot.inverseDuration};
-        if (within > length && within <= 2 * length && (loops < 0 || slot.loop + 1 < loops)) {
+        if (within > length && within <= 2 * length && (slot.loops < 0 || slot.loop + 1 < slot.loops)) {
             return {slot.loop + 1, static_cast<float>(within - length) * slot.inverseDuration};
         }
     }
-    return Locate(position, slot.duration, loops);
+    return Locate(position, slot.duration, ValueLoops(slot));
 }
 
+// Loops count from 0, so odd ones are the returns of a yoyo.
 bool Backward(const TweenSlot& slot, int loop) {
-    return slot.loopType == LoopType::Yoyo && loop % 2 == 1;
+    return slot.loopType == LoopType::Yoyo && (loop & 1) != 0;
 }
 
 }  // namespace
@@ -74,7 +82,51 @@ double TweenEngine::TotalTime(const TweenSlot& slot) const {
     return loops < 0 ? kForever : LoopLength(slot) * loops;
 }
 
-void TweenEngine::Advance(std::uint32_t index, TweenSlot& slot, double delta) {
+void TweenEngine::Step() {
+    if (_stepping) return;
+    _stepping = true;
+    const TimeState& time = _world.loop().time();
+    // Tweens joining now follow those carried over from earlier passes; of them, the ones made in
+    // this frame get no time in its pass.
+    const std::size_t carried = _active.size();
+    for (std::uint32_t index : _pending) {
+        TweenSlot& slot = _slots[index];
+        if (slot.nested) continue;
+        if (slot.alive) {
+            _active.push_back({&slot, index});
+        } else {
+            _ended.push_back(index);
+        }
+    }
+    _pending.clear();
+    std::size_t kept = 0;
+    const std::size_t count = _active.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ActiveTween active = _active[i];
+        const std::uint32_t index = active.index;
+        TweenSlot& slot = *active.slot;
+        if (slot.nested) continue;  // handed to a sequence after it joined
+        if (slot.alive) {
+            const bool madeThisFrame = i >= carried && slot.createdFrame == time.frameCount;
+            const float delta = slot.unscaled ? time.unscaledDeltaTime : time.deltaTime;
+            Advance(index, slot, madeThisFrame ? 0.0 : delta);
+        }
+        if (slot.alive) {
+            _active[kept++] = active;
+        } else {
+            _ended.push_back(index);
+        }
+    }
+    _active.resize(kept);
+    // Freed only now: a slot freed during the pass could go to a tween made by a callback while
+    // a later entry of the pass still names it (a tween handed to a sequence after it joined).
+    for (std::uint32_t index : _ended) Release(index);
+    _ended.clear();
+    _stepping = false;
+}
+
+// Inlined into Step: one call per tween less on the pass.
+[[gnu::always_inline]] inline void TweenEngine::Advance(std::uint32_t index, TweenSlot& slot, double delta) {
     if (!TargetAlive(slot) || slot.killAtNextUpdate) {
         End(index, TargetAlive(slot) ? EndMode::Killed : EndMode::Silent);
         return;
@@ -93,7 +145,8 @@ void TweenEngine::Advance(std::uint32_t index, TweenSlot& slot, double delta) {
         return;
     }
     // The common case, a value tween whose target was just seen alive, goes straight to the value.
-    const double total = slot.duration <= 0 ? 0.0 : slot.loops < 0 ? kForever : slot.duration * std::max(1, slot.loops);
+    // (A zero duration is 0 in every loop.)
+    const double total = slot.loops < 0 && slot.duration > 0 ? kForever : slot.duration * std::max(1, slot.loops);
     double position = slot.elapsed - slot.delay;
     if (position >= total - kTimeSlack) position = total;
     RenderValue(slot, position, 0);
@@ -193,28 +246,21 @@ void TweenEngine::Render(std::uint32_t index, double position, int shiftLoops) {
     if (slot.alive) RunCallback(index, &Detail::TweenCallbacks::onUpdate);
 }
 
-void TweenEngine::RenderValue(TweenSlot& slot, double position, int shiftLoops) {
-    const LoopPoint at = LocateValue(slot, position, FiniteLoops(slot));
+// Inlined into Advance: the value path is the pass's common case.
+[[gnu::always_inline]] inline void TweenEngine::RenderValue(TweenSlot& slot, double position, int shiftLoops) {
+    const LoopPoint at = LocateValue(slot, position);
     slot.position = position;
     slot.loop = at.loop;
     if (slot.property == nullptr) return;
     const double t = Backward(slot, at.loop) ? 1.0 - at.fraction : at.fraction;
     const float progress =
         EvaluateEase(slot.ease == Ease::Unset ? _defaultEase : slot.ease, static_cast<float>(t));
+    // All lanes at once: those past the property's width hold zeros and are not written.
     float value[kMaxValueWidth];
-    const int width = slot.width();
-    if (slot.shape == Shape::Lerp || slot.shape == Shape::ShortestAngle) {
-        for (int i = 0; i < width; ++i) value[i] = slot.start[i] + slot.change[i] * progress;
-    } else {
-        EvaluateShape(slot, progress, value);
-    }
-    const bool incremental = slot.loopType == LoopType::Incremental;
-    if (incremental || shiftLoops != 0 || slot.snapping) {
-        const float steps = incremental ? static_cast<float>(at.loop) : 0.f;
-        for (int i = 0; i < width; ++i) {
-            value[i] += steps * slot.change[i] + static_cast<float>(shiftLoops) * slot.shift[i];
-            if (slot.snapping) value[i] = std::round(value[i]);
-        }
+    for (int i = 0; i < kMaxValueWidth; ++i) value[i] = slot.start[i] + slot.change[i] * progress;
+    const bool lerp = slot.shape == Shape::Lerp || slot.shape == Shape::ShortestAngle;
+    if (!lerp || slot.loopType == LoopType::Incremental || shiftLoops != 0 || slot.snapping) {
+        AdjustValue(slot, progress, at.loop, shiftLoops, value);
     }
     try {
         slot.property->write(slot.object, slot.key, value);
@@ -223,20 +269,24 @@ void TweenEngine::RenderValue(TweenSlot& slot, double position, int shiftLoops) 
     }
 }
 
-void TweenEngine::EvaluateShape(const TweenSlot& slot, float progress, float* out) {
+void TweenEngine::AdjustValue(const TweenSlot& slot, float progress, int loop, int shiftLoops, float* value) {
+    const int width = slot.width();
     if (slot.shape == Shape::Path) {
         const Vector3 point = Detail::EvaluatePath(_paths[slot.data], progress);
-        for (int i = 0; i < 3; ++i) out[i] = point[i];
-        return;
-    }
-    const int width = slot.width();
-    for (int i = 0; i < width; ++i) out[i] = slot.start[i] + slot.change[i] * progress;
-    if (slot.shape == Shape::Jump) {
+        for (int i = 0; i < 3; ++i) value[i] = point[i];
+    } else if (slot.shape == Shape::Jump) {
         // Parabolic hops: each rises to `power` above the straight line and lands on it.
         const float jumps = static_cast<float>(std::max(1, slot.jumps));
         const float phase = std::clamp(progress, 0.f, 1.f) * jumps;
         const float within = phase >= jumps ? 0.f : phase - std::floor(phase);
-        out[1] += slot.power * 4.f * within * (1.f - within);
+        value[1] += slot.power * 4.f * within * (1.f - within);
+    }
+    const bool incremental = slot.loopType == LoopType::Incremental;
+    if (!incremental && shiftLoops == 0 && !slot.snapping) return;
+    const float steps = incremental ? static_cast<float>(loop) : 0.f;
+    for (int i = 0; i < width; ++i) {
+        value[i] += steps * slot.change[i] + static_cast<float>(shiftLoops) * slot.shift[i];
+        if (slot.snapping) value[i] = std::round(value[i]);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -86,15 +87,12 @@ struct SequenceData {
 
 // One tween or sequence. Plain data: everything that owns memory sits in the side pools.
 struct alignas(64) TweenSlot {
-    // What every pass reads fills the first two cache lines.
-    std::uint32_t generation = 0;
+    // What the pass reads for every value tween fills the first two cache lines, and nothing else.
     bool alive = false;    // not yet completed or killed
     bool started = false;  // its delay has passed and its start values are taken
     bool nested = false;   // driven by a sequence (`parent`) instead of the engine
-    bool relative = false;
     bool snapping = false;
     bool unscaled = false;
-    bool completing = false;  // OnComplete is running
     bool killAtNextUpdate = false;
     Shape shape = Shape::Lerp;
     Ease ease = Ease::Unset;
@@ -102,22 +100,25 @@ struct alignas(64) TweenSlot {
     int loops = 1;  // -1: endless
     float duration = 0;
     float delay = 0;
-    int loop = 0;          // loop of `position`
-    double elapsed = 0;    // seconds since creation, delay included (top-level tweens)
-    double position = -1;  // last rendered time after the delay; -1 before the first render
+    int loop = 0;               // loop of `position`
     float inverseDuration = 0;  // 1 / duration, 0 for a zero duration
-    int key = 0;
-    std::int64_t createdFrame = 0;
-    const TweenProperty* property = nullptr;
-    void* object = nullptr;             // what the property functions get
-    InstanceHandle target = kNoHandle;  // the tween dies with it; kNoHandle: lives on its own
+    double elapsed = 0;         // seconds since creation, delay included (top-level tweens)
+    double position = -1;       // last rendered time after the delay; -1 before the first render
     // The low half of ObjectRegistry::unregisterCount() when `target` was last seen alive (each
     // pass looks): while it reads the same, the target needs no lookup.
     std::uint32_t targetSeenAlive = ~std::uint32_t{0};
     std::uint32_t callbacks = kNone;
-    float start[kMaxValueWidth] = {};
-    float change[kMaxValueWidth] = {};
+    const TweenProperty* property = nullptr;
+    void* object = nullptr;             // what the property functions get
+    InstanceHandle target = kNoHandle;  // the tween dies with it; kNoHandle: lives on its own
+    int key = 0;
+    std::uint32_t generation = 0;
+    float start[kMaxValueWidth] = {};   // lanes past the property's width stay 0
+    float change[kMaxValueWidth] = {};  // likewise
 
+    bool relative = false;
+    bool completing = false;           // OnComplete is running
+    std::int64_t createdFrame = 0;
     float end[kMaxValueWidth] = {};    // as given; an offset from start when relative
     float shift[kMaxValueWidth] = {};  // added per incremental loop of an enclosing sequence
     float power = 0;                   // jump height
@@ -130,5 +131,7 @@ struct alignas(64) TweenSlot {
     bool IsSequence() const { return shape == Shape::Sequence; }
     int width() const { return property != nullptr ? property->width : 0; }
 };
+// The fields of the pass stay within two cache lines.
+static_assert(offsetof(TweenSlot, relative) <= 128);
 
 }  // namespace Engine::Tween::Detail
