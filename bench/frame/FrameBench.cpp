@@ -20,6 +20,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/EngineDataTypes.h"
@@ -129,9 +130,12 @@ struct BusyScene {
         RenderSystem::Current().SetBackend(&backend);
         world.loop().StepFrames(300, kFrame);
         const long long before = Bench::HeapAllocations();
+        const std::uint64_t matricesBefore = Transform::worldMatrixCount();
         for (auto _ : state) world.loop().Step(kFrame);
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["allocs_per_frame"] = static_cast<double>(Bench::HeapAllocations() - before) / frames;
+        state.counters["world_matrices_per_frame"] =
+            static_cast<double>(Transform::worldMatrixCount() - matricesBefore) / frames;
         state.counters["draw_calls"] = drawCalls();
         RenderSystem::Current().SetBackend(nullptr);
     }

@@ -66,8 +66,20 @@ Vector3 Transform::InverseTransformVector(Vector3 worldVector) const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+    if (_worldStale) {
+        ++_worldMatrixCount;
+        const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+        _localToWorld = _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+        _worldStale = false;
+    }
+    return _localToWorld;
+}
+
+void Transform::MarkWorldStale() {
+    _worldStale = true;
+    for (Transform* child : _children) {
+        if (!child->_worldStale) child->MarkWorldStale();
+    }
 }
 
 void Transform::Translate(Vector3 offset, Space relativeTo) {

@@ -14,7 +14,9 @@ namespace Engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale of a scene object relative to its parent, and the ordered list of
-// its children. World values are computed through the parent chain on each read. A scale of 0 on
+// its children. World values are computed through the parent chain on each read, except the
+// local-to-world matrix: it is kept, and computed again only after this transform or one above it
+// changed, so drawing a frame computes it at most once per object. A scale of 0 on
 // an axis (common on z for 2D content) is allowed: inverse operations map that axis to 0 instead
 // of dividing by it.
 class Transform : public Component {
@@ -85,6 +87,9 @@ public:
     // Counts the changes of any transform's local values or parent in this process: two equal
     // readings mean that nothing moved in between (the physics uses it to skip resyncing).
     static std::uint64_t changeCount() { return _changeCount; }
+    // Counts the local-to-world matrices computed in this process; reading a kept one is not
+    // counted (tests and benchmarks read it).
+    static std::uint64_t worldMatrixCount() { return _worldMatrixCount; }
 
 protected:
     bool _isRect = false;  // set by RectTransform
@@ -95,15 +100,25 @@ private:
 
     void DetachFromSiblings();
     void AttachLast(Transform* parent);
-    static void Changed() { ++_changeCount; }
+    // Counts the change and marks the kept matrices of this subtree stale.
+    void Changed() {
+        ++_changeCount;
+        if (!_worldStale) MarkWorldStale();
+    }
+    void MarkWorldStale();
 
     inline static std::uint64_t _changeCount = 0;
+    inline static std::uint64_t _worldMatrixCount = 0;
 
     Vector3 _localPosition = Vector3::zero;
     Quaternion _localRotation = Quaternion::identity;
     Vector3 _localScale = Vector3::one;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    // The kept local-to-world matrix. A stale transform has only stale descendants, so marking
+    // stops at one already stale.
+    mutable Matrix4x4 _localToWorld;
+    mutable bool _worldStale = true;
 };
 
 }  // namespace Engine

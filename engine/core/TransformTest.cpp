@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -33,6 +35,51 @@ TEST(Transform, WorldValuesFollowTheParentChain) {
 
     child.SetPosition({10, 4, 0});
     ExpectNear(child.localPosition(), {2, 0, 0});
+}
+
+// The matrix computed from scratch through the parent chain, for comparison with the kept one.
+Matrix4x4 ChainMatrix(const Transform& t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() != nullptr ? ChainMatrix(*t.parent()) * local : local;
+}
+
+// The kept local-to-world matrix is computed once and again only after a change at or above it:
+// a move, turn or scale of any ancestor, a new parent, a world placement.
+TEST(Transform, KeptWorldMatrixFollowsEveryChangeAboveIt) {
+    Testing::TestWorld world;
+    Transform& top = GameObject::Create("Top")->transform();
+    Transform& middle = GameObject::Create("Middle", &top)->transform();
+    Transform& leaf = GameObject::Create("Leaf", &middle)->transform();
+    Transform& elsewhere = GameObject::Create("Elsewhere")->transform();
+    leaf.SetLocalPosition({1, 0, 0});
+    elsewhere.SetLocalPosition({0, 7, 0});
+
+    const std::uint64_t first = Transform::worldMatrixCount();
+    EXPECT_EQ(leaf.localToWorldMatrix(), ChainMatrix(leaf));
+    EXPECT_EQ(Transform::worldMatrixCount() - first, 3u) << "the leaf and both ancestors, once each";
+    const std::uint64_t kept = Transform::worldMatrixCount();
+    leaf.localToWorldMatrix();
+    middle.localToWorldMatrix();
+    EXPECT_EQ(Transform::worldMatrixCount(), kept) << "nothing changed: the kept matrices are read";
+
+    const std::function<void()> changes[] = {
+        [&] { top.SetLocalPosition({10, 0, 0}); },
+        [&] { top.SetLocalEulerAngles({0, 0, 90}); },
+        [&] { middle.SetLocalScale({2, 3, 1}); },
+        [&] { top.Rotate({0, 0, 30}); },
+        [&] { middle.SetPosition({4, 4, 0}); },
+        [&] { middle.SetParent(&elsewhere, false); },
+        [&] { middle.SetParent(&top, true); },
+        [&] { middle.SetParent(nullptr, true); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_EQ(leaf.localToWorldMatrix(), ChainMatrix(leaf)) << "change " << i;
+    }
+    const std::uint64_t beforeSibling = Transform::worldMatrixCount();
+    elsewhere.SetLocalPosition({0, 8, 0});
+    leaf.localToWorldMatrix();
+    EXPECT_EQ(Transform::worldMatrixCount(), beforeSibling) << "a transform outside the chain changes nothing";
 }
 
 TEST(Transform, ZeroScaleOnAnAxisGivesNoNaN) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/camera/Camera.h"
@@ -78,6 +79,27 @@ TEST_F(RenderSystemTest, SpritesSharingATextureAreOneDrawCallUntilTheSortOrderPu
     EXPECT_EQ(backend.LastFrameSources().back(), "after all") << "a sprite on a later layer joins the call before it";
     EXPECT_EQ(*std::max_element(draws[2].indices.begin(), draws[2].indices.end()), 4 * 51 - 1)
         << "indices count from the start of the call's vertices";
+}
+
+// Drawing computes each object's world matrix at most once a frame, and only for what moved.
+TEST_F(RenderSystemTest, AFrameComputesWorldMatricesOnlyForWhatMoved) {
+    GameObject* group = GameObject::Create("group");
+    for (int i = 0; i < 3; ++i) AddSprite("child " + std::to_string(i), "Default", i, 0, &group->transform());
+    world.Step();
+    auto matricesOf = [&](const std::function<void()>& change) {
+        const std::uint64_t before = Transform::worldMatrixCount();
+        change();
+        world.Step();
+        return Transform::worldMatrixCount() - before;
+    };
+    EXPECT_EQ(matricesOf([] {}), 0u) << "an unchanged frame";
+    const float x = backend.lastFrame().draws[0].vertices[0].position.x;
+    EXPECT_EQ(matricesOf([&] { group->transform().SetLocalPosition({1, 0, 0}); }), 4u)
+        << "the moved parent and its three sprites, once each";
+    EXPECT_NEAR(backend.lastFrame().draws[0].vertices[0].position.x - x,
+                camera->WorldToScreenPoint({1, 0, 0}).x - camera->WorldToScreenPoint({0, 0, 0}).x, 1e-3f)
+        << "the sprites are drawn where their parent went";
+    EXPECT_EQ(matricesOf([&] { group->transform().GetChild(1)->SetLocalPosition({0, 1, 0}); }), 1u);
 }
 
 TEST_F(RenderSystemTest, DrawsByLayerThenOrderThenFarToNear) {
