@@ -59,6 +59,7 @@ private:
 namespace {
 
 constexpr const char* kSchema = R"(
+BEGIN;
 CREATE TABLE IF NOT EXISTS accounts (
   id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT NOT NULL, created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL, last_login_at TEXT NOT NULL DEFAULT '', deleted_at TEXT);
@@ -79,6 +80,7 @@ CREATE TABLE IF NOT EXISTS events (
 CREATE TABLE IF NOT EXISTS ab_assignments (
   test_id INTEGER NOT NULL, account_id INTEGER NOT NULL, variant INTEGER NOT NULL, assigned_at TEXT NOT NULL,
   PRIMARY KEY (test_id, account_id));
+COMMIT;
 )";
 
 AccountRow ReadAccount(const Database::Statement& row) {

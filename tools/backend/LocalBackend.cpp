@@ -101,8 +101,9 @@ struct LocalBackend::State {
             case FaultKind::DropAfterHeaders:
             case FaultKind::DropMidBody: {
                 const std::size_t sent = kind == FaultKind::DropMidBody ? body.size() / 2 : 0;
+                const std::size_t announced = body.size() + 1;
                 response.set_content_provider(
-                    body.size() + 1, served.contentType,
+                    announced, served.contentType,
                     [body = std::move(body), sent](std::size_t, std::size_t, httplib::DataSink& sink) {
                         if (sent > 0) sink.write(body.data(), sent);
                         return false;  // closes the connection with the body unfinished
@@ -130,6 +131,8 @@ struct LocalBackend::State {
     int Start(std::unique_ptr<httplib::Server> server, int port, std::size_t maxBody) {
         if (!server->is_valid()) throw std::runtime_error("[Backend] TLS set-up failed");
         server->set_payload_max_length(maxBody);
+        // One request per connection: a stop never waits for an idle connection's time-out.
+        server->set_keep_alive_max_count(1);
         const int bound = port == 0 ? server->bind_to_any_port("127.0.0.1")
                                     : (server->bind_to_port("127.0.0.1", port) ? port : -1);
         if (bound <= 0) throw std::runtime_error("[Backend] cannot listen on 127.0.0.1:" + std::to_string(port));

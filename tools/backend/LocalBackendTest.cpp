@@ -232,5 +232,144 @@ TEST_F(LocalBackendTest, EveryEndpointThroughTheGamesRequests) {
     }
 }
 
+TEST_F(LocalBackendTest, TheApiTakesOnlyItsOwnClientsAndTheIngestAnyone) {
+    const Engine::Testing::TestCertificates other = Engine::Testing::TestCertificates::Generate("Another CA");
+    other.WriteCaFile(_folder / "other-ca.pem");
+    const auto eventsWith = [&](std::optional<Engine::Net::ClientCertificate> certificate) {
+        auto request = Engine::Net::WebRequest::Get(_backend->ApiUrl() + "/v1/events");
+        request->SetCaFile(_backend->folder().AuthorityFile());
+        if (certificate) request->SetClientCertificate(*certificate);
+        return Send(std::move(request));
+    };
+    EXPECT_THAT(eventsWith(ClientCertificate()), ::testing::StartsWith("200 {\"data\":[{\"name\":"));
+    // With TLS 1.3 the server refuses a certificate after the client's handshake: the refusal
+    // arrives as an alert or as a broken send or receive.
+    const auto refused = ::testing::AnyOf("SecureChannelFailure", "SendFailure", "ReceiveFailure");
+    EXPECT_THAT(eventsWith(std::nullopt), refused) << "no client certificate";
+    EXPECT_THAT(eventsWith(Engine::Net::ClientCertificate::FromPem(other.clientCertificatePem, other.clientKeyPem)), refused)
+        << "a certificate of another authority";
+
+    auto trustingAnother = std::make_unique<Runtime::Network::NetworkRequests>(Address(), Client(ClientCertificate(), _folder / "other-ca.pem"));
+    EXPECT_EQ(Run(Outcome<std::vector<AbTestModel::Event>>(trustingAnother->GetEvents(), [](const auto&) { return std::string("events"); })),
+              "RequestException 400 TrustFailure");
+
+    auto ingest = Engine::Net::WebRequest::Post(_backend->IngestUrl(),
+                                                R"([{"event":"session_start","properties":{"token":"t","distinct_id":"d","idx":1}}])",
+                                                "application/json; charset=utf-8");
+    ingest->SetCaFile(_backend->folder().AuthorityFile());
+    EXPECT_EQ(Send(std::move(ingest)), "200 1") << "no client certificate needed";
+    EXPECT_EQ(_backend->database().EventRecords(),
+              std::vector<std::string>{R"({"event":"session_start","properties":{"token":"t","distinct_id":"d","idx":1}})"});
+}
+
+TEST_F(LocalBackendTest, TheIngestStoresWholeValidBatchesOnly) {
+    const auto post = [&](const std::string& body, const std::string& type = "application/json; charset=utf-8") {
+        auto request = Engine::Net::WebRequest::Post(_backend->IngestUrl(), body, type);
+        request->SetCaFile(_backend->folder().AuthorityFile());
+        return Send(std::move(request));
+    };
+    const std::string record = R"({"event":"ab_test","properties":{"token":"t","distinct_id":"d","test_name":"x"}})";
+    struct Case {
+        const char* name;
+        std::string body, type;
+        std::string answer;
+        std::size_t stored;  // records stored after it
+    } cases[] = {
+        {"two records", "[" + record + "," + record + "]", "application/json; charset=utf-8", "200 1", 2},
+        {"an empty batch", "[]", "application/json", "200 1", 2},
+        {"one bad record spoils the batch", "[" + record + R"(,{"event":"x","properties":{"token":1,"distinct_id":"d"}}])",
+         "application/json", "400 *", 2},
+        {"no properties", R"([{"event":"x"}])", "application/json", "400 *", 2},
+        {"not an array", record, "application/json", "400 *", 2},
+        {"not JSON", "event=x", "application/json", "400 *", 2},
+        {"nested too deep", std::string(40, '[') + std::string(40, ']'), "application/json", "400 *", 2},
+        {"another type", "[" + record + "]", "text/plain", "415 *", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string answer = post(c.body, c.type);
+        if (c.answer.ends_with("*")) EXPECT_THAT(answer, ::testing::StartsWith(c.answer.substr(0, 4)));
+        else EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(_backend->database().EventRecords().size(), c.stored);
+    }
+    EXPECT_EQ(_backend->database().EventCounts(), (std::vector<std::pair<std::string, int>>{{"ab_test", 2}}));
+}
+
+TEST_F(LocalBackendTest, AUserKeepsItsVariantAcrossCallsAndRestarts) {
+    std::string token;
+    Run(Outcome<Runtime::User::SignModel>(_requests->SilentSignAsync(), [&](const auto& sign) { return token = sign.Ajwt; }));
+    ASSERT_EQ(Run(Outcome<Runtime::Network::BaseModel>(_requests->SilentLoginAsync(token), [](const auto&) { return std::string("in"); })), "in");
+    const auto variant = [&](int test) {
+        return Run(Outcome<AbTestModel::AbTestWithVariant>(_requests->GetAbTestVariant(test), [](const auto& t) {
+            return t.Variants.at(t.Variant).Data;
+        }));
+    };
+    const std::string first101 = variant(101), first102 = variant(102);
+    EXPECT_EQ(variant(101), first101);
+    EXPECT_EQ(variant(101), first101);
+    EXPECT_EQ(variant(102), first102);
+
+    Restart();
+    _requests = Requests();
+    EXPECT_EQ(variant(101), first101) << "the session and the variant survive a restart";
+    EXPECT_EQ(variant(102), first102);
+    EXPECT_EQ(_backend->database().Assignments().size(), 2u);
+}
+
+TEST_F(LocalBackendTest, EachFaultReachesTheClientAsTheClientMapsIt) {
+    using namespace std::chrono_literals;
+    const auto events = [&] {
+        return Outcome<std::vector<AbTestModel::Event>>(_requests->GetEvents(), [](const auto& list) {
+            return std::to_string(list.size()) + " events";
+        });
+    };
+    struct Case {
+        const char* name;
+        Fault fault;
+        float secondsToStep;
+        std::string outcome;
+    } cases[] = {
+        {"a delay past the time-out", {FaultKind::Delay, 11000, 1}, 10.5f, "RequestException 408 Timeout"},
+        {"an HTTP status", {FaultKind::Status, 503, 1}, 0, "RequestException 503 ProtocolError"},
+        {"dropped after the headers", {FaultKind::DropAfterHeaders, 0, 1}, 0, "RequestException 400 ReceiveFailure"},
+        {"dropped mid-body", {FaultKind::DropMidBody, 0, 1}, 0, "RequestException 400 ReceiveFailure"},
+        {"not JSON", {FaultKind::NotJson, 0, 1}, 0, "RequestException 200 MalformedAnswer"},
+        {"cut short", {FaultKind::CutShort, 0, 1}, 0, "RequestException 200 MalformedAnswer"},
+        {"two lines: the first is read", {FaultKind::TwoLines, 0, 1}, 0, "22 events"},
+        {"another shape", {FaultKind::OtherShape, 0, 1}, 0, "RequestException 200 MalformedAnswer"},
+        {"an error envelope", {FaultKind::ErrorEnvelope, 1404, 1}, 0, "RequestException 1404 Fault"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _backend->faults().Set(Listener::Api, "/v1/events", c.fault);
+        Task<std::string> outcome = events();
+        if (c.secondsToStep > 0) {
+            const double end = Engine::Time::timeAsDouble() + c.secondsToStep;
+            while (Engine::Time::timeAsDouble() < end) {
+                _world.Step(0.25f);
+                Engine::Net::WebRequestEngine::Current().WaitForActivity(1);
+            }
+        }
+        EXPECT_EQ(Run(outcome), c.outcome);
+        EXPECT_EQ(Run(events()), "22 events") << "a fault for one request is gone after it";
+    }
+
+    SCOPED_TRACE("until cleared, set through the control endpoint");
+    const auto control = [&](std::unique_ptr<Engine::Net::WebRequest> request, bool withSecret) {
+        if (withSecret) request->SetRequestHeader("Authorization", "Bearer " + _backend->folder().controlSecret());
+        return Send(std::move(request));
+    };
+    const std::string probeFault = R"({"listener":"probe","path":"/","kind":"status","value":503})";
+    EXPECT_THAT(control(Engine::Net::WebRequest::Post(_backend->ControlUrl() + "/faults", probeFault, "application/json"), false),
+                ::testing::StartsWith("401 "));
+    EXPECT_EQ(Send(Engine::Net::WebRequest::Get(_backend->ProbeUrl())), "200 OK\n");
+    EXPECT_EQ(control(Engine::Net::WebRequest::Post(_backend->ControlUrl() + "/faults", probeFault, "application/json"), true), "200 set\n");
+    EXPECT_THAT(control(Engine::Net::WebRequest::Post(_backend->ControlUrl() + "/faults", R"({"listener":"probe","path":"/","kind":"melt"})", "application/json"), true),
+                ::testing::StartsWith("400 "));
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(Send(Engine::Net::WebRequest::Get(_backend->ProbeUrl())), ::testing::StartsWith("503 "));
+    EXPECT_EQ(control(Engine::Net::WebRequest::Delete(_backend->ControlUrl() + "/faults"), true), "200 cleared\n");
+    EXPECT_EQ(Send(Engine::Net::WebRequest::Get(_backend->ProbeUrl())), "200 OK\n");
+}
+
 }  // namespace
 }  // namespace Backend
