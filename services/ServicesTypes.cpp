@@ -1,11 +1,13 @@
 #include "services/ServicesTypes.h"
 
+#include "services/account/AccountTypes.h"
 #include "services/network/NetworkTypes.h"
 
 namespace Services {
 
 void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Runtime::Network::RegisterNetworkTypes(registry);
+    Monetization::Account::RegisterAccountTypes(registry);
 }
 
 }  // namespace Services
