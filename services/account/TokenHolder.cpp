@@ -66,8 +66,11 @@ void TokenHolder::SaveToken(std::int64_t id, const std::string& ajwt) {
         Engine::Log::Error("Wrong user id for token");
         return;
     }
-    _tokens[id] = ajwt;
-    WriteTokens();
+    std::map<std::int64_t, std::string> tokens = _tokens;
+    tokens[id] = ajwt;
+    const std::string text = iOSKeychain::Detail::WriteTokenMap(tokens);  // a token it refuses changes nothing
+    _tokens = std::move(tokens);
+    _keychainSync.SetValue(kTokensKey, text);
     Engine::Log::Info("[TokenHolder] Stored a new shared token for account id " + std::to_string(id));
 }
 
@@ -77,9 +80,7 @@ void TokenHolder::DeleteToken(std::int64_t id) {
         return;
     }
     _tokens.erase(id);
-    WriteTokens();
+    _keychainSync.SetValue(kTokensKey, iOSKeychain::Detail::WriteTokenMap(_tokens));
 }
-
-void TokenHolder::WriteTokens() { _keychainSync.SetValue(kTokensKey, iOSKeychain::Detail::WriteTokenMap(_tokens)); }
 
 }  // namespace Monetization::Account::TokenHolders

@@ -28,8 +28,6 @@ public:
     void DeleteToken(std::int64_t id) override;
 
 private:
-    void WriteTokens();
-
     iOSKeychain::Keychain _keychainSync;
     iOSKeychain::Keychain _keychainLocal;
     std::map<std::int64_t, std::string> _tokens;

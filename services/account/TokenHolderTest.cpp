@@ -194,6 +194,11 @@ TEST_F(TokenHolderTest, AFailedKeychainWriteReachesTheCaller) {
         EXPECT_THROW(holder.DeleteToken(42), iOSKeychain::KeychainException);
         EXPECT_EQ(log.Count(LogLevel::Info, "Stored a new shared token"), 0) << "no success is logged";
         Engine::FileSystem::SetWriteFaultForTesting(nullptr);
+
+        EXPECT_THROW(holder.SaveToken(7, "not\xffUTF-8"), iOSKeychain::KeychainException);
+        EXPECT_EQ(holder.Tokens().count(7), 0u) << "a token that cannot be stored is not held";
+        holder.SaveToken(8, kFirstToken);
+        EXPECT_EQ(holder.Tokens().size(), 1u);
     });
 }
 

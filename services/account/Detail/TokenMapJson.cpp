@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/data/Json.h"
+#include "services/account/KeychainException.h"
 
 namespace iOSKeychain::Detail {
 namespace {
@@ -88,7 +89,11 @@ std::vector<TokenEntry> ParseTokenMap(std::string_view text) {
 std::string WriteTokenMap(const std::map<std::int64_t, std::string>& tokens) {
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     for (const auto& [id, token] : tokens) document[std::to_string(id)] = token;
-    return document.dump();
+    try {
+        return document.dump();
+    } catch (const nlohmann::json::type_error&) {
+        throw KeychainException("[Keychain] A token is not UTF-8 text and cannot be stored");
+    }
 }
 
 std::int64_t ParseAccountId(std::string_view text) {

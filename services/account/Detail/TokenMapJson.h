@@ -24,7 +24,8 @@ using TokenEntry = std::pair<std::int64_t, std::string>;
 
 // The members in the order of the text; blank text throws too ("no JSON content").
 std::vector<TokenEntry> ParseTokenMap(std::string_view text);
-// Compact JSON, members in ascending id order.
+// Compact JSON, members in ascending id order. Throws KeychainException for a token that is not
+// UTF-8 text.
 std::string WriteTokenMap(const std::map<std::int64_t, std::string>& tokens);
 
 // A stored account id: one JSON integer in the signed 64-bit range ("42", "-1").
