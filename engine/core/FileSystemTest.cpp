@@ -109,6 +109,7 @@ TEST_F(FileSystemTest, CreatesFoldersWithTheirModeAndLeavesThoseThatExist) {
     EXPECT_FALSE(FileSystem::CreateFolders(_folder / "file"));
     EXPECT_FALSE(FileSystem::CreateFolders(_folder / "file" / "below"));
     EXPECT_EQ(log.Count(LogLevel::Error, "[FileSystem] Cannot create"), 2) << log.Dump();
+}
 
 // What a process killed during writes leaves: temporary files of the writer's own pattern.
 void Touch(const std::filesystem::path& file) {

@@ -159,6 +159,7 @@ TEST_F(PlayerPrefsTest, OnlyTheOwnerMayReadTheFileAndItsFolder) {
     PlayerPrefs::SetString("service-cookie", "session=next");
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(ModeOf(file()), 0600u);
+}
 
 TEST(PlayerPrefsKill, Writer) {
     std::unique_ptr<PlayerPrefsStore> store;

@@ -1,6 +1,5 @@
 #include "services/account/AndroidDeviceID.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -34,13 +33,6 @@ std::vector<std::string> TokenParts(const std::string& token) {
         if (dot == std::string::npos) return parts;
         start = dot + 1;
     }
-}
-
-std::optional<std::int64_t> ParseId(const std::string& text) {
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return id;
 }
 
 }  // namespace
@@ -110,7 +102,7 @@ std::string AndroidDeviceID::GetIdWJWTPare() {
 
     const std::vector<std::filesystem::path> ids = Detail::GetDirectories(root, Detail::SearchOption::AllDirectories);
     if (ids.empty()) return state.pair;
-    const std::optional<std::int64_t> id = ParseId(Detail::LastPathSegment(ids.front()));
+    const std::optional<std::int64_t> id = Detail::ParseDecimalId(Detail::LastPathSegment(ids.front()));
     if (!id) return state.pair;
     std::string token;
     std::filesystem::path current = ids.front();

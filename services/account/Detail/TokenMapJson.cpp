@@ -1,7 +1,6 @@
 #include "services/account/Detail/TokenMapJson.h"
 
 #include <charconv>
-#include <optional>
 
 #include "engine/data/Json.h"
 #include "services/account/KeychainException.h"
@@ -10,13 +9,6 @@ namespace iOSKeychain::Detail {
 namespace {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
-std::optional<std::int64_t> ParseDecimal(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 
 // Reads exactly one flat object of string members; anything else stops the parse with a message
 // that quotes nothing of the text. Nothing nests, so no input can run deep.
@@ -46,7 +38,7 @@ public:
     }
     bool key(string_t& name) override {
         ++_member;
-        const std::optional<std::int64_t> id = ParseDecimal(name);
+        const std::optional<std::int64_t> id = ParseDecimalId(name);
         if (!id) return Fail("member " + std::to_string(_member) + " is not named by an account id");
         _id = *id;
         return true;
@@ -94,6 +86,13 @@ std::string WriteTokenMap(const std::map<std::int64_t, std::string>& tokens) {
     } catch (const nlohmann::json::type_error&) {
         throw KeychainException("[Keychain] A token is not UTF-8 text and cannot be stored");
     }
+}
+
+std::optional<std::int64_t> ParseDecimalId(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
 }
 
 std::int64_t ParseAccountId(std::string_view text) {

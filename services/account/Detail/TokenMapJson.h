@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ std::vector<TokenEntry> ParseTokenMap(std::string_view text);
 // Compact JSON, members in ascending id order. Throws KeychainException for a token that is not
 // UTF-8 text.
 std::string WriteTokenMap(const std::map<std::int64_t, std::string>& tokens);
+
+// An account id as a member name or a folder name spells it: decimal digits, a leading minus for
+// negative ids, nothing else; nullopt otherwise or beyond 64 bits.
+std::optional<std::int64_t> ParseDecimalId(std::string_view text);
 
 // A stored account id: one JSON integer in the signed 64-bit range ("42", "-1").
 std::int64_t ParseAccountId(std::string_view text);
