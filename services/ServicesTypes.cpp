@@ -2,12 +2,14 @@
 
 #include "services/account/AccountTypes.h"
 #include "services/network/NetworkTypes.h"
+#include "services/web/WebTypes.h"
 
 namespace Services {
 
 void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Runtime::Network::RegisterNetworkTypes(registry);
     Monetization::Account::RegisterAccountTypes(registry);
+    External::WV::RegisterWebTypes(registry);
 }
 
 }  // namespace Services

@@ -6,8 +6,8 @@ class TypeRegistry;
 
 namespace Services {
 
-// Registers every class of the services that content names: the backend's service address and
-// the keychain settings.
+// Registers every class of the services that content names: the backend's service address, the
+// keychain settings, the web view and its configuration.
 void RegisterServicesTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Services
