@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/platform/device/DeviceBridge.h"
 #include "engine/platform/device/IDeviceBridge.h"
 #include "services/account/Detail/DirectoryListing.h"
@@ -37,12 +37,12 @@ std::vector<std::string> TokenParts(const std::string& token) {
 
 }  // namespace
 
-struct AndroidDeviceID::State {
+struct AndroidDeviceID::State : Engine::WorldService<State> {
     explicit State(Engine::World&) {}
     std::string pair;
 };
 
-AndroidDeviceID::State& AndroidDeviceID::GetState() { return Engine::World::Current().Service<State>(); }
+AndroidDeviceID::State& AndroidDeviceID::GetState() { return State::Current(); }
 
 const std::string& AndroidDeviceID::IdAJWTPare() {
     State& state = GetState();
