@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/common/aspect/AspectTypes.h"
 #include "game/common/channels/ChannelsTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/shell/menu/MenuTypes.h"
@@ -8,6 +9,7 @@
 namespace Curova {
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
+    Utils::AspectRatio::RegisterAspectTypes(registry);
     Channels::RegisterChannelsTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
     Shell::RegisterShellTypes(registry);
