@@ -2,6 +2,7 @@
 
 #include "game/common/aspect/AspectTypes.h"
 #include "game/common/channels/ChannelsTypes.h"
+#include "game/common/drag/DragTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/shell/menu/MenuTypes.h"
 #include "game/shell/ShellTypes.h"
@@ -11,6 +12,7 @@ namespace Curova {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Utils::AspectRatio::RegisterAspectTypes(registry);
     Channels::RegisterChannelsTypes(registry);
+    DragAndDrop::RegisterDragTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);
