@@ -15,6 +15,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/testing/TestCertificates.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/web/WebView.h"
 #include "engine/web/WebViewBackend.h"
@@ -216,6 +217,15 @@ TEST_F(WebPlacementsE2ETest, ThePlacementPageTalksToTheGameAndNothingElseDoes) {
     ExpectRefused(page->Url("/with-same-origin-frame"), 1, "a same-origin frame in the right page");
     ExpectRefused(page->Url("/redirect"), 1, "a redirect to another origin");
     ExpectRefused("data:text/html;base64," + Engine::Crypto::Base64::Encode(SenderPage()), 1, "a data: address");
+    EXPECT_EQ(readies, 1);
+
+    // A certificate of an authority nobody trusts: the page never loads, so it never speaks.
+    const std::unique_ptr<LoopbackServer> untrusted = LoopbackServer::StartHttps(Engine::Testing::TestCertificates::Shared());
+    untrusted->Answer("/sender", Html(SenderPage()));
+    view->Load(untrusted->Url("/sender"));
+    EXPECT_TRUE(StepUntil([&] { return log.Count(Engine::LogLevel::Warning, "[WebView] Page load failed") == 1; }))
+        << log.Dump();
+    EXPECT_TRUE(untrusted->journal().empty());
     EXPECT_EQ(readies, 1);
 
     view->Load(page->Url("/popups"));
