@@ -108,6 +108,17 @@ void WebKitBackend::Pump() {
     }
 }
 
+std::optional<Color32> WebKitBackend::ReadScreenPixel(int x, int y) {
+    GdkWindow* root = gdk_get_default_root_window();
+    if (root == nullptr) return std::nullopt;
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, x, y, 1, 1);
+    if (pixels == nullptr) return std::nullopt;
+    const guchar* p = gdk_pixbuf_get_pixels(pixels);
+    const Color32 colour(p[0], p[1], p[2], 255);
+    g_object_unref(pixels);
+    return colour;
+}
+
 std::optional<Rect> WebKitBackend::GameWindowArea() const {
     return _options.gameWindowArea ? _options.gameWindowArea() : std::nullopt;
 }

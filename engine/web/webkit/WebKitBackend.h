@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/web/IWebViewBackend.h"
 
@@ -43,6 +44,10 @@ public:
     std::unique_ptr<IWebViewPeer> CreateView(WebViewPeerEvents events) override;
     void ApplySettings(const WebViewProcessSettings& settings) override;
     void Pump() override;
+
+    // What the display shows at screen pixel (x, y), read back from it; nullopt off the screen.
+    // Tests check with it what a shown view covers.
+    static std::optional<Color32> ReadScreenPixel(int x, int y);
 
     const WebViewProcessSettings& settings() const { return _settings; }
     std::optional<Rect> GameWindowArea() const;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <gdk/gdk.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -154,16 +152,6 @@ setTimeout(function () { location.href = '/file.bin'; }, 300);
         EXPECT_EQ(readies, readiesBefore) << "a message was accepted";
     }
 
-    // The colour at the screen's point, read back from the display.
-    static std::optional<std::array<int, 3>> ScreenColour(int x, int y) {
-        GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, 1, 1);
-        if (pixels == nullptr) return std::nullopt;
-        const guchar* p = gdk_pixbuf_get_pixels(pixels);
-        std::array<int, 3> colour{p[0], p[1], p[2]};
-        g_object_unref(pixels);
-        return colour;
-    }
-
     Engine::Testing::TempFolder folder;
     Engine::Testing::TestWorld world;
     Engine::Testing::LogCapture log;
@@ -196,16 +184,17 @@ TEST_F(WebPlacementsE2ETest, ThePlacementPageTalksToTheGameAndNothingElseDoes) {
     Engine::Async::Task<> shown = helper->Show();
     ASSERT_TRUE(StepUntil([&] { return shown.IsCompleted(); }));
     const int x = static_cast<int>(view->frame().width / 2), y = static_cast<int>(view->frame().height / 2);
-    std::optional<std::array<int, 3>> colour;
+    std::optional<Engine::Color32> colour;
+    const auto isPanel = [&] {
+        return colour && std::abs(colour->r - kPanelRed) <= 2 && std::abs(colour->g - kPanelGreen) <= 2 &&
+               std::abs(colour->b - kPanelBlue) <= 2;
+    };
     StepUntil([&] {
-        colour = ScreenColour(x, y);
-        return colour && std::abs((*colour)[0] - kPanelRed) <= 2 && std::abs((*colour)[1] - kPanelGreen) <= 2 &&
-               std::abs((*colour)[2] - kPanelBlue) <= 2;
+        colour = Engine::Web::WebKit::WebKitBackend::ReadScreenPixel(x, y);
+        return isPanel();
     }, std::chrono::seconds(10));
     ASSERT_TRUE(colour.has_value());
-    EXPECT_NEAR((*colour)[0], kPanelRed, 2);
-    EXPECT_NEAR((*colour)[1], kPanelGreen, 2);
-    EXPECT_NEAR((*colour)[2], kPanelBlue, 2);
+    EXPECT_TRUE(isPanel()) << int(colour->r) << "," << int(colour->g) << "," << int(colour->b);
     Engine::Async::Task<> hidden = helper->Hide();
     ASSERT_TRUE(StepUntil([&] { return hidden.IsCompleted(); }));
 
