@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebViewBackend.h"
 #include "engine/web/webkit/WebKitBackend.h"
+#include "utils/device/DeviceProperties.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     const auto settings = Engine::BuildSettings::Load();
     if (!settings) return kExitFailure;
     Engine::SortingLayer::LoadFromBuildSettings();
+    Utils::DeviceData::DeviceProperties::Load();  // once, before any scene asks for the device's ids
     const std::string first = options.scene.empty() ? settings->firstScene : options.scene;
     if (!Engine::SceneManager::LoadSceneNow(first)) return kExitFailure;
     Engine::Log::Info("[curova] started in scene \"" + first + "\"");
