@@ -220,10 +220,12 @@ TEST_F(LocalBackendTest, EveryEndpointThroughTheGamesRequests) {
         cookies.push_back(Cookie());
     }
 
+    const auto& keys = _backend->folder().certificates();
+    std::vector<std::string> secrets = {kPassword, token, secondToken, tokenOfLogIn, keys.caKeyPem, keys.serverKeyPem,
+                                        keys.clientKeyPem, _backend->folder().controlSecret()};
     _backend.reset();  // every request logged
     const std::string log = _log.Dump();
     EXPECT_THAT(log, ::testing::HasSubstr("[Backend] POST /v1/account/login 200"));
-    std::vector<std::string> secrets = {kPassword, token, secondToken, tokenOfLogIn};
     for (const std::string& cookie : cookies) {
         if (cookie.size() > std::string("session=").size()) secrets.push_back(cookie.substr(cookie.find('=') + 1));
     }
