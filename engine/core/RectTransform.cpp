@@ -10,7 +10,7 @@ namespace {
 
 void CollectRectDescendants(const Transform& parent, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     for (int i = 0; i < parent.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(parent.GetChild(i));
+        RectTransform* child = AsRect(*parent.GetChild(i));
         if (child == nullptr) continue;
         out.emplace_back(child, child->anchoredPosition());
         CollectRectDescendants(*child, out);
@@ -20,8 +20,7 @@ void CollectRectDescendants(const Transform& parent, std::vector<std::pair<RectT
 }  // namespace
 
 const RectTransform* RectTransform::ParentRect() const {
-    const Transform* p = parent();
-    return p != nullptr && p->isRect() ? static_cast<const RectTransform*>(p) : nullptr;
+    return parent() != nullptr ? AsRect(*parent()) : nullptr;
 }
 
 Rect RectTransform::rect() const {

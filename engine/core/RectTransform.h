@@ -62,4 +62,11 @@ private:
     Vector2 _sizeDelta{100.f, 100.f};
 };
 
+// `t` as a RectTransform, or null when it is a plain Transform; a flag test, no dynamic_cast
+// (layout asks it for every child it places).
+inline RectTransform* AsRect(Transform& t) { return t.isRect() ? static_cast<RectTransform*>(&t) : nullptr; }
+inline const RectTransform* AsRect(const Transform& t) {
+    return t.isRect() ? static_cast<const RectTransform*>(&t) : nullptr;
+}
+
 }  // namespace Engine

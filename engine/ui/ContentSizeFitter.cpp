@@ -11,7 +11,7 @@ void ContentSizeFitter::Reflect(TypeBuilder<ContentSizeFitter>& t) {
 }
 
 void ContentSizeFitter::SetLayout(int axis) {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* rect = AsRect(transform());
     const FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
     if (rect == nullptr || mode == FitMode::Unconstrained) return;
     const float size = mode == FitMode::MinSize ? Detail::LayoutRebuilder::MinSize(*rect, axis)

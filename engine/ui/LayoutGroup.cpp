@@ -33,7 +33,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> children;
     const Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(t.GetChild(i));
+        RectTransform* child = AsRect(*t.GetChild(i));
         if (child != nullptr && child->gameObject().activeInHierarchy()) children.push_back(child);
     }
     return children;
@@ -80,8 +80,7 @@ void LayoutGroup::CalculateLayoutInput(int axis) {
     _flexible[axis] = flexible;
 }
 
-float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
-    const float available = dynamic_cast<const RectTransform&>(transform()).rect().size()[axis];
+float LayoutGroup::StartOffset(int axis, float available, float requiredWithoutPadding) const {
     const float surplus = available - (requiredWithoutPadding + PaddingOn(axis));
     const float start = axis == 0 ? static_cast<float>(_padding.left) : static_cast<float>(_padding.top);
     return start + surplus * AnchorFraction(_childAlignment, axis);
@@ -102,16 +101,17 @@ void LayoutGroup::Place(RectTransform& child, int axis, float position, float si
 }
 
 void LayoutGroup::SetLayout(int axis) {
+    const RectTransform* own = AsRect(transform());
     const auto children = Children();
-    if (children.empty()) return;
+    if (own == nullptr || children.empty()) return;  // a group on a plain transform has no rectangle to fill
     const bool control = axis == 0 ? _childControlWidth : _childControlHeight;
-    const float size = dynamic_cast<const RectTransform&>(transform()).rect().size()[axis];
+    const float size = own->rect().size()[axis];
     const float inner = size - PaddingOn(axis);
     if (axis != _mainAxis) {
         for (RectTransform* child : children) {
             const ChildSizes s = SizesOf(*child, axis);
             const float required = control ? Mathf::Clamp(inner, s.min, s.flexible > 0 ? size : s.preferred) : s.preferred;
-            Place(*child, axis, StartOffset(axis, required), required, control);
+            Place(*child, axis, StartOffset(axis, size, required), required, control);
         }
         return;
     }
@@ -127,7 +127,7 @@ void LayoutGroup::SetLayout(int axis) {
     const float toPreferred = totalPreferred > totalMin ? Mathf::Clamp01((inner - totalMin) / (totalPreferred - totalMin)) : 0.f;
     const float perFlexible = inner > totalPreferred && totalFlexible > 0 ? (inner - totalPreferred) / totalFlexible : 0.f;
     float position = axis == 0 ? static_cast<float>(_padding.left) : static_cast<float>(_padding.top);
-    if (totalFlexible == 0 && totalPreferred < inner) position = StartOffset(axis, totalPreferred);
+    if (totalFlexible == 0 && totalPreferred < inner) position = StartOffset(axis, size, totalPreferred);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const ChildSizes& s = sizes[i];
         const float cell = Mathf::Lerp(s.min, std::max(s.min, s.preferred), toPreferred) + s.flexible * perFlexible;

@@ -87,7 +87,8 @@ private:
     std::vector<RectTransform*> Children() const;
     ChildSizes SizesOf(const RectTransform& child, int axis) const;
     float PaddingOn(int axis) const { return axis == 0 ? float(_padding.left + _padding.right) : float(_padding.top + _padding.bottom); }
-    float StartOffset(int axis, float requiredWithoutPadding) const;
+    // Where children start on `axis` inside the group's size `available`.
+    float StartOffset(int axis, float available, float requiredWithoutPadding) const;
     void Place(RectTransform& child, int axis, float position, float size, bool setSize) const;
 
     int _mainAxis;

@@ -8,7 +8,7 @@ namespace Engine::UI {
 void RectMask2D::Reflect(TypeBuilder<RectMask2D>&) {}
 
 Rect RectMask2D::screenRect() const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&transform());
+    const RectTransform* rect = AsRect(transform());
     if (rect == nullptr) return Rect();
     const auto corners = rect->GetWorldCorners();
     Vector2 low(corners[0].x, corners[0].y), high = low;

@@ -34,7 +34,7 @@ void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* set = _viewport.Get()) return set;
-    return dynamic_cast<RectTransform*>(&transform());
+    return AsRect(transform());
 }
 
 Bounds ScrollRect::ViewBounds() const {

@@ -12,14 +12,13 @@ namespace Engine::UI::Detail {
 namespace {
 
 // The largest of `read` over the enabled layout elements on the rectangle's object, at least `start`.
+// The object keeps its list of layout elements, so a query walks no components and casts nothing.
 template <class Read>
 float Largest(const RectTransform& rect, float start, const Read& read) {
     float size = start;
-    for (const auto& component : rect.gameObject().components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (element == nullptr) continue;
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (behaviour == nullptr || behaviour->isActiveAndEnabled()) size = std::max(size, read(*element));
+    for (const auto [component, element] : rect.gameObject().CachedComponents<ILayoutElement>()) {
+        const bool enabled = !component->isBehaviour() || static_cast<const Behaviour*>(component)->isActiveAndEnabled();
+        if (enabled) size = std::max(size, read(*element));
     }
     return size;
 }
