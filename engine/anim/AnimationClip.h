@@ -7,7 +7,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {

@@ -92,9 +92,11 @@ void Animator::Bind() {
             const AnimatorState& source = layer.states[s];
             ReadContext context(controller.name());
             context.SetObject("state '" + source.name + "'");
-            for (const Json& record : source.behaviours) {
-                void* instance = Engine::Detail::CreatePolymorphic(record, typeid(StateMachineBehaviour), context);
-                if (instance != nullptr) state.behaviours[s].emplace_back(static_cast<StateMachineBehaviour*>(instance));
+            if (source.behaviours != nullptr) {
+                for (const Json& record : *source.behaviours) {
+                    void* instance = Engine::Detail::CreatePolymorphic(record, typeid(StateMachineBehaviour), context);
+                    if (instance != nullptr) state.behaviours[s].emplace_back(static_cast<StateMachineBehaviour*>(instance));
+                }
             }
             for (const std::string& problem : context.problems()) Log::Error("[Animator] " + problem, this);
             const AnimationClip* clip = source.clip.Get();

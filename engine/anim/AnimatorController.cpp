@@ -95,7 +95,7 @@ private:
                     void* instance = Engine::Detail::CreatePolymorphic((*behaviours)[i], typeid(StateMachineBehaviour), context);
                     delete static_cast<StateMachineBehaviour*>(instance);
                 }
-                state.behaviours = *behaviours;
+                state.behaviours = std::make_shared<const Json>(*behaviours);
             } else {
                 Engine::Detail::ReportKind(context, "an array of behaviour records", *behaviours);
             }

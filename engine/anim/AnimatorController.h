@@ -8,7 +8,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 
 namespace Engine::Animation {
 
@@ -55,8 +55,9 @@ struct AnimatorState {
     float speed = 1.f;
     Ref<AnimationClip> clip;  // may be empty: the state then lasts one second and animates nothing
     std::vector<AnimatorStateTransition> transitions;
-    // "$type" records of StateMachineBehaviour subclasses; every animator makes its own instances.
-    Json behaviours = Json::array();
+    // An array of "$type" records of StateMachineBehaviour subclasses, or null for none; every
+    // animator makes its own instances. Held by pointer, so this header needs JSON declared only.
+    std::shared_ptr<const Json> behaviours;
 };
 
 struct AnimatorControllerLayer {

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Object.h"
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 
 namespace Engine::Audio {
 

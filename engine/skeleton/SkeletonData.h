@@ -8,7 +8,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 #include "engine/math/Color.h"
 #include "engine/skeleton/LocalPose.h"
 #include "engine/skeleton/Skin.h"
