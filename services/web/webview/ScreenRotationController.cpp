@@ -41,19 +41,15 @@ Task<> ScreenRotationController::RotateAsync(bool vertical) {
     _messagesToWeb.RotationComplete();
 }
 
-void ScreenRotationController::RotateHorizontal() {
-    Screen::SetAutorotateToLandscapeLeft(true);
-    Screen::SetAutorotateToLandscapeRight(true);
-    Screen::SetAutorotateToPortrait(false);
-    Screen::SetAutorotateToPortraitUpsideDown(false);
-    Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
-}
+void ScreenRotationController::RotateHorizontal() { AllowOnly(false); }
 
-void ScreenRotationController::RotateVertical() {
-    Screen::SetAutorotateToPortrait(true);
-    Screen::SetAutorotateToPortraitUpsideDown(true);
-    Screen::SetAutorotateToLandscapeLeft(false);
-    Screen::SetAutorotateToLandscapeRight(false);
+void ScreenRotationController::RotateVertical() { AllowOnly(true); }
+
+void ScreenRotationController::AllowOnly(bool portrait) {
+    Screen::SetAutorotateToPortrait(portrait);
+    Screen::SetAutorotateToPortraitUpsideDown(portrait);
+    Screen::SetAutorotateToLandscapeLeft(!portrait);
+    Screen::SetAutorotateToLandscapeRight(!portrait);
     Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
 }
 

@@ -56,6 +56,8 @@ public:
 
 private:
     void OnRotateScreen(bool vertical);
+    // Automatic rotation among the portrait orientations, or among the landscape ones.
+    static void AllowOnly(bool portrait);
 
     Messaging::IMessagesFromWeb& _messagesFromWeb;
     Messaging::IMessagesToWeb& _messagesToWeb;

@@ -55,25 +55,25 @@ WebViewService::WebViewService(IWebViewHelper& webViewHelper, Messaging::IMessag
       _webViewConfig(webViewConfig) {}
 
 WebViewService::~WebViewService() {
-    _messagesFromWeb.MixpanelEvent().Remove(this, &WebViewService::WebViewMessageToMixpanelEvent);
-    _messagesFromWeb.StorageSet().Remove(this, &WebViewService::StorageSet);
-    _messagesFromWeb.StorageGet().Remove(this, &WebViewService::StorageGet);
-    _messagesFromWeb.OpenBrowser().Remove(this, &WebViewService::ShowWebView);
-    _messagesFromWeb.Close().Remove(this, &WebViewService::HideWebView);
-    _messagesFromWeb.CancelBrowser().Remove(this, &WebViewService::ClearBlockers);
-    _messagesFromWeb.ShareText().Remove(this, &WebViewService::ShareViaNative);
+    VisitPageHandlers([this](auto& event, auto handler) { event.Remove(this, handler); });
+}
+
+// The page events the service handles, in the order it subscribes them.
+template <class Visit>
+void WebViewService::VisitPageHandlers(Visit visit) {
+    visit(_messagesFromWeb.MixpanelEvent(), &WebViewService::WebViewMessageToMixpanelEvent);
+    visit(_messagesFromWeb.StorageSet(), &WebViewService::StorageSet);
+    visit(_messagesFromWeb.StorageGet(), &WebViewService::StorageGet);
+    visit(_messagesFromWeb.OpenBrowser(), &WebViewService::ShowWebView);
+    visit(_messagesFromWeb.Close(), &WebViewService::HideWebView);
+    visit(_messagesFromWeb.CancelBrowser(), &WebViewService::ClearBlockers);
+    visit(_messagesFromWeb.ShareText(), &WebViewService::ShareViaNative);
 }
 
 void WebViewService::Initialize() {
     _webViewHelper.Init();
 
-    _messagesFromWeb.MixpanelEvent().Add(this, &WebViewService::WebViewMessageToMixpanelEvent);
-    _messagesFromWeb.StorageSet().Add(this, &WebViewService::StorageSet);
-    _messagesFromWeb.StorageGet().Add(this, &WebViewService::StorageGet);
-    _messagesFromWeb.OpenBrowser().Add(this, &WebViewService::ShowWebView);
-    _messagesFromWeb.Close().Add(this, &WebViewService::HideWebView);
-    _messagesFromWeb.CancelBrowser().Add(this, &WebViewService::ClearBlockers);
-    _messagesFromWeb.ShareText().Add(this, &WebViewService::ShareViaNative);
+    VisitPageHandlers([this](auto& event, auto handler) { event.Add(this, handler); });
 
     _prefsStorage.emplace("webview");
     _screenRotationController =

@@ -88,6 +88,8 @@ public:
     std::optional<bool> IsSandbox() const { return _isSandbox; }
 
 private:
+    template <class Visit>
+    void VisitPageHandlers(Visit visit);
     void LoadPlaxi();
     Engine::Async::Task<> RecursivePlaxiLoader(float delay);
     void LoadSavedData();
