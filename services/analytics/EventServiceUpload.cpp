@@ -99,7 +99,8 @@ Task<EventService::UploadOutcome> EventService::SendEventToMixPanel(std::string 
     } catch (const OperationCanceledException&) {
         co_return UploadOutcome::Failed;
     } catch (const Engine::Net::WebRequestException& error) {
-        if (error.responseCode() == 0) {
+        // No whole answer (also a connection dropped after the status line): the batch stays.
+        if (error.result() == Engine::Net::WebRequestResult::ConnectionError) {
             Engine::Log::Exception(error);
             Engine::Log::Warning("[EventService] The upload did not reach the analytics address; the records stay for the next attempt");
             co_return UploadOutcome::Failed;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/FileSystem.h"
+#include "engine/crypto/Guid.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/net/ClientCertificate.h"
@@ -56,7 +57,7 @@ protected:
     class Run {
     public:
         Run(AnalyticsFixture& fixture, std::string notMonetizedVersion = {}) {
-            Engine::PlayerPrefs::UseStore(Engine::PlayerPrefsStore::AtFile(fixture._data / "PlayerPrefs.json"));
+            Engine::PlayerPrefs::UseStore(Engine::PlayerPrefsStore::AtFile(fixture._dataFolder / "PlayerPrefs.json"));
             config = Engine::Assets::Current().Load<AnalyticsConfig>(AnalyticsConfig::kPath);
             requests = fixture.Requests();
             checker = std::make_unique<Utils::InternetConnection::InternetChecker>(fixture._backend->ProbeUrl());
@@ -88,6 +89,18 @@ protected:
             return world.StepWhile([&] { return !condition(); }, limit);
         }
         std::size_t Waiting() const { return state->TempEventData().size(); }
+        // Stores `count` records made like recorded ones, each with the parameter "n" = first + i.
+        void Store(int count, int first = 0) {
+            state->SetDeviceId(kDeviceId);  // the ingest refuses records without one
+            Engine::Text::JsonNode records = state->TempEventData();
+            for (int i = 0; i < count; ++i) {
+                Engine::Text::JsonNode properties = state->GetUserProperty(false);
+                properties["idx"] = 0;
+                properties["n"] = first + i;
+                records[Engine::Crypto::Guid::NewGuid()] = {{"event", "session_start"}, {"properties", std::move(properties)}};
+            }
+            state->SetTempEventData(std::move(records));
+        }
 
         Engine::Testing::TestWorld world;
         const AnalyticsConfig* config = nullptr;
@@ -100,7 +113,6 @@ protected:
 
     AnalyticsFixture() {
         RegisterAnalyticsTypes(Engine::TypeRegistry::Instance());
-        Engine::FileSystem::WriteAtomically(_folder / "backend" / "backend-settings.json", R"({"passwordIterations": 1000})");
     }
     ~AnalyticsFixture() override {
         _backend.reset();
@@ -122,8 +134,10 @@ protected:
         nlohmann::json customData = nlohmann::json::array();
         if (!routing.is_null()) customData.push_back({{"storeKey", "default"}, {"key", "mixPanelUsageType"}, {"json", routing}});
         seed["customData"] = customData;
-        Engine::FileSystem::WriteAtomically(_folder / "seed.json", seed.dump());
-        _backend = std::make_unique<Backend::LocalBackend>(_folder / "backend", _folder / "seed.json");
+        Engine::FileSystem::WriteAtomically(_backendFolder.parent_path() / "seed.json", seed.dump());
+        if (!std::filesystem::exists(_backendFolder / "backend-settings.json"))
+            Engine::FileSystem::WriteAtomically(_backendFolder / "backend-settings.json", R"({"passwordIterations": 1000})");
+        _backend = std::make_unique<Backend::LocalBackend>(_backendFolder, _backendFolder.parent_path() / "seed.json");
         Engine::Net::WebRequest::SetDefaultCaFile(_backend->folder().AuthorityFile());
         WriteSettings(settings);
     }
@@ -170,6 +184,8 @@ protected:
     Engine::Testing::TempFolder _folder;
     Engine::Testing::TempFolder _content;
     Engine::Testing::TempFolder _data;
+    std::filesystem::path _dataFolder = _data.path();           // where the runs keep their preferences
+    std::filesystem::path _backendFolder = _folder / "backend";  // the backend's data folder
     std::unique_ptr<Backend::LocalBackend> _backend;
 };
 
