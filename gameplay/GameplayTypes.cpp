@@ -1,6 +1,7 @@
 #include "gameplay/GameplayTypes.h"
 
 #include "gameplay/drag/DragTypes.h"
+#include "gameplay/hints/HintTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/tap/TapTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
     CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
     CoreFramework::TransformModule::RegisterTransformTypes(registry);
+    HintFramework::CoreModule::RegisterHintTypes(registry);
 }
 
 }  // namespace Gameplay
