@@ -24,6 +24,7 @@
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ContentTypes.h"
+#include "paint/PaintTypes.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     }
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
     Curova::RegisterContentTypes(Engine::TypeRegistry::Instance());
+    Tintora::RegisterPaintTypes(Engine::TypeRegistry::Instance());
 
     Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does
     if (!platform.isReady()) return 1;

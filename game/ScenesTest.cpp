@@ -115,7 +115,8 @@ TEST_F(ScenesTest, EverySceneLoadsWithItsShellAndChildSizedTouchTargets) {
         if (scene == _settings.firstScene) continue;  // it has already given way to the menu
         EXPECT_EQ(Engine::World::Current().activeScene().name(), scene);
         EXPECT_NE(Engine::Camera::main(), nullptr);
-        EXPECT_NE(Engine::EventSystems::EventSystem::current(), nullptr);
+        // The menu's scroll-in switches input off for a moment.
+        EXPECT_NE(Engine::FindFirstObjectOfType<Engine::EventSystems::EventSystem>(true), nullptr);
         EXPECT_EQ(Engine::FindObjectsOfType<Menu::SceneInitializer>(true).size(), 1u);
         EXPECT_NE(Engine::FindFirstObjectOfType<Menu::LoadingScreen>(), nullptr);
         EXPECT_NE(Engine::FindFirstObjectOfType<Transitions::RoundTransition>(), nullptr);
@@ -143,7 +144,8 @@ TEST_F(ScenesTest, TheMenuLeadsToEveryActivityAndEveryActivityBack) {
     Engine::Testing::TestWorld world;
     Enter(world, _settings.menuScene);
     std::vector<std::string> reached;
-    for (const auto* loader : Engine::FindObjectsOfType<Menu::ActivitySceneLoader>()) {
+    // Items far from the centre of the carousel are switched off.
+    for (const auto* loader : Engine::FindObjectsOfType<Menu::ActivitySceneLoader>(true)) {
         reached.push_back(loader->activityScene());
     }
     std::vector<std::string> activities = _settings.activityScenes;

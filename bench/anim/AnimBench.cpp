@@ -3,12 +3,12 @@
 // bindings and bookkeeping over evaluating the curves (or moving the particles) alone.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "bench/common/PairedRun.h"
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/PairedRun.h"
+#include "bench/common/Stopwatch.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -23,16 +23,9 @@ namespace {
 
 using namespace Engine;
 using namespace Engine::Animation;
-using Clock = std::chrono::steady_clock;
-
 constexpr float kFrame = 1.f / 60.f;
 
-template <class Run>
-double Seconds(const Run& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using Bench::Seconds;
 
 void Report(benchmark::State& state, double engine, double peer, long long allocations) {
     const double frames = static_cast<double>(state.iterations());

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
 #include "bench/common/PairedRun.h"
+#include "bench/common/Stopwatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace Engine;
 
 constexpr float kStep = 0.02f;
@@ -118,12 +117,7 @@ struct Box2DScene {
     std::vector<b2Body*> tools;
 };
 
-template <class Run>
-double Seconds(const Run& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using Bench::Seconds;
 
 // `allocations`: the engine's heap allocations over all iterations, reported per iteration
 // under `perIteration`.

@@ -3,11 +3,12 @@
 // system time / peer time: the overhead of sorting, culling, effects and command building.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
 #include "bench/common/PairedRun.h"
+#include "bench/common/Stopwatch.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -18,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -31,9 +33,13 @@ public:
     void Clear(Color) override {}
     void UploadTexture(const Texture2D&) override { ++uploads; }
     void ReleaseTexture(InstanceHandle) override {}
-    void Draw(const DrawCommand& command) override { vertices += command.vertices.size(); }
+    void Draw(const DrawCommand& command) override {
+        vertices += command.vertices.size();
+        ++draws;
+    }
     void EndFrame() override {}
     std::size_t vertices = 0;
+    long draws = 0;
     int uploads = 0;
 };
 
@@ -57,14 +63,7 @@ struct SpriteScene {
     }
 };
 
-using Clock = std::chrono::steady_clock;
-
-template <class Run>
-double Seconds(const Run& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using Bench::Seconds;
 
 // The peer: the same quads, transformed and written as screen vertices, nothing else.
 struct PlainQuads {
@@ -92,11 +91,17 @@ struct PlainQuads {
 void RenderSprites(benchmark::State& state) {
     SpriteScene scene(static_cast<int>(state.range(0)));
     PlainQuads peer;
+    RenderSystem::Current().RenderFrame();  // warm-up: kept lists reach their size
     double engineTime = 0, peerTime = 0;
+    const long drawsBefore = scene.backend.draws;
+    const long long allocationsBefore = Bench::HeapAllocations();
     for (auto _ : state) {
         engineTime += Seconds([] { RenderSystem::Current().RenderFrame(); });
         peerTime += Seconds([&] { peer.Frame(); });
     }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::HeapAllocations() - allocationsBefore) / frames;
+    state.counters["draw_calls"] = static_cast<double>(scene.backend.draws - drawsBefore) / frames;
     benchmark::DoNotOptimize(scene.backend.vertices);
     state.counters["engine_us"] = benchmark::Counter(engineTime * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["plain_us"] = benchmark::Counter(peerTime * 1e6, benchmark::Counter::kAvgIterations);
@@ -120,6 +125,30 @@ void PaintTextureTwoAppliesAFrame(benchmark::State& state) {
     state.counters["uploads/frame"] = static_cast<double>(scene.backend.uploads) / static_cast<double>(state.iterations());
 }
 BENCHMARK(PaintTextureTwoAppliesAFrame);
+
+// A canvas of images that nothing changes, drawn frame after frame: what layout and submission
+// cost when there is nothing to lay out.
+void UnchangedCanvas(benchmark::State& state) {
+    SpriteScene scene(0);
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, TransformKind::Rect);
+    canvas->AddComponent<UI::Canvas>();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        GameObject* item = GameObject::Create("Image", &canvas->transform(), TransformKind::Rect);
+        auto& rect = static_cast<RectTransform&>(item->transform());
+        rect.SetSizeDelta({20, 20});
+        rect.SetAnchoredPosition({static_cast<float>(i % 90) * 21.f - 940.f, static_cast<float>(i / 90 % 50) * 21.f - 520.f});
+        item->AddComponent<UI::Image>()->SetSprite(scene.sprite.get());
+    }
+    for (int i = 0; i < 3; ++i) RenderSystem::Current().RenderFrame();  // laid out; lists at their size
+    const long long before = Bench::HeapAllocations();
+    for (auto _ : state) RenderSystem::Current().RenderFrame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::HeapAllocations() - before) / frames;
+    state.counters["ns_per_image"] =
+        benchmark::Counter(frames * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(UnchangedCanvas)->Arg(500)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 void TextRebuild(benchmark::State& state) {
     World world;

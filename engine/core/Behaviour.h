@@ -19,6 +19,8 @@ namespace Engine {
 // ran). A callback that throws is logged with the component as context; the frame goes on.
 class Behaviour : public Component {
 public:
+    Behaviour() { _isBehaviour = true; }
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.

@@ -47,6 +47,12 @@ public:
     void Pin() override;
     void Unpin() override;
 
+    // Whether this is a Behaviour (asked on per-frame paths instead of a dynamic_cast).
+    bool isBehaviour() const { return _isBehaviour; }
+
+protected:
+    bool _isBehaviour = false;  // set by Behaviour
+
 private:
     friend class GameObject;
     friend class World;

@@ -28,6 +28,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->_gameObject = this;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     StructureChanged();
     World::Current().OnComponentAdded(*added);
     return added;

@@ -81,6 +81,15 @@ public:
 
     std::span<const std::unique_ptr<Component>> components() const { return _components; }
 
+    // Each component that is a T (a class or an interface) with the T it is, in order, enabled
+    // or not: a list the object keeps, gathered on first use and again after a component is
+    // added to it or removed from it, so per-frame code may ask every frame without walking and
+    // casting. Valid until a component is added to or removed from this object.
+    template <class T>
+    class CachedList;
+    template <class T>
+    CachedList<T> CachedComponents() const;
+
     // Counts, in this process, the changes of which components are where and live: components
     // added or removed, behaviours enabled or disabled, objects activated, deactivated,
     // reparented or moved among their siblings. While two readings are equal, components gathered
@@ -104,6 +113,25 @@ private:
 
     inline static std::uint64_t _structureChangeCount = 0;
 
+    // One type's list for CachedComponents: each component with its T*, kept as void*.
+    struct CachedEntry {
+        Component* component;
+        void* item;
+    };
+    struct ComponentCache {
+        const void* type;  // TypeTag<T>()
+        std::uint32_t version;
+        std::vector<CachedEntry> items;
+    };
+    template <class T>
+    static const void* TypeTag() {
+        static const char tag = 0;
+        return &tag;
+    }
+
+    std::uint32_t _componentsVersion = 0;  // bumped when a component is added or removed
+    mutable std::vector<ComponentCache> _caches;
+
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
@@ -115,6 +143,57 @@ private:
     bool _destroying = false;
     std::size_t _storeIndex = 0;
 };
+
+template <class T>
+class GameObject::CachedList {
+public:
+    struct Entry {
+        Component* component;
+        T* item;
+    };
+    class Iterator {
+    public:
+        explicit Iterator(const CachedEntry* at) : _at(at) {}
+        Entry operator*() const { return {_at->component, static_cast<T*>(_at->item)}; }
+        Iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        friend bool operator==(Iterator a, Iterator b) { return a._at == b._at; }
+
+    private:
+        const CachedEntry* _at;
+    };
+
+    explicit CachedList(std::span<const CachedEntry> entries) : _entries(entries) {}
+    Iterator begin() const { return Iterator(_entries.data()); }
+    Iterator end() const { return Iterator(_entries.data() + _entries.size()); }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+
+private:
+    std::span<const CachedEntry> _entries;
+};
+
+template <class T>
+GameObject::CachedList<T> GameObject::CachedComponents() const {
+    ComponentCache* cache = nullptr;
+    for (ComponentCache& entry : _caches) {
+        if (entry.type == TypeTag<T>()) {
+            cache = &entry;
+            break;
+        }
+    }
+    if (cache == nullptr) cache = &_caches.emplace_back(ComponentCache{TypeTag<T>(), ~_componentsVersion, {}});
+    if (cache->version != _componentsVersion) {
+        cache->items.clear();
+        for (const auto& component : _components) {
+            if (T* item = dynamic_cast<T*>(component.get())) cache->items.push_back({component.get(), item});
+        }
+        cache->version = _componentsVersion;
+    }
+    return CachedList<T>(cache->items);  // each item was a T*: CachedList casts it back
+}
 
 template <class Visit>
 bool GameObject::VisitSubtree(bool includeInactive, const Visit& visit) const {

@@ -348,3 +348,50 @@ TEST(Lifecycle, APendingDestroyFollowsTheHierarchyAtTheEndOfTheFrame) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class IGreeter {
+public:
+    virtual ~IGreeter() = default;
+};
+class Greeter : public Behaviour, public IGreeter {};
+
+// The object's cached lists follow its components: found through an interface, gathered again
+// after a component is added and after a destroy is carried out, and the structure count moves
+// with every change of what lives where.
+TEST(GameObject, CachedComponentListsFollowAddsAndDestroys) {
+    Testing::TestWorld world;
+    GameObject* object = GameObject::Create("Host");
+    auto* first = object->AddComponent<Greeter>();
+    auto items = [&] {
+        std::vector<IGreeter*> found;
+        for (const auto [component, greeter] : object->CachedComponents<IGreeter>()) {
+            EXPECT_EQ(dynamic_cast<IGreeter*>(component), greeter);
+            found.push_back(greeter);
+        }
+        return found;
+    };
+    EXPECT_EQ(items(), std::vector<IGreeter*>{first});
+    EXPECT_EQ(items(), std::vector<IGreeter*>{first}) << "asked again: the same list";
+
+    std::uint64_t structure = GameObject::structureChangeCount();
+    auto* second = object->AddComponent<Greeter>();
+    EXPECT_EQ(items(), (std::vector<IGreeter*>{first, second}));
+    EXPECT_NE(GameObject::structureChangeCount(), structure);
+
+    structure = GameObject::structureChangeCount();
+    world.Step();
+    EXPECT_EQ(GameObject::structureChangeCount(), structure) << "a frame that changes nothing";
+    first->SetEnabled(false);
+    EXPECT_NE(GameObject::structureChangeCount(), structure);
+    EXPECT_EQ(items().size(), 2u) << "disabled components stay listed";
+
+    World::Current().Destroy(first);
+    world.Step();
+    EXPECT_EQ(items(), std::vector<IGreeter*>{second});
+}
+
+}  // namespace
+}  // namespace Engine

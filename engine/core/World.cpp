@@ -360,6 +360,7 @@ void World::CarryOutDestroy(Component& component) {
     if (it == list.end()) return;
     _freed.push_back(std::move(*it));
     list.erase(it);
+    ++component.gameObject()._componentsVersion;
     GameObject::StructureChanged();
 }
 

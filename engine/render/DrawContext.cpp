@@ -233,8 +233,10 @@ void DrawContext::Emit(const Geometry& geometry, const Matrix4x4& toScreen, cons
                        const DrawSettings& s) {
     const InstanceHandle handle = texture != nullptr ? texture->handle() : kNoHandle;
     const bool joins = !_batch.pieces.empty() && _batch.texture == handle && _batch.clip == s.clip;
-    // A texture changed since the pending call's upload must not change under it.
-    if (!joins || (texture != nullptr && NeedsUpload(*texture))) Flush();
+    // A texture changed since the pending call's upload must not change under it. The pending
+    // call's texture was uploaded when it began: unless it was applied since, nothing to check.
+    const bool changed = texture != nullptr && !(joins && texture->applyCount() == _batchApplyCount) && NeedsUpload(*texture);
+    if (!joins || changed) Flush();
     DrawCommand::Piece piece;
     piece.source = s.source != nullptr ? s.source->handle() : kNoHandle;
     piece.firstVertex = _batch.vertices.size();
@@ -256,7 +258,10 @@ void DrawContext::Emit(const Geometry& geometry, const Matrix4x4& toScreen, cons
     _batch.texture = handle;
     _batch.clip = s.clip;
     _batch.pieces.push_back(piece);
-    if (texture != nullptr) EnsureUploaded(*texture);
+    if (texture != nullptr && (!joins || changed)) {
+        EnsureUploaded(*texture);
+        _batchApplyCount = texture->applyCount();
+    }
 }
 
 void DrawContext::Flush() {

@@ -92,6 +92,7 @@ private:
     Geometry _work;
     Geometry _scratch;
     DrawCommand _batch;  // the pending call: draws that share its texture and clip join it
+    std::uint64_t _batchApplyCount = 0;  // the apply count of its texture at its upload
 };
 
 }  // namespace Engine

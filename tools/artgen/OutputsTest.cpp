@@ -64,13 +64,16 @@ TEST(Outputs, EveryFileIsMadeWithTheSameBytesAgain) {
     }
 }
 
-TEST(Outputs, EveryPathIsUniqueAndUnderSpritesOrSounds) {
+// Pictures and sounds that code loads by name live under resources/.
+TEST(Outputs, EveryPathIsUniqueAndUnderSpritesSoundsOrResources) {
     EXPECT_EQ(Made().size(), AllOutputs().size());
     for (const Output& output : AllOutputs()) {
         SCOPED_TRACE(output.path);
-        const bool sprite = output.path.starts_with("sprites/") && output.path.ends_with(".png");
-        const bool sound = output.path.starts_with("sounds/") && output.path.ends_with(".wav");
-        EXPECT_TRUE(sprite || sound);
+        const bool picture = output.path.ends_with(".png"), wave = output.path.ends_with(".wav");
+        const bool sprite = output.path.starts_with("sprites/") && picture;
+        const bool sound = output.path.starts_with("sounds/") && wave;
+        const bool resource = output.path.starts_with("resources/") && (picture || wave);
+        EXPECT_TRUE(sprite || sound || resource);
     }
 }
 

@@ -63,4 +63,15 @@ void DrawTutorialFinger(Canvas& canvas);
 void DrawColouringPage(Canvas& canvas);
 void DrawPuzzlePicture(Canvas& canvas);
 
+// Painting: white brushes the paint surface recolours, patterns for its wipe brushes, and the dot
+// of its particles.
+void DrawPaintDot(Canvas& canvas);
+void DrawSoftBrush(Canvas& canvas);
+void DrawSprayBrush(Canvas& canvas);
+void DrawStarBrush(Canvas& canvas);
+void DrawHeartBrush(Canvas& canvas);
+void DrawRailPattern(Canvas& canvas);
+void DrawSandPattern(Canvas& canvas);
+void DrawRainbowPattern(Canvas& canvas);
+
 }  // namespace Artgen

@@ -44,7 +44,7 @@ void BaseScroll::Initialize() {
 
 void BaseScroll::BaseComponentsInit() {
     Interfaces::IContentHolder* holder = GetComponent<Interfaces::IContentHolder>();
-    if (holder == nullptr) holder = gameObject().AddComponent<ContentHolder>();
+    if (holder == nullptr) holder = &AddContentHolder();
     _contentHolder = holder;
     _scrollableContent = std::make_unique<ScrollableContent>(*holder, *_scrollBehaviour);
     if (!holder->GetContentViews().empty()) return;
@@ -52,6 +52,10 @@ void BaseScroll::BaseComponentsInit() {
     for (int i = 0; i < root.childCount(); ++i) {
         if (auto* view = root.GetChild(i)->GetComponent<IContentView>()) holder->AddContent(*view);
     }
+}
+
+Interfaces::IContentHolder& BaseScroll::AddContentHolder() {
+    return *gameObject().AddComponent<ContentHolder>();
 }
 
 void BaseScroll::InitScrollBehaviour() {

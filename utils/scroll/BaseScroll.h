@@ -59,6 +59,8 @@ protected:
     virtual void OnInitScrollBehaviour() {}
     // Runs when the component is destroyed, after the drag input is let go. Empty here.
     virtual void Destroyed() {}
+    // Adds the holder a scroll gets when its object has none: here a ContentHolder.
+    virtual Interfaces::IContentHolder& AddContentHolder();
     void SetScrollBehaviour(std::unique_ptr<BaseScrollBehaviour> behaviour) {
         _scrollBehaviour = std::move(behaviour);
     }

@@ -200,7 +200,7 @@ void BaseScrollBehaviour::ForEachView(void (IContentView::*notify)()) {
 }
 
 void BaseScrollBehaviour::OnBeginScroll(Engine::Vector2 point) {
-    if (!IsReady()) return;
+    if (!CanScroll()) return;
     HasInfiniteModifier();
     HasResizeModifier();
     _moveTween.Kill();
@@ -212,15 +212,20 @@ void BaseScrollBehaviour::OnBeginScroll(Engine::Vector2 point) {
 }
 
 void BaseScrollBehaviour::OnContinueScroll(Engine::Vector2 point) {
-    if (!IsReady()) return;
-    _pressValue = DragValue(point);
-    MoveContent(_contentBeginDragValue +
-                (_pressValue - _startPressValue) * _scrollConfiguration->clampDragValue());
+    if (!CanScroll()) return;
+    const float pressValue = DragValue(point);
+    const float target = DragTarget(pressValue);
+    _pressValue = pressValue;
+    MoveContent(target);
     OnUpdateContentPosition();
 }
 
+float BaseScrollBehaviour::DragTarget(float pressValue) {
+    return _contentBeginDragValue + (pressValue - _startPressValue) * _scrollConfiguration->clampDragValue();
+}
+
 void BaseScrollBehaviour::OnEndScroll(Engine::Vector2) {
-    if (!IsReady()) return;
+    if (!CanScroll()) return;
     _endDragTime = Engine::Time::time();
     OnUpdateContentPosition();
     OnInertialScroll();
@@ -248,10 +253,14 @@ float BaseScrollBehaviour::InertiaSpeed() const {
 }
 
 void BaseScrollBehaviour::OnInertialScroll() {
-    const float speed = InertiaSpeed();
-    _inertiaSpeed = speed;
-    _moveTween = Engine::Tween::To([speed] { return speed; }, [this](float value) { _inertiaSpeed = value; },
-                                   0.f, std::fabs(speed) * _scrollConfiguration->clampInertiaDelayValue())
+    _inertiaSpeed = InertiaSpeed();
+    CreateInertia(0, std::fabs(_inertiaSpeed) * _scrollConfiguration->clampInertiaDelayValue());
+}
+
+void BaseScrollBehaviour::CreateInertia(float targetSpeed, float duration) {
+    if (!std::isfinite(targetSpeed) || !std::isfinite(duration) || !std::isfinite(_inertiaSpeed)) return;
+    _moveTween = Engine::Tween::To([this] { return _inertiaSpeed; }, [this](float value) { _inertiaSpeed = value; },
+                                   targetSpeed, duration)
                      .SetTarget(*_rootTransform)
                      .SetEase(_scrollConfiguration->animationCurveEase())
                      .OnUpdate([this] {
@@ -263,9 +272,13 @@ void BaseScrollBehaviour::OnInertialScroll() {
 
 void BaseScrollBehaviour::CompleteMove() {
     UpdateCurrentId();
+    TellViewsMoveEnded();
+    OnCompleteMove();
+}
+
+void BaseScrollBehaviour::TellViewsMoveEnded() {
     ForEachView(&IContentView::OnEndScroll);
     if (IContentView* current = CurrentView()) current->OnCenterPosition();
-    OnCompleteMove();
 }
 
 void BaseScrollBehaviour::OnCompleteMove() {
@@ -304,7 +317,7 @@ void BaseScrollBehaviour::TurnOffNeedlessObjects() {
 
 void BaseScrollBehaviour::ScrollContentToTargetById(int id, float duration, Engine::Tween::Ease ease,
                                                     std::function<void()> complete) {
-    if (!IsReady() || id < 0 || id >= static_cast<int>(_childObjects.size())) return;
+    if (!CanScroll() || id < 0 || id >= static_cast<int>(_childObjects.size())) return;
     if (const Engine::Transform* item = _childObjects[id].Get()) {
         ScrollContentToTarget(CentringTarget(*item), duration, ease, std::move(complete));
     }
@@ -312,20 +325,25 @@ void BaseScrollBehaviour::ScrollContentToTargetById(int id, float duration, Engi
 
 void BaseScrollBehaviour::ScrollContentToTarget(Engine::Vector3 target, float duration,
                                                 Engine::Tween::Ease ease, std::function<void()> complete) {
-    if (!IsReady()) return;
+    if (!CanScroll()) return;
     _moveTween.Kill();
-    _moveTween = TweenRoot(target, duration)
-                     .SetEase(ease)
+    StartMove(TweenRoot(target, duration), ease, std::move(complete));
+}
+
+Engine::Tween::Tweener BaseScrollBehaviour::StartMove(Engine::Tween::Tweener tween, Engine::Tween::Ease ease,
+                                                      std::function<void()> complete) {
+    _moveTween = tween.SetEase(ease)
                      .OnStart([this] { ForEachView(&IContentView::OnStartScroll); })
                      .OnUpdate([this] { OnUpdateContentPosition(); })
                      .OnComplete([this, complete = std::move(complete)] {
                          CompleteMove();
                          if (complete) complete();
                      });
+    return _moveTween;
 }
 
 void BaseScrollBehaviour::OnPauseScroll(bool isPause) {
-    if (!IsReady()) return;
+    if (!CanScroll()) return;
     _moveTween.Kill();
     _contentBeginDragValue = Coordinate(*_rootTransform);
     if (!isPause) CompleteMove();

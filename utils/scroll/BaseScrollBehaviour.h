@@ -85,6 +85,25 @@ protected:
     virtual void ChildsInitialized() {}
     virtual void OnUpdateContent() {}
 
+    // Whether drags, moves to a target and pauses act: here once the scroll has its
+    // configuration, root and holder.
+    virtual bool CanScroll() const { return IsReady(); }
+    bool IsReady() const { return _scrollConfiguration && _rootTransform && _contentHolder; }
+    // The root's coordinate a drag step to `pressValue` asks for, before the travel limits; runs
+    // before `_pressValue` takes the new value. Here the drag's whole displacement from its begin
+    // times ClampDragValue, added to the root's coordinate at the begin.
+    virtual float DragTarget(float pressValue);
+    // Starts the motion that follows a release: here an inertia tween from the release speed
+    // (InertiaSpeed) down to 0.
+    virtual void OnInertialScroll();
+    // What the views hear when a motion has ended: here every view's OnEndScroll, then the
+    // current item's OnCenterPosition.
+    virtual void TellViewsMoveEnded();
+    // Runs last when a motion has ended: here a snap to the current item when snapping is on.
+    virtual void OnCompleteMove();
+    // The views in id order (entries read empty once a view is destroyed).
+    const std::vector<Engine::Ref<Interfaces::IContentView>>& contentViews() const { return _contentViews; }
+
     // The item's (or root's) coordinate along the scroll.
     virtual float Coordinate(const Engine::Transform& transform) const = 0;
     // Puts the root at `coordinate`, within the travel limits unless the scroll wraps around.
@@ -114,15 +133,39 @@ protected:
     void SelectNearestItem(bool preferHigherId);
     void CompleteMove();
     void OnUpdateContentPosition() { _updateContentPositionHandler.Invoke(); }
+    void AddScrollSpeed(float speed);
+    // Coordinate change per frame at the start of the inertia: the drag's mean speed times
+    // ClampSpeedValue and the last frame's unscaled duration, capped at InertiaRestriction. A
+    // release in the drag's first frame counts any movement as infinitely fast (so it is capped)
+    // and none as no speed.
+    float InertiaSpeed() const;
+    // Tweens the inertia speed from its present value to `targetSpeed` over `duration` with the
+    // configured ease; every step moves the content by it, and the end completes the move. It
+    // becomes the move tween. A speed or duration that is infinite or not a number starts nothing.
+    void CreateInertia(float targetSpeed, float duration);
+    // Makes `tween` (of the root, eased with `ease`) the move tween: the views hear OnStartScroll
+    // when it starts, every step is a content move, and its end completes the move, then runs
+    // `complete`.
+    Engine::Tween::Tweener StartMove(Engine::Tween::Tweener tween, Engine::Tween::Ease ease,
+                                     std::function<void()> complete);
 
     Engine::Ref<BaseScrollConfiguration> _scrollConfiguration;
     Engine::Ref<Engine::Transform> _rootTransform;
     std::vector<Engine::Ref<Engine::Transform>> _childObjects;
     float _minBorder = 0;
     float _maxBorder = 0;
+    Engine::Tween::Tweener _moveTween;
+    float _startDragTime = 0;
+    float _endDragTime = 0;
+    // Drag values (DragValue of the points): at the begin and at the latest step; and the root's
+    // coordinate the drag asks for, before the travel limits.
+    float _startPressValue = 0;
+    float _pressValue = 0;
+    float _contentBeginDragValue = 0;
+    // The inertia's present speed, coordinate units a frame.
+    float _inertiaSpeed = 0;
 
 private:
-    bool IsReady() const { return _scrollConfiguration && _rootTransform && _contentHolder; }
     void InitScroll();
     void InitChildObjects();
     void ConfigureInfiniteScroll();
@@ -132,15 +175,10 @@ private:
     // Detaches and drops the slot's modifier; `onComplete` runs only when there was one.
     void DestroyModifier(std::unique_ptr<Interfaces::IScrollModifier>& slot,
                          const std::function<void()>& onComplete);
-    void OnInertialScroll();
-    void OnCompleteMove();
-    void AddScrollSpeed(float speed);
     void TurnOffNeedlessObjects();
     void ForEachView(void (Interfaces::IContentView::*notify)());
     // The current item's view; null without items (or when an id set from outside is out of range).
     Interfaces::IContentView* CurrentView() const;
-    // Coordinate change per frame at the start of the inertia.
-    float InertiaSpeed() const;
 
     Engine::Delegate<int> _changedCurrentObjectId;
     std::unique_ptr<Interfaces::IScrollModifier> _scrollInfiniteModifier;
@@ -148,15 +186,8 @@ private:
     std::unique_ptr<Interfaces::IScrollModifier> _scrollResizingModifier;
     ScrollSnappingModifier* _scrollSnappingModifierRealize = nullptr;
     Engine::Ref<Interfaces::IContentHolder> _contentHolder;
-    Engine::Tween::Tweener _moveTween;
     std::vector<Engine::Ref<Interfaces::IContentView>> _contentViews;
-    float _startDragTime = 0;
-    float _endDragTime = 0;
     int _currentIdOfObject = 0;
-    float _contentBeginDragValue = 0;
-    float _startPressValue = 0;
-    float _pressValue = 0;
-    float _inertiaSpeed = 0;
     Engine::Delegate<> _updateContentPositionHandler;
     // Expires with the behaviour, so the tap callbacks kept by views do nothing afterwards.
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);

@@ -28,9 +28,12 @@ public:
     void RemoveContent(Interfaces::IContentView& view) override;
     std::vector<Engine::Ref<Interfaces::IContentView>> GetContentViews() override;
 
-private:
+protected:
     // Drops destroyed views and appends the views of `_contents` not held yet.
     void Refresh();
+    std::vector<Engine::Ref<Engine::Transform>>& contents() { return _contents; }
+
+private:
     bool Holds(const Interfaces::IContentView& view) const;
 
     std::vector<Engine::Ref<Engine::Transform>> _contents;

@@ -1,5 +1,7 @@
 #include "utils/scroll/ScrollBehaviour.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "utils/scroll/ScrollDirection.h"
@@ -24,11 +26,12 @@ void ScrollBehaviour::MoveContent(float coordinate) {
 }
 
 void ScrollBehaviour::SetContentPosition(Engine::Vector2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
     if (!HasInfiniteModifier()) position = ClampPosition(position);
     _rootTransform->SetPosition({position.x, position.y, 0});
 }
 
-Engine::Vector2 ScrollBehaviour::ClampPosition(Engine::Vector2 position) const {
+Engine::Vector2 ScrollBehaviour::ClampPosition(Engine::Vector2 position) {
     float& axis = scrollType() == ScrollType::Horizontal ? position.x : position.y;
     if (axis < -_maxBorder)
         axis = -_maxBorder;

@@ -11,9 +11,11 @@ namespace Scroll {
 class ScrollBehaviour : public BaseScrollBehaviour {
 protected:
     // `position` with its axis component limited to the travel limits (-maxBorder ... -minBorder),
-    // so that the content travels until its first or last item reaches the centre.
-    virtual Engine::Vector2 ClampPosition(Engine::Vector2 position) const;
-    // Puts the root at (position, 0), through ClampPosition unless the scroll wraps around.
+    // so that the content travels until its first or last item reaches the centre. Runs for every
+    // position a drag or an inertia asks for.
+    virtual Engine::Vector2 ClampPosition(Engine::Vector2 position);
+    // Puts the root at (position, 0), through ClampPosition unless the scroll wraps around. A
+    // position that is infinite or not a number is ignored.
     void SetContentPosition(Engine::Vector2 position);
 
     float Coordinate(const Engine::Transform& transform) const override;

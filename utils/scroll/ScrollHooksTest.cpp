@@ -27,7 +27,7 @@ protected:
     void OnInitScroll() override { hooks.push_back("OnInitScroll"); }
     void ChildsInitialized() override { hooks.push_back("ChildsInitialized"); }
     void OnUpdateContent() override { hooks.push_back("OnUpdateContent"); }
-    Engine::Vector2 ClampPosition(Engine::Vector2 position) const override {
+    Engine::Vector2 ClampPosition(Engine::Vector2 position) override {
         return {std::clamp(position.x, -1.f, 1.f), position.y};
     }
 };

@@ -21,8 +21,12 @@ void ScrollSnappingModifier::MoveToTargetById(int id, Engine::Tween::Ease ease,
     if (root == nullptr || id < 0 || id >= static_cast<int>(_childObjects.size())) return;
     const Engine::Transform* item = _childObjects[id].Get();
     if (item == nullptr) return;
-    _moveTween = TweenToCentre(*root, *item, _clampSpeedValue * std::fabs(Coordinate(*item))).SetEase(ease);
-    if (onUpdate) _moveTween.OnUpdate(onUpdate).OnComplete(onUpdate);
+    const float duration = _clampSpeedValue * std::fabs(Coordinate(*item));
+    _moveTween = TweenToCentre(*root, *item, duration).SetEase(ease);
+    if (!onUpdate) return;
+    // A snap of no length has no steps: only its end.
+    if (duration > 0) _moveTween.OnUpdate(onUpdate);
+    _moveTween.OnComplete(onUpdate);
 }
 
 Engine::Tween::Tweener ScrollSnappingModifier::TweenToCentre(Engine::Transform& root,

@@ -22,7 +22,8 @@ public:
     void SnappingContent(int id, std::function<void()> onUpdate) {
         MoveToTargetById(id, _animationEase, std::move(onUpdate));
     }
-    // `onUpdate` (may be empty) runs at every step of the snap and once more when it ends.
+    // `onUpdate` (may be empty) runs at every step of the snap and once more when it ends (only
+    // then for an item already at the centre).
     // Unknown ids do nothing.
     virtual void MoveToTargetById(int id, Engine::Tween::Ease ease, std::function<void()> onUpdate);
 

@@ -16,19 +16,17 @@ namespace {
 
 bool Receives(const Component& component) {
     if (component.IsDestroyRequested()) return false;
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    return behaviour == nullptr || behaviour->isActiveAndEnabled();
+    return !component.isBehaviour() || static_cast<const Behaviour&>(component).isActiveAndEnabled();
 }
 
 // Calls call(Handler&) on the receiving components of the collider's object and of its
 // Rigidbody2D's object, while `other` lives.
 template <class Handler, class Call>
-void Notify(Collider2D& receiver, const Ref<Collider2D>& other, std::vector<Ref<Component>>& targets, const Call& call) {
+void Notify(Collider2D& receiver, const Ref<Collider2D>& other, std::vector<HandlerTarget>& targets, const Call& call) {
     targets.clear();
     auto collect = [&targets](const GameObject& object) {
-        for (const auto& component : object.components()) {
-            if (dynamic_cast<Handler*>(component.get()) != nullptr && Receives(*component))
-                targets.emplace_back(component.get());
+        for (const auto [component, handler] : object.CachedComponents<Handler>()) {
+            if (Receives(*component)) targets.push_back({component, handler});
         }
     };
     collect(receiver.gameObject());
@@ -36,11 +34,11 @@ void Notify(Collider2D& receiver, const Ref<Collider2D>& other, std::vector<Ref<
         body != nullptr && &body->gameObject() != &receiver.gameObject()) {
         collect(body->gameObject());
     }
-    for (const Ref<Component>& target : targets) {
-        Component* component = target.Get();
+    for (const HandlerTarget& target : targets) {
+        Component* component = target.component.Get();
         if (component == nullptr || !Receives(*component) || !other) continue;
         try {
-            call(*dynamic_cast<Handler*>(component));
+            call(*static_cast<Handler*>(target.handler));  // stored as the Handler* it was
         } catch (...) {
             Log::Exception(std::current_exception(), component);
         }

@@ -75,6 +75,12 @@ private:
     std::vector<Entry> _sorted;
 };
 
+// A component to notify, with the handler interface it was found as.
+struct HandlerTarget {
+    Ref<Component> component;
+    void* handler;
+};
+
 // The set of current contact pairs and the reporting of its changes to ITriggerHandler2D and
 // ICollisionHandler2D components. Reports run over lists made before the first call, so handlers
 // may disable, destroy or create colliders: a pair ended by such a change is not reported again.
@@ -96,7 +102,7 @@ private:
     bool IsCurrent(const PairKey& key) const;
     // Scratch of a report, one per nesting level (a handler may end pairs, which reports too).
     struct Scratch {
-        std::vector<Ref<Component>> targets;
+        std::vector<HandlerTarget> targets;
         Collision2D collision;
     };
     Scratch& ScratchAt(std::size_t depth);

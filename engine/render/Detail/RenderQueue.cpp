@@ -1,6 +1,7 @@
 #include "engine/render/Detail/RenderQueue.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,19 @@
 #include "engine/render/SortingLayer.h"
 
 namespace Engine::Detail {
+namespace {
+
+// An int as 32 bits that sort like it.
+std::uint64_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+
+// A float as 32 bits that sort like it, largest first (far depths draw first).
+std::uint32_t DescendingBits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value == 0.f ? 0.f : value);  // -0 as 0
+    const std::uint32_t ascending = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return ~ascending;
+}
+
+}  // namespace
 
 // What every renderer of one Build is seen through.
 struct RenderQueue::View {
@@ -25,7 +39,15 @@ void RenderQueue::Build(const std::vector<Renderer*>& renderers, const Camera& c
     const View view{camera.worldToScreenMatrix(), static_cast<float>(camera.pixelWidth()),
                     static_cast<float>(camera.pixelHeight()), camera};
     for (Renderer* renderer : renderers) Add(*renderer, view, withGroups);
-    std::sort(_entries.begin(), _entries.end(), [this](const Entry& a, const Entry& b) { return DrawsBefore(a, b); });
+    if (withGroups) {
+        std::sort(_entries.begin(), _entries.end(), [this](const Entry& a, const Entry& b) { return DrawsBefore(a, b); });
+    } else {
+        std::sort(_entries.begin(), _entries.end(),
+                  [](const Entry& a, const Entry& b) {
+                      if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
+                      return a.depth != b.depth ? a.depth < b.depth : a.serial < b.serial;
+                  });
+    }
     _sorted.clear();
     for (const Entry& entry : _entries) _sorted.push_back(entry.renderer);
 }
@@ -46,15 +68,19 @@ void RenderQueue::Add(Renderer& renderer, const View& view, bool withGroups) {
     }
     Entry entry{&renderer,
                 {SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder(), centre.z, kNoHandle},
-                renderer._renderSerial, static_cast<std::uint32_t>(_levels.size()), 0};
+                renderer._renderSerial, static_cast<std::uint32_t>(_levels.size()), 0, 0, 0};
+    entry.layerAndOrder = Ordered(entry.own.layerValue) << 32 | Ordered(entry.own.order);
+    entry.depth = DescendingBits(centre.z);
     if (withGroups) AddGroups(renderer, view, entry);
     _entries.push_back(entry);
 }
 
 void RenderQueue::AddGroups(const Renderer& renderer, const View& view, Entry& entry) {
     for (const Transform* t = &renderer.transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->gameObject().GetComponent<SortingGroup>();
-        if (group == nullptr || !group->isActiveAndEnabled()) continue;
+        const auto groups = t->gameObject().CachedComponents<SortingGroup>();
+        if (groups.empty()) continue;
+        const SortingGroup* group = (*groups.begin()).item;  // an object's first group counts
+        if (!group->isActiveAndEnabled()) continue;
         _levels.push_back({SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder(),
                            view.worldToScreen.MultiplyPoint3x4(t->position()).z, group->handle()});
         ++entry.groupCount;

@@ -40,6 +40,10 @@ private:
         std::uint64_t serial;
         std::uint32_t firstGroup;  // its groups in _levels, outermost first
         std::uint32_t groupCount;
+        // Layer and order, then depth, as numbers that sort the same way, for frames without
+        // sorting groups: entries then compare as (layerAndOrder, depth, serial).
+        std::uint64_t layerAndOrder;
+        std::uint32_t depth;
     };
 
     struct View;
