@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/PlayCommand.h"
+#include "app/composition/ContentTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -23,8 +24,6 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ContentTypes.h"
-#include "paint/PaintTypes.h"
 
 namespace {
 
@@ -140,7 +139,6 @@ int main(int argc, char** argv) {
     }
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
     Curova::RegisterContentTypes(Engine::TypeRegistry::Instance());
-    Tintora::RegisterPaintTypes(Engine::TypeRegistry::Instance());
 
     Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does
     if (!platform.isReady()) return 1;

@@ -4,6 +4,7 @@
 #include "gameplay/hints/HintTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
+#include "gameplay/spawner/SpawnerTypes.h"
 #include "gameplay/tap/TapTypes.h"
 #include "gameplay/task_based/TaskBasedTypes.h"
 #include "gameplay/transform/TransformTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::PhysicsModule::RegisterPhysicsModuleTypes(registry);
     CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
     CoreFramework::TransformModule::RegisterTransformTypes(registry);
+    CoreFramework::SpawnerModule::RegisterSpawnerTypes(registry);
     HintFramework::CoreModule::RegisterHintTypes(registry);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/composition/ContentTypes.h"
 #include "bench/common/AllocationCounter.h"
 #include "bench/common/PairedRun.h"
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -20,7 +21,6 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ContentTypes.h"
 
 namespace {
 

@@ -7,8 +7,8 @@ class TypeRegistry;
 namespace Curova {
 
 // Registers every type the game's content may name: the engine's, the framework core's, the
-// utilities', the gameplay framework's and the game's (RegisterGameTypes). The executable and the
-// tests that load the game's scenes call it.
+// utilities', the gameplay framework's, the clinic game's and the paint engine's. The executable
+// and the tests that load the game's scenes call it; a new product library adds its one line here.
 void RegisterContentTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Curova

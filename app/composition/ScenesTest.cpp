@@ -23,7 +23,7 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
-#include "game/ContentTypes.h"
+#include "app/composition/ContentTypes.h"
 #include "game/shell/ActivitySceneLoader.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MenuSceneLoader.h"

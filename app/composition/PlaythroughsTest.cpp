@@ -16,7 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
-#include "game/ContentTypes.h"
+#include "app/composition/ContentTypes.h"
 
 namespace Curova {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ContentTypes.h"
+#include "app/composition/ContentTypes.h"
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineDataTypes.h"
@@ -13,6 +13,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "paint/PaintTypes.h"
 #include "utils/UtilsTypes.h"
 
 namespace Curova {
@@ -32,6 +33,7 @@ void RegisterContentTypes(Engine::TypeRegistry& registry) {
     Utils::RegisterUtilsTypes(registry);
     Gameplay::RegisterGameplayTypes(registry);
     RegisterGameTypes(registry);
+    Tintora::RegisterPaintTypes(registry);
 }
 
 }  // namespace Curova
