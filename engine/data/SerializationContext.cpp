@@ -39,27 +39,27 @@ Object* ReadContext::FindId(std::string_view id) const {
     return it != _ids.end() ? it->second : nullptr;
 }
 
-namespace {
-
-Component* FindComponentOfType(const GameObject& object, const TypeInfo& type) {
-    const TypeRegistry& registry = TypeRegistry::Instance();
-    for (const auto& component : object.components()) {
-        const TypeInfo* info = registry.FindDynamic(*component);
-        if (info != nullptr && registry.IsA(*info, type)) return component.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 Object* ReadContext::Resolve(const std::string& reference, std::type_index expected) {
+    std::string problem;
+    Object* found = Find(reference, expected, problem);
+    if (!problem.empty()) Problem(problem);
+    return found;
+}
+
+Object* ReadContext::Peek(const std::string& reference, std::type_index expected) {
+    std::string problem;
+    return Find(reference, expected, problem);
+}
+
+Object* ReadContext::Find(const std::string& reference, std::type_index expected, std::string& problem) const {
     if (!reference.empty() && reference.front() == '#') {
         const std::string_view body = std::string_view(reference).substr(1);
         const std::size_t slash = body.find('/');
         const std::string_view id = body.substr(0, slash);
         Object* target = FindId(id);
         if (target == nullptr) {
-            Problem("dangling reference '" + reference + "': no object or component has that id");
+            problem = "dangling reference '" + reference + "': no object or component has that id";
             return nullptr;
         }
         if (slash == std::string_view::npos) return target;
@@ -67,32 +67,29 @@ Object* ReadContext::Resolve(const std::string& reference, std::type_index expec
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         auto* object = dynamic_cast<GameObject*>(target);
         if (type == nullptr || object == nullptr) {
-            Problem("bad reference '" + reference + "': " +
-                    (type == nullptr ? "unknown type" : std::string("the id names a component, not an object")));
+            problem = "bad reference '" + reference + "': " +
+                      (type == nullptr ? "unknown type" : std::string("the id names a component, not an object"));
             return nullptr;
         }
-        Component* component = FindComponentOfType(*object, *type);
-        if (component == nullptr) Problem("dangling reference '" + reference + "': the object has no such component");
+        Component* component = TypeRegistry::Instance().FindComponent(*object, type->type);
+        if (component == nullptr) problem = "dangling reference '" + reference + "': the object has no such component";
         return component;
     }
     if (!reference.empty() && reference.front() == '@') {
         if (!_allowLive) {
-            Problem("'" + reference + "': live references are only valid in snapshots");
+            problem = "'" + reference + "': live references are only valid in snapshots";
             return nullptr;
         }
         InstanceHandle handle = 0;
         const char* begin = reference.data() + 1;
         const char* end = reference.data() + reference.size();
         if (std::from_chars(begin, end, handle).ptr != end) {
-            Problem("bad live reference '" + reference + "'");
+            problem = "bad live reference '" + reference + "'";
             return nullptr;
         }
         return ObjectRegistry::Find(handle);  // a target destroyed since the snapshot reads as none
     }
-    std::string error;
-    Object* asset = Assets::Current().Load(reference, expected, error);
-    if (asset == nullptr) Problem(error);
-    return asset;
+    return Assets::Current().Load(reference, expected, problem);
 }
 
 Json WriteContext::ReferenceTo(const Object* object) {

@@ -49,8 +49,12 @@ public:
     // object yields the GameObject; the caller picks the component it needs.
     // Reports a problem and returns null when it cannot.
     Object* Resolve(const std::string& reference, std::type_index expected);
+    // The same without reporting anything (for choosing among readers before one reads it).
+    Object* Peek(const std::string& reference, std::type_index expected);
 
 private:
+    Object* Find(const std::string& reference, std::type_index expected, std::string& problem) const;
+
     std::string _file;
     std::string _object;
     std::string _component;

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
@@ -15,6 +17,8 @@
 namespace Engine {
 
 class DataAsset;
+template <class T>
+class Template;
 
 namespace Detail {
 template <class Derived, class Base>
@@ -26,6 +30,40 @@ void* Upcast(void* derived) {
 template <class A>
 inline constexpr bool kIsConstantArgument =
     std::is_arithmetic_v<A> || std::is_enum_v<A> || std::is_same_v<A, std::string>;
+
+// A field's type as FieldInfo describes it.
+template <class M>
+struct FieldShape {
+    static std::type_index Type() { return typeid(M); }
+    static constexpr bool kIsList = false;
+};
+template <class T>
+struct FieldShape<Ref<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<std::unique_ptr<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<std::shared_ptr<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<Template<T>> : FieldShape<T> {};
+template <class T>
+struct FieldShape<std::vector<T>> {
+    static std::type_index Type() { return FieldShape<T>::Type(); }
+    static constexpr bool kIsList = true;
+};
+
+// How a method receives an argument passed as `arg`: object pointers travel as Object*.
+template <class Arg>
+Arg PassedArgument(const void* arg) {
+    if constexpr (std::is_pointer_v<Arg>) {
+        return dynamic_cast<Arg>(*static_cast<Object* const*>(arg));
+    } else {
+        return *static_cast<const Arg*>(arg);
+    }
+}
+template <class Arg>
+std::type_index PassedArgumentType() {
+    return std::is_pointer_v<Arg> ? std::type_index(typeid(Object*)) : std::type_index(typeid(Arg));
+}
 
 template <class A>
 std::string ArgumentKind() {
@@ -56,6 +94,8 @@ public:
         static_assert(std::is_same_v<C, T>, "list a base's fields in the base's own Reflect and use Base<>()");
         FieldInfo field;
         field.name = std::move(name);
+        field.type = Detail::FieldShape<M>::Type();
+        field.isList = Detail::FieldShape<M>::kIsList;
         field.read = [member](void* owner, const Json& value, ReadContext& context) {
             FieldTraits<M>::Read(value, static_cast<T*>(owner)->*member, context);
         };
@@ -78,12 +118,12 @@ public:
     template <class C, class R>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Method(std::string name, R (C::*method)()) {
-        return AddMethod<void>(std::move(name), [method](T& self, const void*) { (self.*method)(); });
+        return AddMethod<void>(std::move(name), [method](T& self, const void*, const void*) { (self.*method)(); });
     }
     template <class C, class R>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Method(std::string name, R (C::*method)() const) {
-        return AddMethod<void>(std::move(name), [method](T& self, const void*) { (self.*method)(); });
+        return AddMethod<void>(std::move(name), [method](T& self, const void*, const void*) { (self.*method)(); });
     }
     template <class C, class R, class A>
         requires std::is_base_of_v<C, T>
@@ -94,6 +134,17 @@ public:
         requires std::is_base_of_v<C, T>
     TypeBuilder& Method(std::string name, R (C::*method)(A) const) {
         return AddUnaryMethod<A>(std::move(name), method);
+    }
+    // Two arguments: callable from content only as a dynamic call of an event with those two.
+    template <class C, class R, class A, class B>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, R (C::*method)(A, B)) {
+        return AddBinaryMethod<A, B>(std::move(name), method);
+    }
+    template <class C, class R, class A, class B>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, R (C::*method)(A, B) const) {
+        return AddBinaryMethod<A, B>(std::move(name), method);
     }
 
     // Sets the factory and the links to the engine's root classes (done by the registry).
@@ -121,13 +172,23 @@ private:
     template <class A, class Pointer>
     TypeBuilder& AddUnaryMethod(std::string name, Pointer method) {
         using Arg = std::remove_cvref_t<A>;
-        return AddMethod<Arg>(std::move(name), [method](T& self, const void* arg) {
-            if constexpr (std::is_pointer_v<Arg>) {
-                (self.*method)(dynamic_cast<Arg>(*static_cast<Object* const*>(arg)));
-            } else {
-                (self.*method)(*static_cast<const Arg*>(arg));
-            }
+        return AddMethod<Arg>(std::move(name), [method](T& self, const void* arg, const void*) {
+            (self.*method)(Detail::PassedArgument<Arg>(arg));
         });
+    }
+
+    template <class A, class B, class Pointer>
+    TypeBuilder& AddBinaryMethod(std::string name, Pointer method) {
+        using First = std::remove_cvref_t<A>;
+        using Second = std::remove_cvref_t<B>;
+        AddMethod<First>(std::move(name), [method](T& self, const void* arg, const void* secondArg) {
+            (self.*method)(Detail::PassedArgument<First>(arg), Detail::PassedArgument<Second>(secondArg));
+        });
+        MethodInfo& added = _info.methods.back();
+        added.secondArgType = Detail::PassedArgumentType<Second>();
+        added.readConstant = nullptr;  // content has one constant: two arguments come from the event
+        added.writeConstant = nullptr;
+        return *this;
     }
 
     template <class Arg, class Invoke>
@@ -136,11 +197,14 @@ private:
         MethodInfo method;
         method.name = std::move(name);
         method.argType = typeid(Arg);
-        method.invoke = [invoke](Object& self, const void* arg) { invoke(dynamic_cast<T&>(self), arg); };
+        method.invoke = [invoke](Object& self, const void* arg, const void* secondArg) {
+            invoke(dynamic_cast<T&>(self), arg, secondArg);
+        };
         if constexpr (std::is_pointer_v<Arg>) {
             using Target = std::remove_const_t<std::remove_pointer_t<Arg>>;
             method.argIsObject = true;
             method.argType = typeid(Object*);
+            method.argObjectType = typeid(Target);
             method.argKind = "object";
             method.readConstant = [](const Json& value, ReadContext& context) -> std::shared_ptr<const void> {
                 Ref<Target> target;

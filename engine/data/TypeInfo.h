@@ -14,21 +14,30 @@ class Object;
 class ReadContext;
 class WriteContext;
 
-// A serialised field: its JSON key and type-erased access to the member of its declaring type.
+// A serialised field: its JSON key, its type as content sees it, and type-erased access to the
+// member of its declaring type.
 struct FieldInfo {
     std::string name;
+    // The type of the field's value: what a reference, an owning pointer or a template refers to,
+    // a list's element type, otherwise the member's own type.
+    std::type_index type = typeid(void);
+    bool isList = false;  // a list of values of `type`
     std::function<void(void* owner, const Json& value, ReadContext& context)> read;
     std::function<Json(const void* owner, WriteContext& context)> write;
 };
 
-// A method that editor events may call: no argument or one argument.
+// A method that editor events may call: no argument, one, or two. A pointer to an object or an
+// interface is passed as Object*; its argument type is typeid(Object*).
 struct MethodInfo {
     std::string name;
-    std::type_index argType = typeid(void);  // typeid(void) when it takes none
-    bool argIsObject = false;                // a pointer to an object or interface, passed as Object*
-    std::string argKind;                     // for messages: "int", "Vector2", "Engine.Transform"...
-    // `arg` points at a value of argType, or at an `Object*` when argIsObject.
-    std::function<void(Object& self, const void* arg)> invoke;
+    std::type_index argType = typeid(void);        // the first argument's; typeid(void) when it takes none
+    std::type_index secondArgType = typeid(void);  // the second argument's; typeid(void) unless it takes two
+    bool argIsObject = false;                      // the first argument is an object pointer
+    std::type_index argObjectType = typeid(void);  // then the class or interface it points to
+    std::string argKind;                           // for messages: "int", "Vector2", "Engine.Transform"...
+    // `arg` and `secondArg` point at values of argType and secondArgType (an Object* for object
+    // pointers); unused ones may be null.
+    std::function<void(Object& self, const void* arg, const void* secondArg)> invoke;
     // Reads a constant argument from content; null when the argument kind has no constant form.
     // The result points at an argType value, or at a Ref<Object> when argIsObject.
     std::function<std::shared_ptr<const void>(const Json& value, ReadContext& context)> readConstant;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -60,6 +61,30 @@ bool TypeRegistry::IsA(const TypeInfo& info, std::type_index target) const {
         if (base != nullptr && base != &info && IsA(*base, target)) return true;
     }
     return false;
+}
+
+bool TypeRegistry::IsA(const Object& object, std::type_index target) const {
+    const TypeInfo* info = FindDynamic(object);
+    return info != nullptr && IsA(*info, target);
+}
+
+Component* TypeRegistry::FindComponent(const GameObject& object, std::type_index target) const {
+    for (const auto& component : object.components()) {
+        if (IsA(*component, target)) return component.get();
+    }
+    return nullptr;
+}
+
+const FieldInfo* TypeRegistry::FindField(const TypeInfo& info, std::string_view name) const {
+    for (const FieldInfo& field : info.fields) {
+        if (field.name == name) return &field;
+    }
+    for (const TypeInfo::BaseLink& link : info.bases) {
+        const TypeInfo* base = Find(link.type);
+        if (base == nullptr || base == &info) continue;
+        if (const FieldInfo* field = FindField(*base, name)) return field;
+    }
+    return nullptr;
 }
 
 std::vector<const MethodInfo*> TypeRegistry::FindMethods(const TypeInfo& info, std::string_view name) const {

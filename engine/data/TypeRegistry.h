@@ -16,6 +16,8 @@ namespace Engine {
 
 template <class T>
 class TypeBuilder;
+class Component;
+class GameObject;
 class Object;
 
 // The closed set of classes that content may name. Each library registers its types in one
@@ -44,6 +46,10 @@ public:
     // True when `info` is `target` or derives from it (through registered links).
     bool IsA(const TypeInfo& info, std::type_index target) const;
     bool IsA(const TypeInfo& info, const TypeInfo& target) const { return IsA(info, target.type); }
+    // True when the object's registered class is `target` or derives from it.
+    bool IsA(const Object& object, std::type_index target) const;
+    // The object's first component whose registered class is `target` or derives from it, or null.
+    Component* FindComponent(const GameObject& object, std::type_index target) const;
     // Converts a pointer to an instance of `info` into a pointer to its base `target`; null when
     // `target` is not a base.
     void* Upcast(const TypeInfo& info, void* instance, std::type_index target) const;
@@ -60,6 +66,9 @@ public:
     // declaring type: visit(const FieldInfo&, void* owner).
     template <class Visit>
     void ForEachField(const TypeInfo& info, void* instance, const Visit& visit) const;
+
+    // The field named `name` of `info` or of its bases (the most derived first), or null.
+    const FieldInfo* FindField(const TypeInfo& info, std::string_view name) const;
 
     // Methods named `name` on `info` and its bases, most derived first.
     std::vector<const MethodInfo*> FindMethods(const TypeInfo& info, std::string_view name) const;

@@ -6,18 +6,18 @@
 
 namespace Engine {
 
-void PersistentCall::Invoke(const void* dynamicArg) const {
+void PersistentCall::Invoke(const void* first, const void* second) const {
     Object* self = target.Get();
     if (self == nullptr || method == nullptr) return;
     switch (mode) {
-        case Mode::Void: method->invoke(*self, nullptr); break;
-        case Mode::Dynamic: method->invoke(*self, dynamicArg); break;
+        case Mode::Void: method->invoke(*self, nullptr, nullptr); break;
+        case Mode::Dynamic: method->invoke(*self, first, second); break;
         case Mode::Constant:
             if (method->argIsObject) {
                 Object* argument = static_cast<const Ref<Object>*>(constant.get())->Get();
-                method->invoke(*self, &argument);
+                method->invoke(*self, &argument, nullptr);
             } else {
-                method->invoke(*self, constant.get());
+                method->invoke(*self, constant.get(), nullptr);
             }
             break;
     }
@@ -39,8 +39,54 @@ std::vector<std::string> ConstantKindsFor(const Json& value) {
     }
 }
 
+// Whether `method` takes the first `count` of the event's arguments and nothing else.
+bool TakesArguments(const MethodInfo& method, const std::vector<DynamicArgumentType>& arguments, std::size_t count) {
+    const auto typeAt = [&](std::size_t i) { return i < count ? arguments[i].type : std::type_index(typeid(void)); };
+    return method.argType == typeAt(0) && method.secondArgType == typeAt(1);
+}
+
+// The overload for a dynamic call: one taking all the event's arguments, else (for an event of
+// two) one taking its first; of those, preferably one whose object parameter is the event's own
+// class.
+const MethodInfo* ChooseDynamic(const std::vector<const MethodInfo*>& methods,
+                                const std::vector<DynamicArgumentType>& arguments) {
+    for (std::size_t count = arguments.size(); count > 0; --count) {
+        const MethodInfo* fitting = nullptr;
+        for (const MethodInfo* m : methods) {
+            if (!TakesArguments(*m, arguments, count)) continue;
+            if (!m->argIsObject || m->argObjectType == arguments.front().objectType) return m;
+            if (fitting == nullptr) fitting = m;
+        }
+        if (fitting != nullptr) return fitting;
+    }
+    return nullptr;
+}
+
+// Of several overloads taking an object, the one whose parameter the referenced object is, else
+// the one whose parameter is a component the referenced object has; null when none fits.
+const MethodInfo* ChooseObjectOverload(const std::vector<const MethodInfo*>& methods, const Json& arg,
+                                       ReadContext& context) {
+    std::vector<const MethodInfo*> candidates;
+    for (const MethodInfo* m : methods) {
+        if (m->argIsObject && m->readConstant) candidates.push_back(m);
+    }
+    if (candidates.size() < 2 || !arg.is_string()) return nullptr;
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    const std::string reference = arg.get<std::string>();
+    for (const MethodInfo* m : candidates) {
+        const Object* referenced = context.Peek(reference, m->argObjectType);
+        if (referenced != nullptr && registry.IsA(*referenced, m->argObjectType)) return m;
+    }
+    for (const MethodInfo* m : candidates) {
+        const auto* object = dynamic_cast<const GameObject*>(context.Peek(reference, m->argObjectType));
+        if (object != nullptr && registry.FindComponent(*object, m->argObjectType) != nullptr) return m;
+    }
+    return nullptr;
+}
+
 const MethodInfo* ChooseMethod(const std::vector<const MethodInfo*>& methods, const Json& call,
-                               const std::type_index* dynamicType, PersistentCall::Mode& mode, ReadContext& context) {
+                               const std::vector<DynamicArgumentType>& arguments, PersistentCall::Mode& mode,
+                               ReadContext& context) {
     const auto arg = call.find("arg");
     bool dynamic = false;
     if (const auto flag = call.find("dynamic"); flag != call.end()) {
@@ -49,14 +95,13 @@ const MethodInfo* ChooseMethod(const std::vector<const MethodInfo*>& methods, co
     }
     if (dynamic) {
         mode = PersistentCall::Mode::Dynamic;
-        if (dynamicType == nullptr) {
+        if (arguments.empty()) {
             context.Problem("\"dynamic\" calls need an event with an argument");
             return nullptr;
         }
-        for (const MethodInfo* m : methods) {
-            if (m->argType == *dynamicType) return m;
-        }
-        context.Problem("no overload of \"" + methods.front()->name + "\" takes the event's argument");
+        if (const MethodInfo* m = ChooseDynamic(methods, arguments)) return m;
+        context.Problem("no overload of \"" + methods.front()->name + "\" takes the event's " +
+                        (arguments.size() == 1 ? "argument" : "arguments"));
         return nullptr;
     }
     if (arg == call.end()) {
@@ -75,6 +120,9 @@ const MethodInfo* ChooseMethod(const std::vector<const MethodInfo*>& methods, co
         kinds = ConstantKindsFor(*arg);
     }
     for (const std::string& kind : kinds) {
+        if (kind == "object") {
+            if (const MethodInfo* m = ChooseObjectOverload(methods, *arg, context)) return m;
+        }
         for (const MethodInfo* m : methods) {
             if (m->readConstant && m->argKind == kind) return m;
         }
@@ -86,7 +134,7 @@ const MethodInfo* ChooseMethod(const std::vector<const MethodInfo*>& methods, co
 
 }  // namespace
 
-std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::type_index* dynamicType,
+std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::vector<DynamicArgumentType>& arguments,
                                                 ReadContext& context) {
     std::vector<PersistentCall> calls;
     if (value.is_null()) return calls;
@@ -121,7 +169,7 @@ std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::ty
         }
         PersistentCall persistent;
         persistent.target = object;
-        persistent.method = ChooseMethod(methods, call, dynamicType, persistent.mode, context);
+        persistent.method = ChooseMethod(methods, call, arguments, persistent.mode, context);
         if (persistent.method == nullptr) continue;
         if (persistent.mode == PersistentCall::Mode::Constant) {
             FieldScope argScope(context, "arg");

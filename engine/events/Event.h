@@ -15,7 +15,7 @@ namespace Engine {
 struct MethodInfo;
 
 // One call wired in content: a method of a target object, with no argument, the event's own
-// argument ("dynamic") or a constant.
+// arguments ("dynamic") or a constant.
 struct PersistentCall {
     enum class Mode { Void, Dynamic, Constant };
 
@@ -24,24 +24,60 @@ struct PersistentCall {
     Mode mode = Mode::Void;
     std::shared_ptr<const void> constant;  // see MethodInfo::readConstant
 
-    // Calls the method unless the target is gone. `dynamicArg` points at the event's argument in
-    // the method's form (a value of argType, or an Object*), or is null for events without one.
-    void Invoke(const void* dynamicArg) const;
+    // Calls the method unless the target is gone. `first` and `second` point at the event's
+    // arguments in the method's form (values of their types, an Object* for object pointers), or
+    // are null where the event has none.
+    void Invoke(const void* first, const void* second) const;
 };
 
 namespace Detail {
-// The argument of an event in the form a dynamic call passes it, and its type for matching.
+// An argument of an event as a dynamic call passes it: its type for matching a method's
+// (typeid(Object*) for object pointers), and the class an object pointer points to.
+struct DynamicArgumentType {
+    std::type_index type;
+    std::type_index objectType;
+};
+
 template <class A>
 struct DynamicArgument {
     using Decayed = std::remove_cvref_t<A>;
     static constexpr bool kIsObject = std::is_pointer_v<Decayed>;
-    static std::type_index Type() { return kIsObject ? std::type_index(typeid(Object*)) : std::type_index(typeid(Decayed)); }
+    static DynamicArgumentType Type() {
+        if constexpr (kIsObject) {
+            return {typeid(Object*), typeid(std::remove_const_t<std::remove_pointer_t<Decayed>>)};
+        } else {
+            return {typeid(Decayed), typeid(void)};
+        }
+    }
+};
+
+// An argument of an event as a call receives it: the value's address, or for an object pointer
+// the address of the Object* it converts to. Lives while the call runs.
+template <class A>
+class CallArgument {
+public:
+    explicit CallArgument(const A& value) : _value(value) {}
+    const void* address() const { return &_value; }
+
+private:
+    const A& _value;
+};
+
+template <class A>
+    requires std::is_pointer_v<std::remove_cvref_t<A>>
+class CallArgument<A> {
+public:
+    explicit CallArgument(const A& value) : _object(AsObjectMutable(value)) {}
+    const void* address() const { return &_object; }
+
+private:
+    Object* _object;
 };
 }  // namespace Detail
 
 // An event wired in content (persistent calls) and in code (listeners). Invoke runs the
 // persistent calls, then the listeners, in order, over the lists as they were when it began.
-// Up to two arguments; dynamic calls from content take the first.
+// Up to two arguments; dynamic calls from content take them all.
 template <class... Args>
 class Event {
     static_assert(sizeof...(Args) <= 2, "editor events take at most two arguments");
@@ -86,16 +122,14 @@ public:
     }
 
 private:
-    static void InvokeCall(const PersistentCall& call) { call.Invoke(nullptr); }
-    template <class First, class... Rest>
-    static void InvokeCall(const PersistentCall& call, const First& first, const Rest&...) {
-        using Argument = Detail::DynamicArgument<First>;
-        if constexpr (Argument::kIsObject) {
-            Object* object = Detail::AsObjectMutable(first);
-            call.Invoke(&object);
-        } else {
-            call.Invoke(&first);
-        }
+    static void InvokeCall(const PersistentCall& call) { call.Invoke(nullptr, nullptr); }
+    template <class First>
+    static void InvokeCall(const PersistentCall& call, const First& first) {
+        call.Invoke(Detail::CallArgument<First>(first).address(), nullptr);
+    }
+    template <class First, class Second>
+    static void InvokeCall(const PersistentCall& call, const First& first, const Second& second) {
+        call.Invoke(Detail::CallArgument<First>(first).address(), Detail::CallArgument<Second>(second).address());
     }
 
     std::shared_ptr<const std::vector<PersistentCall>> _calls;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <typeindex>
 #include <vector>
 
 #include "engine/data/FieldTraits.h"
@@ -13,7 +12,8 @@
 namespace Engine {
 
 namespace Detail {
-std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::type_index* dynamicType,
+// `arguments` are the event's, in order.
+std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::vector<DynamicArgumentType>& arguments,
                                                 ReadContext& context);
 Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& context);
 }  // namespace Detail
@@ -23,21 +23,11 @@ Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext
 template <class... Args>
 struct FieldTraits<Event<Args...>> {
     static void Read(const Json& value, Event<Args...>& out, ReadContext& context) {
-        if constexpr (sizeof...(Args) == 0) {
-            out.SetPersistentCalls(Detail::ReadPersistentCalls(value, nullptr, context));
-        } else {
-            const std::type_index dynamicType = FirstArgumentType<Args...>();
-            out.SetPersistentCalls(Detail::ReadPersistentCalls(value, &dynamicType, context));
-        }
+        const std::vector<Detail::DynamicArgumentType> arguments{Detail::DynamicArgument<Args>::Type()...};
+        out.SetPersistentCalls(Detail::ReadPersistentCalls(value, arguments, context));
     }
     static Json Write(const Event<Args...>& value, WriteContext& context) {
         return Detail::WritePersistentCalls(value.persistentCalls(), context);
-    }
-
-private:
-    template <class First, class... Rest>
-    static std::type_index FirstArgumentType() {
-        return Detail::DynamicArgument<First>::Type();
     }
 };
 

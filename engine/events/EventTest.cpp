@@ -26,20 +26,38 @@ public:
             .Method("SetLevel", &Lamp::SetLevel)
             .Method("Say", &Lamp::Say)
             .Method("Say", &Lamp::SayNumber)
-            .Method("Follow", &Lamp::Follow);
+            .Method("Follow", &Lamp::Follow)
+            .Method("Greet", &Lamp::Greet)
+            .Method("Place", &Lamp::Place)
+            .Method("Label", &Lamp::Label);
     }
     void Toggle() { Journal().push_back(gameObject().name() + ".Toggle"); }
     void SetLevel(float level) { Journal().push_back(gameObject().name() + ".SetLevel " + std::to_string(level)); }
     void Say(std::string text) { Journal().push_back(gameObject().name() + ".Say " + text); }
     void SayNumber(int n) { Journal().push_back(gameObject().name() + ".Say#" + std::to_string(n)); }
     void Follow(Transform* target) { Journal().push_back(gameObject().name() + ".Follow " + (target ? target->gameObject().name() : "none")); }
+    void Greet(GameObject* object) { Journal().push_back(gameObject().name() + ".Greet " + object->name()); }
+    void Place(GameObject* object, Vector2 at) {
+        Journal().push_back(gameObject().name() + ".Place " + object->name() + " at " + std::to_string(int(at.x)) + "," +
+                            std::to_string(int(at.y)));
+    }
+    void Label(int number, const std::string& text) {
+        Journal().push_back(gameObject().name() + ".Label " + std::to_string(number) + " " + text);
+    }
 };
 
 class Switch : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<Switch>& t) { t.Field("_pressed", &Switch::_pressed).Field("_level", &Switch::_level); }
+    static void Reflect(TypeBuilder<Switch>& t) {
+        t.Field("_pressed", &Switch::_pressed)
+            .Field("_level", &Switch::_level)
+            .Field("_placed", &Switch::_placed)
+            .Field("_labelled", &Switch::_labelled);
+    }
     Event<> _pressed;
     Event<float> _level;
+    Event<GameObject*, Vector2> _placed;
+    Event<int, std::string> _labelled;
 };
 
 class EventTest : public ::testing::Test {
@@ -72,6 +90,67 @@ TEST_F(EventTest, PersistentCallsRunBeforeListenersWithEachArgumentForm) {
                                                    "Lamp.Follow Switch", "code listener", "Lamp.SetLevel 0.250000"}));
     EXPECT_FALSE(roots[0]->activeSelf()) << "GameObject.SetActive is callable from content";
     EXPECT_EQ(sw->_pressed.GetPersistentEventCount(), 6);
+}
+
+TEST_F(EventTest, ADynamicCallPassesEveryArgumentOfTheEvent) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "lamp", "name": "Lamp", "components": [{"type": "Tests.Lamp"}]},
+        {"id": "sw", "name": "Switch", "components": [{"type": "Tests.Switch",
+            "_placed": [{"target": "#lamp/Tests.Lamp", "method": "Place", "dynamic": true},
+                        {"target": "#lamp/Tests.Lamp", "method": "Greet", "dynamic": true}],
+            "_labelled": [{"target": "#lamp/Tests.Lamp", "method": "Label", "dynamic": true},
+                          {"target": "#lamp/Tests.Lamp", "method": "Say", "dynamic": true}]}]}
+    ]})");
+    const std::vector<std::string> expected{"Lamp.Place Switch at 1,2", "Lamp.Greet Switch", "Lamp.Label 3 three",
+                                            "Lamp.Say#3"};  // a method of one argument takes the first
+    auto* sw = roots[1]->GetComponent<Switch>();
+    sw->_placed.Invoke(roots[1], {1, 2});
+    sw->_labelled.Invoke(3, "three");
+    EXPECT_EQ(Journal(), expected);
+
+    Journal().clear();
+    GameObject* copy = Instantiate(*roots[1]);
+    copy->GetComponent<Switch>()->_placed.Invoke(roots[1], {1, 2});
+    copy->GetComponent<Switch>()->_labelled.Invoke(3, "three");
+    EXPECT_EQ(Journal(), expected) << "a copy keeps the calls";
+}
+
+// Overloads taking objects of different classes; each is registered after one that would also
+// read the references below.
+class SoundA : public Behaviour {};
+class SoundB : public Behaviour {};
+class Player : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Player>& t) {
+        t.Method("SetScale", &Player::ScaleTransform)
+            .Method("SetScale", &Player::ScaleObject)
+            .Method("Play", &Player::PlayA)
+            .Method("Play", &Player::PlayB);
+    }
+    void ScaleTransform(Transform* target) { Journal().push_back("SetScale(Transform) " + target->gameObject().name()); }
+    void ScaleObject(GameObject* target) { Journal().push_back("SetScale(GameObject) " + target->name()); }
+    void PlayA(SoundA* sound) { Journal().push_back("Play(SoundA) " + sound->gameObject().name()); }
+    void PlayB(SoundB* sound) { Journal().push_back("Play(SoundB) " + sound->gameObject().name()); }
+};
+
+TEST_F(EventTest, AReferenceConstantPicksTheOverloadOfWhatItRefersTo) {
+    TypeRegistry::Instance().Register<SoundA>("Tests.SoundA");
+    TypeRegistry::Instance().Register<SoundB>("Tests.SoundB");
+    TypeRegistry::Instance().Register<Player>("Tests.Player");
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "cube", "name": "Cube", "components": [{"type": "Tests.SoundB"}]},
+        {"id": "bell", "name": "Bell", "components": [{"type": "Tests.SoundA"}]},
+        {"id": "player", "name": "Player", "components": [{"type": "Tests.Player"}]},
+        {"name": "Switch", "components": [{"type": "Tests.Switch", "_pressed": [
+            {"target": "#player/Tests.Player", "method": "SetScale", "arg": "#cube"},
+            {"target": "#player/Tests.Player", "method": "SetScale", "arg": "#cube/Engine.Transform"},
+            {"target": "#player/Tests.Player", "method": "Play", "arg": "#cube"},
+            {"target": "#player/Tests.Player", "method": "Play", "arg": "#bell"},
+            {"target": "#player/Tests.Player", "method": "Play", "arg": "#cube/Tests.SoundB"}]}]}
+    ]})");
+    roots[3]->GetComponent<Switch>()->_pressed.Invoke();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"SetScale(GameObject) Cube", "SetScale(Transform) Cube",
+                                                   "Play(SoundB) Cube", "Play(SoundA) Bell", "Play(SoundB) Cube"}));
 }
 
 TEST_F(EventTest, ACallOnADestroyedTargetIsSkipped) {

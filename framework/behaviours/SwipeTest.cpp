@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/behaviours/BehavioursTypes.h"
 #include "framework/behaviours/SwipeDetector.h"
@@ -119,7 +120,8 @@ TEST_F(SwipeTest, AnObjectSwipeNeedsAnObjectUnderThePress) {
     Engine::Physics2D::RegisterPhysicsTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterCameraTypes(Engine::TypeRegistry::Instance());
     Quen::CoreFramework::UtilsModule::RegisterUtilsModuleTypes(Engine::TypeRegistry::Instance());
-    const auto roots = _world.LoadObjects(R"({"objects": [
+    // A scene file wires the swipe, object and direction, to a method taking both.
+    _content.Write("scenes/Swipe.scene.json", R"({"objects": [
         {"id": "rec", "name": "Recorder", "components": [{"type": "Tests.Framework.Recorder"}]},
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Engine.Camera"}]},
@@ -132,7 +134,8 @@ TEST_F(SwipeTest, AnObjectSwipeNeedsAnObjectUnderThePress) {
            "_screenToWorld": "#swipe", "_layers": 1,
            "_swiped": [{"target": "#rec/Tests.Framework.Recorder", "method": "Note", "dynamic": true}]}]}
     ]})");
-    auto* detector = roots[4]->GetComponent<SwipeObjectDetector>();
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Swipe"));
+    auto* detector = Engine::GameObject::Find("Swipe")->GetComponent<SwipeObjectDetector>();
     const float pixelsPerUnit = 1080.f / 10.f;
     detector->BeginSwipe({960, 540});  // over the ball at the origin
     detector->EndSwipe({1160, 540});
@@ -140,7 +143,7 @@ TEST_F(SwipeTest, AnObjectSwipeNeedsAnObjectUnderThePress) {
     detector->EndSwipe({300, 100});
     detector->BeginSwipe({960 + 3 * pixelsPerUnit, 540});  // over an object on a layer outside the mask
     detector->EndSwipe({960, 540});
-    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"Ball"}));
+    EXPECT_EQ(Recorder::Notes(), (std::vector<std::string>{"Ball (1, 0)"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/prefs/AutoPrefsInjector.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -18,12 +19,12 @@ AutoPrefsInjector::AutoPrefsInjector(std::filesystem::path folder, Settings sett
     _savedPrefs = loaded ? std::move(*loaded) : Detail::SavedPrefs::WithCapacity(100);
 }
 
-bool AutoPrefsInjector::SavePrefData(std::string fieldId, PrefValue value) {
+void AutoPrefsInjector::SavePrefData(std::string fieldId, PrefValue value) {
     _savedPrefs.Set(std::move(fieldId), std::move(value));
-    return SaveData(SavesDataFile);
+    SaveData(SavesDataFile);
 }
 
-bool AutoPrefsInjector::SaveData(const std::string& fileName) {
+void AutoPrefsInjector::SaveData(const std::string& fileName) {
     const std::optional<std::int64_t> freeMegabytes =
         _freeSpaceMegabytes ? _freeSpaceMegabytes() : std::nullopt;
     const std::vector<std::uint8_t> cipher = Utils::CryptographyUtils::Encrypt(
@@ -34,10 +35,11 @@ bool AutoPrefsInjector::SaveData(const std::string& fileName) {
             static_cast<float>(freeKilobytes)) {
             Engine::Log::Warning("[AutoPrefsInjector] Not enough space on the device. Free size: " +
                                  std::to_string(freeKilobytes));
-            return false;
+            return;
         }
     }
-    return Engine::FileSystem::WriteAtomically(_folder / fileName, cipher);
+    if (!Engine::FileSystem::WriteAtomically(_folder / fileName, cipher))
+        throw std::runtime_error("[AutoPrefsInjector] Cannot write " + fileName);
 }
 
 std::optional<Detail::SavedPrefs> AutoPrefsInjector::LoadData(const std::string& fileName) const {

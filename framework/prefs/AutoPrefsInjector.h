@@ -39,15 +39,16 @@ public:
     // The stored value, or null when the key is absent. Valid until the next change.
     const PrefValue* GetSavedData(std::string_view fieldId) const { return _savedPrefs.Find(fieldId); }
 
-    // Inserts or replaces the value (its kind too), then writes the store. Returns whether the file
-    // was written; the value stays set in memory either way.
-    bool SavePrefData(std::string fieldId, PrefValue value);
+    // Inserts or replaces the value (its kind too), then writes the store (SaveData); the value
+    // stays set in memory also when the write fails.
+    void SavePrefData(std::string fieldId, PrefValue value);
 
     // Writes the whole store to `fileName` in the folder, unless less than ReservedMemorySize plus
     // the file's size would stay free: then it logs the warning "[AutoPrefsInjector] Not enough
-    // space on the device. Free size: <KB>" and writes nothing. The file is replaced atomically;
-    // a failed write (logged by the file system) leaves the previous file as it was.
-    bool SaveData(const std::string& fileName);
+    // space on the device. Free size: <KB>" and writes nothing. The file is replaced atomically: a
+    // failed write (logged by the file system) leaves the previous file as it was and throws
+    // std::runtime_error to the caller.
+    void SaveData(const std::string& fileName);
     // The store in `fileName`; nullopt when there is no file (silently) or it cannot be read,
     // decrypted or decoded (logged as above).
     std::optional<Detail::SavedPrefs> LoadData(const std::string& fileName) const;

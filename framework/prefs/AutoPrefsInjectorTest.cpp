@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ TEST_F(AutoPrefsInjectorTest, ValuesSurviveARestart) {
     auto store = Start();
     EXPECT_EQ(store->GetSavedData("level"), nullptr);
     EXPECT_FALSE(std::filesystem::exists(File()));
-    EXPECT_TRUE(store->SavePrefData("level", 5));
+    store->SavePrefData("level", 5);
     EXPECT_TRUE(std::filesystem::exists(File()));
     store->SavePrefData("music", true);
     store->SavePrefData("volume", 0.25f);
@@ -97,16 +98,16 @@ TEST_F(AutoPrefsInjectorTest, AWriteNeedsTheReserveFree) {
     auto store = Start();
     // The file takes a little over 1 KB: 30 MB free is 1 KB short of the reserve plus the file.
     _freeMegabytes = 31;
-    EXPECT_TRUE(store->SavePrefData("level", 1));
+    store->SavePrefData("level", 1);
     _freeMegabytes = 30;
-    EXPECT_FALSE(store->SavePrefData("level", 2));
+    store->SavePrefData("level", 2);  // not a failure
     EXPECT_EQ(_log.Count(Engine::LogLevel::Warning,
                          "[AutoPrefsInjector] Not enough space on the device. Free size: 30720"),
               1);
     EXPECT_EQ(*store->GetSavedData("level"), PrefValue(2)) << "memory keeps the change";
     EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(1));
     _freeMegabytes = std::nullopt;  // unknown: not held back
-    EXPECT_TRUE(store->SavePrefData("music", true));
+    store->SavePrefData("music", true);
     EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(2));
 }
 
@@ -114,7 +115,8 @@ TEST_F(AutoPrefsInjectorTest, AnInterruptedWriteLeavesThePreviousFileReadable) {
     auto store = Start();
     store->SavePrefData("level", 5);
     Engine::FileSystem::SetWriteFaultForTesting([](const std::filesystem::path&) { return false; });
-    EXPECT_FALSE(store->SavePrefData("level", 6));
+    EXPECT_THROW(store->SavePrefData("level", 6), std::runtime_error) << "the caller hears of it";
+    EXPECT_EQ(*store->GetSavedData("level"), PrefValue(6)) << "memory keeps the change";
     Engine::FileSystem::SetWriteFaultForTesting({});
     _log.Clear();
     EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(5));

@@ -44,8 +44,8 @@ void AutoPrefsProxy::OnApplicationPause(bool paused) {
     if (paused && _autoPrefs) _autoPrefs->SaveData(AutoPrefsInjector::SavesDataFile);
 }
 
-bool AutoPrefsProxy::SavePrefData(std::string prefName, PrefValue value) {
-    return _autoPrefs && _autoPrefs->SavePrefData(std::move(prefName), std::move(value));
+void AutoPrefsProxy::SavePrefData(std::string prefName, PrefValue value) {
+    if (_autoPrefs) _autoPrefs->SavePrefData(std::move(prefName), std::move(value));
 }
 
 }  // namespace Quen::SimpleIoC::AutoPrefs

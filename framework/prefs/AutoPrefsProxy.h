@@ -53,9 +53,9 @@ public:
         }
     }
 
-    // Stores the value (replacing an earlier one and its kind) and writes the store. Returns
-    // whether the file was written.
-    bool SavePrefData(std::string prefName, PrefValue value);
+    // Stores the value (replacing an earlier one and its kind) and writes the store; a failed
+    // write throws std::runtime_error (the value stays set).
+    void SavePrefData(std::string prefName, PrefValue value);
 
 private:
     std::unique_ptr<AutoPrefsInjector> _autoPrefs;

@@ -43,7 +43,7 @@ TEST_F(AutoPrefsProxyTest, ValuesOfEveryKindSurviveARestart) {
         EXPECT_EQ(prefs.GetPrefData<int>("level"), 0);
         EXPECT_EQ(prefs.GetPrefData<float>("volume"), 0.f);
         EXPECT_EQ(prefs.GetPrefData<std::string>("name"), "");
-        EXPECT_TRUE(prefs.SavePrefData("level", 5));
+        prefs.SavePrefData("level", 5);
         prefs.SavePrefData("music", true);
         prefs.SavePrefData("volume", 0.75f);
         prefs.SavePrefData("name", std::string("Rex"));

@@ -41,7 +41,8 @@ void Recorder::Reflect(Engine::TypeBuilder<Recorder>& t) {
         .Method("Note", &Recorder::NoteValue<Engine::Rect>)
         .Method("Note", &Recorder::NoteValue<Engine::Bounds>)
         .Method("Note", &Recorder::NoteValue<Engine::Physics2D::Collision2D>)
-        .Method("Note", &Recorder::NoteValue<Engine::Object*>);
+        .Method("Note", &Recorder::NoteValue<Engine::Object*>)
+        .Method("Note", &Recorder::NoteValues);
 }
 
 std::vector<std::string>& Recorder::Notes() {
@@ -56,6 +57,11 @@ void Recorder::Note() {
 template <class T>
 void Recorder::NoteValue(T value) {
     Notes().push_back(_label.empty() ? Text(value) : _label + " " + Text(value));
+}
+
+void Recorder::NoteValues(Engine::Object* object, Engine::Vector2 vector) {
+    const std::string values = Text(object) + " " + Text(vector);
+    Notes().push_back(_label.empty() ? values : _label + " " + values);
 }
 
 void RegisterTestingTypes(Engine::TypeRegistry& registry) {

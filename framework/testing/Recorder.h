@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 
 namespace Engine {
+struct Vector2;
 class GameObject;
 template <class T>
 class TypeBuilder;
@@ -29,6 +30,9 @@ public:
     // object's name) or Object* (the name of the object, or of a component's object).
     template <class T>
     void NoteValue(T value);
+    // Both values, "_label first second" (the values alone when the label is empty): an object
+    // and a Vector2.
+    void NoteValues(Engine::Object* object, Engine::Vector2 vector);
 
 private:
     std::string _label;

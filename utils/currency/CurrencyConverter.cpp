@@ -89,10 +89,7 @@ void LoadLocal(CurrencyConverter::State& state) {
 }
 
 Engine::Async::Task<> LoadRemoteAsync(std::shared_ptr<CurrencyConverter::State> state) {
-    if (state->urlForCurrency.empty()) {
-        Engine::Log::Warning("[CurrencyConverter] Url is empty");
-        co_return;
-    }
+    if (state->urlForCurrency.empty()) Engine::Log::Warning("[CurrencyConverter] Url is empty");
     const std::unique_ptr<Engine::Net::WebRequest> request =
         Engine::Net::WebRequest::Get(state->urlForCurrency);
     try {

@@ -29,6 +29,10 @@ public:
     using typename IReadOnlyAsyncEvent<Args...>::AwaitFunc;
 
     AsyncEvent() = default;
+    // A starting value, as events of one or two arguments take: it is never delivered.
+    explicit AsyncEvent(const Args&...)
+        requires(sizeof...(Args) > 0)
+    {}
     ~AsyncEvent() override { Dispose(); }
     AsyncEvent(const AsyncEvent&) = delete;
     AsyncEvent& operator=(const AsyncEvent&) = delete;

@@ -15,7 +15,8 @@ namespace {
 
 // The event's parameter in the form `method` takes, or null when it takes none of the three kinds.
 const void* ArgumentFor(const MethodInfo& method, const AnimationEvent& event, bool& callable) {
-    callable = true;
+    callable = method.secondArgType == typeid(void);  // an animation event has one parameter
+    if (!callable) return nullptr;
     if (method.argType == typeid(void)) return nullptr;
     if (method.argType == typeid(int)) return &event.intParameter;
     if (method.argType == typeid(float)) return &event.floatParameter;
@@ -93,7 +94,7 @@ int SendAnimationEvent(GameObject& target, const AnimationEvent& event) {
             bool callable = false;
             const void* argument = ArgumentFor(*method, event, callable);
             if (!callable) continue;
-            method->invoke(*component, argument);
+            method->invoke(*component, argument, nullptr);
             ++called;
             break;
         }
