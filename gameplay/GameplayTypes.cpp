@@ -3,6 +3,7 @@
 #include "gameplay/drag/DragTypes.h"
 #include "gameplay/hints/HintTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
+#include "gameplay/puzzle/PuzzleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
 #include "gameplay/spawner/SpawnerTypes.h"
 #include "gameplay/tap/TapTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::RenderingModule::RegisterRenderingTypes(registry);
     CoreFramework::TransformModule::RegisterTransformTypes(registry);
     CoreFramework::SpawnerModule::RegisterSpawnerTypes(registry);
+    TaskBasedGameplayFramework::PuzzleGameplay::RegisterPuzzleTypes(registry);
     HintFramework::CoreModule::RegisterHintTypes(registry);
 }
 

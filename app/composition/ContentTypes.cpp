@@ -14,6 +14,7 @@
 #include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "paint/PaintTypes.h"
+#include "services/ServicesTypes.h"
 #include "utils/UtilsTypes.h"
 
 namespace Curova {
@@ -34,6 +35,7 @@ void RegisterContentTypes(Engine::TypeRegistry& registry) {
     Gameplay::RegisterGameplayTypes(registry);
     RegisterGameTypes(registry);
     Tintora::RegisterPaintTypes(registry);
+    Services::RegisterServicesTypes(registry);
 }
 
 }  // namespace Curova

@@ -7,6 +7,7 @@
 #include "engine/delegates/Delegate.h"
 #include "framework/signals/ASignal.h"
 #include "framework/signals/Bus.h"
+#include "framework/signals/SignalTypes.h"
 
 namespace {
 
@@ -71,4 +72,9 @@ BENCHMARK(BM_BusAddRemove);
 
 }  // namespace
 
-int main(int argc, char** argv) { return Bench::RunPaired(argc, argv, {{"BM_BusDispatch", "BM_DelegatePeerDispatch"}, {"BM_BusAddRemove", "BM_DelegatePeerAddRemove"}}); }
+int main(int argc, char** argv) {
+    // Named as the program's channels are (an unnamed class is reported when first used).
+    RegisterChannel<BenchChannel>(Engine::TypeRegistry::Instance(), "Bench.BenchChannel");
+    RegisterSignal<BenchChannel::Score>(Engine::TypeRegistry::Instance(), "Bench.BenchChannel+Score");
+    return Bench::RunPaired(argc, argv, {{"BM_BusDispatch", "BM_DelegatePeerDispatch"}, {"BM_BusAddRemove", "BM_DelegatePeerAddRemove"}});
+}

@@ -118,6 +118,17 @@ TEST_F(WebRequestTest, SendsMethodsHeadersAndBodiesAndSeesEveryResponseHeader) {
     EXPECT_EQ(journal[2].body, "");
 }
 
+TEST_F(WebRequestTest, TheJournalKeepsTheTargetAsSent) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    auto request = WebRequest::Get(server->Url("/devices/Pixel%207%2F..?page=2"));
+    request->Send();
+    RunUntilDone({request.get()});
+    const auto journal = server->journal();
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].path, "/devices/Pixel 7/..");
+    EXPECT_EQ(journal[0].target, "/devices/Pixel%207%2F..?page=2");
+}
+
 TEST_F(WebRequestTest, RefusesHeadersThatWouldSplitTheRequest) {
     auto request = WebRequest::Get("http://127.0.0.1/");
     Testing::LogCapture log;

@@ -148,6 +148,24 @@ TEST(Application, FrameRateAndQuitDriveTheFrameLoop) {
     EXPECT_FALSE(Application::isEditor());
 }
 
+TEST(RuntimePlatform, NamesAndTheNumbersRecordsCarry) {
+    struct Case {
+        RuntimePlatform platform;
+        int number;
+        const char* name;
+    } cases[] = {{RuntimePlatform::LinuxPlayer, 0, "LinuxPlayer"},
+                 {RuntimePlatform::WindowsPlayer, 1, "WindowsPlayer"},
+                 {RuntimePlatform::OSXPlayer, 2, "OSXPlayer"},
+                 {RuntimePlatform::Android, 11, "Android"},
+                 {RuntimePlatform::IPhonePlayer, 12, "IPhonePlayer"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(static_cast<int>(c.platform), c.number);
+        EXPECT_EQ(ToString(c.platform), c.name);
+    }
+    EXPECT_EQ(ToString(static_cast<RuntimePlatform>(5)), "");
+}
+
 TEST(SystemInfo, DescribesTheMachine) {
     EXPECT_FALSE(SystemInfo::deviceModel().empty());
     EXPECT_EQ(SystemInfo::deviceType(), DeviceType::Desktop);

@@ -46,7 +46,7 @@ T* FromPem(const std::string& pem) {
 }
 
 void Handle(LoopbackServer::State& state, const httplib::Request& request, httplib::Response& response) {
-    JournalEntry entry{request.method, request.path, {}, request.body, false};
+    JournalEntry entry{request.method, request.path, request.target, {}, request.body, false};
     if (request.ssl != nullptr) {
         X509* peer = SSL_get1_peer_certificate(request.ssl);
         entry.clientCertificatePresented = peer != nullptr;

@@ -25,7 +25,8 @@ struct ScriptedAnswer {
 // One request as the server saw it.
 struct JournalEntry {
     std::string method;
-    std::string path;  // without the query
+    std::string path;    // without the query, percent-decoded
+    std::string target;  // the request target as sent: undecoded, with the query
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     bool clientCertificatePresented = false;

@@ -5,6 +5,7 @@
 #include "engine/data/EngineDataTypes.h"
 #include "engine/data/ObjectLoader.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/net/WebRequestEngine.h"
 
 namespace Engine::Testing {
 
@@ -20,6 +21,16 @@ TestWorld::~TestWorld() = default;
 void TestWorld::StepSeconds(float seconds, float deltaTime) {
     const double end = _world.loop().time().unscaledTime + seconds - 1e-6;
     while (_world.loop().time().unscaledTime < end) Step(deltaTime);
+}
+
+bool TestWorld::StepWhile(const std::function<bool()>& pending, std::chrono::milliseconds wallLimit) {
+    const auto deadline = std::chrono::steady_clock::now() + wallLimit;
+    while (pending()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Step();
+        Net::WebRequestEngine::Current().WaitForActivity(20);
+    }
+    return true;
 }
 
 std::vector<GameObject*> TestWorld::LoadObjects(const std::string& json, const std::string& source) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ public:
     void StepFrames(int count, float deltaTime = kFrame) { _world.loop().StepFrames(count, deltaTime); }
     // Steps whole frames of `deltaTime` until at least `seconds` of unscaled time have passed.
     void StepSeconds(float seconds, float deltaTime = kFrame);
+    // Steps frames while `pending()` holds, waiting up to 20 ms on the sockets of the web requests
+    // between two frames; gives up after `wallLimit` of real time. True when `pending` ended.
+    bool StepWhile(const std::function<bool()>& pending,
+                   std::chrono::milliseconds wallLimit = std::chrono::seconds(10));
 
     // Loads objects from a document in the content format ({"objects": [...]}) into the active
     // scene. Throws ContentError for bad content.

@@ -13,6 +13,7 @@
 #include "gameplay/transform/CameraSizeScaler.h"
 #include "gameplay/transform/CameraSizeSetter.h"
 #include "gameplay/transform/ScaleSetter.h"
+#include "gameplay/transform/SimpleJump.h"
 #include "gameplay/transform/TransformTypes.h"
 
 namespace CoreFramework::TransformModule::Scaling {
@@ -109,6 +110,25 @@ TEST_F(ScalersTest, AScaleSetterScalesTheObjectOrTransformItIsGiven) {
     setter->SetScale(&_spray->transform());
     EXPECT_EQ(Scale(), Vector3(3, 4, 5));
     setter->SetScale(static_cast<Engine::GameObject*>(nullptr));  // none: nothing
+}
+
+// The jump's start event carries two calls of SetScale: one with an object, one with a transform.
+TEST_F(ScalersTest, AnEditorEventReachesTheScaleSetterOverloadOfItsConstant) {
+    _content.Write("hop.asset.json",
+                   R"({"$type": "CoreFramework.TransformModule.PositionDisplacement.Datas.JumpData"})");
+    const std::string setter = "#tailor/CoreFramework.TransformModule.Scaling.ScaleSetter";
+    const auto roots = Load(R"({"objects": [
+        {"id": "hat", "name": "Hat"}, {"id": "boot", "name": "Boot"},
+        {"id": "tailor", "name": "Tailor", "components": [
+          {"type": "CoreFramework.TransformModule.Scaling.ScaleSetter", "_scale": [2, 2, 1]},
+          {"type": "TransformModule.PositionDisplacement.SimpleJump", "_jumpData": "hop.asset.json", "_jumpBegan": [
+            {"target": ")" + setter +
+                            R"(", "method": "SetScale", "arg": "#hat"},
+            {"target": ")" + setter +
+                            R"(", "method": "SetScale", "arg": "#boot/Engine.Transform"}]}]}]})");
+    roots[2]->GetComponent<::TransformModule::PositionDisplacement::SimpleJump>()->Jump();
+    EXPECT_EQ(roots[0]->transform().localScale(), Vector3(2, 2, 1)) << "SetScale(GameObject)";
+    EXPECT_EQ(roots[1]->transform().localScale(), Vector3(2, 2, 1)) << "SetScale(Transform)";
 }
 
 }  // namespace

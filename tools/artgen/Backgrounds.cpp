@@ -1,4 +1,5 @@
-// The menu's sky and parallax layers and the clinic's examination room.
+// The menu's sky and parallax layers, the clinic's examination room and the paint activity's art room.
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -148,6 +149,45 @@ void DrawClinicRoom(Canvas& canvas) {
     FillOutlined(cr, LinearGradient(0, 823, 0, 967, Hex(0xFFD1DC), Hex(0xF7AFC2)), Hex(0xE58AA3), 5);
     PathEllipse(cr, w / 2, 895, 360, 52);
     Stroke(cr, Hex(0xFFFFFF, 0.7), 5);
+}
+
+// A wooden desk seen from above, with a few old paint spots near its edges. The page the child
+// paints lies on it (the Paint scene's picture: 758 pixels square, centred at (880, 674)), over a
+// soft shadow drawn here.
+void DrawArtRoom(Canvas& canvas) {
+    cairo_t* cr = canvas.context();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    const Rgba wood = Hex(0xE3B27A);
+    PaintVerticalGradient(cr, w, h, Lighter(wood, 0.15), wood);
+    // Planks with a few knots and a light grain.
+    for (int i = 1; i < 7; ++i) {
+        cairo_move_to(cr, 0, i * h / 7);
+        cairo_line_to(cr, w, i * h / 7);
+    }
+    Stroke(cr, Darker(wood, 0.18), 4);
+    for (int i = 0; i < 28; ++i) {
+        const double y = std::fmod(20 + i * 0.5698402910 * h, h);
+        const double x = std::fmod(i * 0.7548776662 * w, w);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 120, y - 6, x + 260, y + 6, x + 380, y);
+        Stroke(cr, Darker(wood, 0.08), 2);
+    }
+    for (const auto& knot : {std::array<double, 2>{300, 240}, {1640, 520}, {1420, 930}, {150, 820}}) {
+        PathEllipse(cr, knot[0], knot[1], 26, 11);
+        Stroke(cr, Darker(wood, 0.2), 3);
+    }
+    // Old paint spots along the edges.
+    const Rgba spots[] = {Hex(0xFF8FB1), Hex(0xFFD23F), Hex(0x8FD3F4), Hex(0xB69CFF), Hex(0x8EDB7E)};
+    const double places[][3] = {{90, 110, 40}, {1830, 160, 34}, {1790, 980, 44}, {120, 1000, 30}, {1500, 60, 24}, {400, 1040, 22}};
+    for (int i = 0; i < 6; ++i) {
+        PathCircle(cr, places[i][0], places[i][1], places[i][2]);
+        PathCircle(cr, places[i][0] + places[i][2] * 1.1, places[i][1] + places[i][2] * 0.6, places[i][2] * 0.35);
+        Fill(cr, WithAlpha(spots[i % 5], 0.55));
+    }
+    // The page's shadow.
+    PathRoundedRect(cr, 880 - 379 + 12, 674 - 379 + 16, 758, 758, 10);
+    Fill(cr, Hex(0x2A1B3D, 0.22));
 }
 
 }  // namespace Artgen

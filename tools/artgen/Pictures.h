@@ -11,6 +11,7 @@ void DrawMenuSky(Canvas& canvas);
 void DrawMenuFarLayer(Canvas& canvas);
 void DrawMenuNearLayer(Canvas& canvas);
 void DrawClinicRoom(Canvas& canvas);
+void DrawArtRoom(Canvas& canvas);
 
 // User interface.
 void DrawBackButton(Canvas& canvas);
@@ -62,6 +63,8 @@ void DrawTutorialFinger(Canvas& canvas);
 // Activities.
 void DrawColouringPage(Canvas& canvas);
 void DrawPuzzlePicture(Canvas& canvas);
+// The paint activity in the menu: an easel with a bright painting and a palette at its foot.
+void DrawEasel(Canvas& canvas);
 
 // Painting: white brushes the paint surface recolours, patterns for its wipe brushes, and the dot
 // of its particles.
@@ -73,5 +76,13 @@ void DrawHeartBrush(Canvas& canvas);
 void DrawRailPattern(Canvas& canvas);
 void DrawSandPattern(Canvas& canvas);
 void DrawRainbowPattern(Canvas& canvas);
+
+// The paint activity's buttons: a round button per brush kind showing what it paints, the crayon of
+// the colour buttons (in greys, for the scene to tint), and the clear and restore buttons.
+enum class BrushIcon { Pencil, Brush, Spray, Scatter, ScatterPro, Rail, Sand, Pattern, Paster, Rainbow };
+void DrawBrushButton(Canvas& canvas, BrushIcon icon);
+void DrawCrayon(Canvas& canvas);
+void DrawClearButton(Canvas& canvas);
+void DrawRestoreButton(Canvas& canvas);
 
 }  // namespace Artgen

@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
-#include "utils/net/Detail/LoopbackTest.h"
+#include "engine/testing/LoopbackTest.h"
 
 namespace Utils::InternetConnection {
 namespace {
@@ -18,7 +18,7 @@ using Engine::Net::NetworkReachability;
 using Engine::Net::Reachability;
 using Engine::Testing::ScriptedAnswer;
 
-class InternetCheckerTest : public Testing::LoopbackTest {
+class InternetCheckerTest : public Engine::Testing::LoopbackTest {
 protected:
     InternetCheckerTest() { Answer(500); }
     void Answer(int status) { _server->Answer("/probe", ScriptedAnswer{status, {}, ""}); }

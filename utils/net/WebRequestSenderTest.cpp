@@ -8,7 +8,7 @@
 
 #include "engine/net/WebRequestException.h"
 #include "utils/extensions/DateTimeExtension.h"
-#include "utils/net/Detail/LoopbackTest.h"
+#include "engine/testing/LoopbackTest.h"
 #include "utils/net/RequestData.h"
 #include "utils/net/ResponseData.h"
 
@@ -30,7 +30,7 @@ struct LowerCase {
     int x = 0;
 };
 
-class WebRequestSenderTest : public Testing::LoopbackTest {
+class WebRequestSenderTest : public Engine::Testing::LoopbackTest {
 protected:
     template <class T>
     T Get(const std::string& path) {

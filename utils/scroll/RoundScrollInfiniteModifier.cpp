@@ -17,6 +17,7 @@ float RoundScrollInfiniteModifier::Coordinate(const Engine::Transform& item) con
 }
 
 void RoundScrollInfiniteModifier::WriteCoordinate(Engine::Transform& item, float coordinate) const {
+    if (coordinate == Coordinate(item)) return;
     const Engine::Vector3 angles = item.eulerAngles();
     item.SetEulerAngles({angles.x, angles.y, coordinate});
 }

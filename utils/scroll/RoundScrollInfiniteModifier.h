@@ -19,7 +19,8 @@ protected:
         return GetTargetByRotation(coordinate, min, max);
     }
     float Coordinate(const Engine::Transform& item) const override;
-    // Sets the item's world angle about the view axis; its other angles stay.
+    // Sets the item's world angle about the view axis (nothing when it is there already); its
+    // other angles stay.
     void WriteCoordinate(Engine::Transform& item, float coordinate) const override;
 };
 

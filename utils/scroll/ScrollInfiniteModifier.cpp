@@ -27,11 +27,8 @@ float ScrollInfiniteModifier::GetTargetByPosition(float position, float& min, fl
 }
 
 void ScrollInfiniteModifier::WrapItems(Side firstSide) {
-    struct Item {
-        Engine::Transform* transform;
-        float coordinate;
-    };
-    std::vector<Item> items;
+    std::vector<Item>& items = _items;
+    items.clear();
     for (const auto& item : _childObjects) {
         if (Engine::Transform* transform = item.Get()) items.push_back({transform, Coordinate(*transform)});
     }
@@ -47,7 +44,8 @@ void ScrollInfiniteModifier::WrapItems(Side firstSide) {
         std::any_of(items.begin(), items.end(), [&](const Item& i) { return beyond(firstSide, i.coordinate); });
     const Side side = firstHasItems ? firstSide : (firstSide == Side::High ? Side::Low : Side::High);
     // The farthest first: each one goes past the one before it.
-    std::vector<Item*> moving;
+    std::vector<Item*>& moving = _moving;
+    moving.clear();
     for (Item& item : items) {
         if (beyond(side, item.coordinate)) moving.push_back(&item);
     }
@@ -59,10 +57,11 @@ void ScrollInfiniteModifier::WrapItems(Side firstSide) {
 }
 
 void ScrollInfiniteModifier::WriteCoordinate(Engine::Transform& item, float coordinate) const {
-    Engine::Vector3 position = item.position();
+    const Engine::Vector3 current = item.position();
+    Engine::Vector3 position = current;
     position.z = 0;
     (_scrollType == ScrollType::Horizontal ? position.x : position.y) = coordinate;
-    item.SetPosition(position);
+    if (position.x != current.x || position.y != current.y || position.z != current.z) item.SetPosition(position);
 }
 
 }  // namespace Scroll

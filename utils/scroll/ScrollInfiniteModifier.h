@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "utils/scroll/BaseScrollModifier.h"
 
 namespace Scroll {
@@ -38,11 +40,20 @@ protected:
     virtual float Target(float coordinate, float& min, float& max) const {
         return GetTargetByPosition(coordinate, min, max);
     }
-    // Writes the item's world position with z reset to 0.
+    // Writes the item's world position with z reset to 0 (nothing when it is there already).
     virtual void WriteCoordinate(Engine::Transform& item, float coordinate) const;
 
     float _minBorder = 0;
     float _maxBorder = 0;
+
+private:
+    struct Item {
+        Engine::Transform* transform;
+        float coordinate;
+    };
+    // Scratch of WrapItems, kept so that a pass allocates nothing.
+    std::vector<Item> _items;
+    std::vector<Item*> _moving;
 };
 
 }  // namespace Scroll

@@ -19,7 +19,8 @@ namespace Utils::Reactive {
 // A subscription made during a delivery receives the later ones.
 //
 // Dispose ends every subscription, as does destroying the event; afterwards Invoke delivers
-// nothing and Subscribe adds nothing. Null handlers are never called. Main thread.
+// nothing and Subscribe adds nothing. An empty plain handler of the two-argument event is
+// skipped; any other empty handler fails at each delivery (logged as above). Main thread.
 template <class... Args>
 class AsyncEvent final : public IReadOnlyAsyncEvent<Args...>, public Engine::Async::IDisposable {
     static_assert(sizeof...(Args) <= 2, "AsyncEvent carries at most two arguments");
@@ -63,7 +64,10 @@ private:
     AsyncEventSubscription AddPlain(Action action, Engine::Async::CancellationToken endToken) {
         auto listener = std::make_shared<Listener>();
         listener->deliver = [action = std::move(action)](Args&... args) {
-            if (action) action(args...);
+            if constexpr (sizeof...(Args) == 2) {
+                if (!action) return;
+            }
+            action(args...);  // an empty one throws std::bad_function_call, a handler failure
         };
         return _listeners->Add(std::move(listener), std::move(endToken));
     }
@@ -75,7 +79,7 @@ private:
         Engine::Async::CancellationToken handlerToken = endToken;
         if (ownToken) handlerToken = listener->ownToken.emplace().token();
         listener->deliver = [func = std::move(func), handlerToken](Args&... args) {
-            if (func) func(args..., handlerToken).Forget();
+            func(args..., handlerToken).Forget();
         };
         return _listeners->Add(std::move(listener), std::move(endToken));
     }

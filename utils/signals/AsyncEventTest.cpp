@@ -65,6 +65,18 @@ TEST_F(AsyncEventTest, AFailingHandlerIsLoggedAndStaysSubscribed) {
     EXPECT_EQ(_log.Count(Engine::LogLevel::Error, "handler broke"), 2) << _log.Dump();
 }
 
+TEST_F(AsyncEventTest, AnEmptyHandlerIsSkippedOnlyByTheTwoArgumentEvent) {
+    AsyncEvent<int> one;
+    AsyncEvent<int, std::string> two;
+    one.Subscribe(AsyncEvent<int>::Action());
+    one.Subscribe([&](int) { _calls.push_back("after the empty one"); });
+    two.Subscribe(AsyncEvent<int, std::string>::Action());
+    one.Invoke(1);
+    two.Invoke(1, "x");
+    EXPECT_EQ(_calls, (std::vector<std::string>{"after the empty one"}));
+    EXPECT_EQ(_log.failureCount(), 1) << "the one-argument event's empty handler failed: " << _log.Dump();
+}
+
 TEST_F(AsyncEventTest, SubscriptionsEndByDisposeByTokenAndWithTheEvent) {
     AsyncEvent<int> event;
     CancellationTokenSource source;

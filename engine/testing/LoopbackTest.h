@@ -1,12 +1,9 @@
 #pragma once
 
-// Shared by the network tests (header only, not part of the library).
-
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/async/Task.h"
 #include "engine/core/Time.h"
@@ -14,22 +11,23 @@
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
 
-namespace Utils::Testing {
+namespace Engine::Testing {
 
-// A test world and a loopback HTTP server; frames are stepped while the sockets work.
+// A fixture of network tests: a test world and a loopback server (plain HTTP unless another is
+// given); frames are stepped while the sockets work.
 class LoopbackTest : public ::testing::Test {
 protected:
-    LoopbackTest() : _server(Engine::Testing::LoopbackServer::StartHttp()) {}
+    explicit LoopbackTest(std::unique_ptr<LoopbackServer> server = LoopbackServer::StartHttp())
+        : _server(std::move(server)) {}
 
     // Steps frames until `task` completes (bounded in wall time).
     template <class T>
     void RunUntilDone(const Engine::Async::Task<T>& task) {
-        RunWhile([&] { return !task.IsCompleted(); });
-        ASSERT_TRUE(task.IsCompleted()) << "the task did not end in time";
+        ASSERT_TRUE(_world.StepWhile([&] { return !task.IsCompleted(); })) << "the task did not end in time";
     }
     // Steps frames until the server has seen `count` requests (bounded in wall time).
     void RunUntilRequests(std::size_t count) {
-        RunWhile([&] { return _server->journal().size() < count; });
+        _world.StepWhile([&] { return _server->journal().size() < count; });
         ASSERT_EQ(_server->journal().size(), count);
     }
     // Steps frames of a quarter second until `seconds` of game time have passed.
@@ -41,17 +39,8 @@ protected:
         }
     }
 
-    Engine::Testing::TestWorld _world;
-    std::unique_ptr<Engine::Testing::LoopbackServer> _server;
-
-private:
-    void RunWhile(const std::function<bool()>& pending) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (pending() && std::chrono::steady_clock::now() < deadline) {
-            _world.Step();
-            Engine::Net::WebRequestEngine::Current().WaitForActivity(20);
-        }
-    }
+    TestWorld _world;
+    std::unique_ptr<LoopbackServer> _server;
 };
 
-}  // namespace Utils::Testing
+}  // namespace Engine::Testing

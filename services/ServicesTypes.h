@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Services {
+
+// Registers every class of the services that content names: the backend's service address.
+void RegisterServicesTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Services
