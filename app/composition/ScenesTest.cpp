@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(ScenesTest, EverySceneLoadsWithItsShellAndChildSizedTouchTargets) {
-    ASSERT_EQ(_settings.activityScenes.size(), 8u);
+    ASSERT_EQ(_settings.activityScenes.size(), 9u);
     for (const std::string& scene : AllScenes()) {
         SCOPED_TRACE(scene);
         Engine::Testing::LogCapture log;

@@ -63,6 +63,11 @@ void DrawTutorialFinger(Canvas& canvas);
 // Activities.
 void DrawColouringPage(Canvas& canvas);
 void DrawPuzzlePicture(Canvas& canvas);
+// The puzzle activity: the table with the board and the tray of pieces, a cell of the picture cut
+// in 3 x 2 parts, and the framed picture with a part lifted above its place, for the menu.
+void DrawPuzzleTable(Canvas& canvas);
+void DrawPuzzleCell(Canvas& canvas);
+void DrawPuzzleIcon(Canvas& canvas);
 // The paint activity in the menu: an easel with a bright painting and a palette at its foot.
 void DrawEasel(Canvas& canvas);
 
