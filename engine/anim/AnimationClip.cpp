@@ -47,7 +47,8 @@ std::vector<SpriteKeyframe> ReadSpriteKeys(const Json& value, ReadContext& conte
             Engine::Detail::ReportKind(context, "[time, sprite path]", key);
             continue;
         }
-        SpriteKeyframe read{key[0].get<float>(), nullptr};
+        SpriteKeyframe read{0.f, nullptr};
+        FieldTraits<float>::Read(key[0], read.time, context);
         if (!keys.empty() && read.time <= keys.back().time) context.Problem("key times must increase");
         FieldTraits<Ref<Engine::Sprite>>::Read(key[1], read.sprite, context);
         keys.push_back(std::move(read));

@@ -104,6 +104,9 @@ TEST(AudioClip, DamagedFilesAreRefusedWithAReason) {
         {"ogg without rate", noFrequency, "empty"},
         {"ogg header cut", cut, "not Vorbis"},
         {"odd last chunk", oddLastChunk, "no data"},
+        {"a rate the mixer would blow up", Silence(0.1, 1, 999), "a sample rate of 999 Hz is outside 1000..192000"},
+        {"a rate beyond any device", VorbisFile(1, 384000, 8000), "a sample rate of 384000 Hz is outside"},
+        {"an ogg claiming an hour", VorbisFile(2, 44100, 44100ull * 3600), "a clip of 3600 s is longer than 600 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
-#include "engine/core/FileSystem.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/ContentFile.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/data/SerializationContext.h"
 
@@ -53,11 +53,11 @@ AudioMixer::AudioMixer(std::string topGroupName)
     : _master(std::make_unique<AudioMixerGroup>(*this, nullptr, std::move(topGroupName))) {}
 
 std::unique_ptr<AudioMixer> AudioMixer::Load(const std::string& path, const std::filesystem::path& file) {
-    const auto text = FileSystem::ReadText(file);
-    if (!text) throw ContentError({path + ": cannot read the file"});
-    const Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) throw ContentError({path + ": not a JSON object"});
-    return Read(document, path);
+    std::string error;
+    const std::optional<Json> document = ContentFile::ReadJson(path, file, error);
+    if (!document) throw ContentError({error});
+    if (!document->is_object()) throw ContentError({path + ": not a JSON object"});
+    return Read(*document, path);
 }
 
 std::unique_ptr<AudioMixer> AudioMixer::Read(const Json& document, const std::string& path) {

@@ -4,11 +4,14 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -50,6 +53,59 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
             std::to_string(counter.fetch_add(1)));
 }
 
+// The target's name in a temporary file's name ".NAME.tmpPID-N"; empty for other names.
+std::string_view TargetOfTemporary(std::string_view fileName) {
+    const auto marker = fileName.rfind(".tmp");
+    if (fileName.empty() || fileName.front() != '.' || marker == std::string_view::npos || marker < 2) return {};
+    const std::string_view suffix = fileName.substr(marker + 4);
+    const auto dash = suffix.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    if (dash == std::string_view::npos || !isNumber(suffix.substr(0, dash)) || !isNumber(suffix.substr(dash + 1))) return {};
+    return fileName.substr(1, marker - 1);
+}
+
+// Names of the temporary files of this process's writes in flight. The names hold the process id
+// and a counter, so they are unique whatever folder they are in.
+class WritesInFlight {
+public:
+    void Add(const std::string& name) {
+        std::lock_guard lock(_mutex);
+        _names.insert(name);
+    }
+    void Remove(const std::string& name) {
+        std::lock_guard lock(_mutex);
+        _names.erase(name);
+    }
+    bool Contains(const std::string& name) {
+        std::lock_guard lock(_mutex);
+        return _names.contains(name);
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<std::string> _names;
+};
+
+WritesInFlight& InFlight() {
+    static WritesInFlight writes;
+    return writes;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Makes a rename in `folder` durable. Some file systems cannot flush a folder; the file itself
+// is on disk by then, so that is not a failure of the write.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 template <class Bytes>
 std::optional<Bytes> ReadWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -81,8 +137,11 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::span<co
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     const std::filesystem::path temporary = TemporaryPathFor(path);
+    const std::string temporaryName = temporary.filename().string();
+    InFlight().Add(temporaryName);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
+        InFlight().Remove(temporaryName);
         Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(errno));
         return false;
     }
@@ -100,8 +159,27 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::span<co
         Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(error));
         std::filesystem::remove(temporary, ec);
     }
-    return error == 0;
+    InFlight().Remove(temporaryName);
+    if (error != 0) return false;
+    SyncFolder(FolderOf(path));
+    RemoveStrayTemporaries(FolderOf(path), path.filename().string());
+    return true;
 }
+
+void FileSystem::RemoveStrayTemporaries(const std::filesystem::path& folder, std::string_view targetPrefix) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string_view target = TargetOfTemporary(name);
+        if (target.empty() || !target.starts_with(targetPrefix) || InFlight().Contains(name)) continue;
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || it->is_symlink(ignored)) continue;
+        std::filesystem::remove(it->path(), ignored);
+    }
+}
+
+bool FileSystem::IsTemporaryFileName(std::string_view fileName) { return !TargetOfTemporary(fileName).empty(); }
 
 std::optional<std::int64_t> FileSystem::FreeSpaceMegabytes(const std::filesystem::path& path) {
     struct statvfs info {};

@@ -12,8 +12,11 @@
 namespace Engine {
 
 // Whole-file reading and writing. Writes replace the file atomically: the bytes go to a temporary
-// file beside the target, are flushed to disk, then renamed over it, so a reader sees either the
-// old or the new file, never a half-written one.
+// file beside the target (".NAME.tmpPID-N"), are flushed to disk, then renamed over it, and the
+// folder is flushed too, so a reader sees either the old or the new file, never a half-written
+// one. A process killed during a write leaves its temporary file: the next write of the same
+// target removes it, and a store removes those of its folder when it opens
+// (RemoveStrayTemporaries).
 class FileSystem {
 public:
     // The file's bytes, or nullopt when it does not exist or cannot be read.
@@ -24,6 +27,14 @@ public:
     // failure; the previous file, if any, is then unchanged.
     static bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
+
+    // Removes the temporary files that interrupted writes left in `folder` (not in its
+    // subfolders) for targets whose name starts with `targetPrefix` (every target when empty).
+    // Only names of the writer's own pattern are touched, never those of writes this process
+    // has in flight. Safe from any thread.
+    static void RemoveStrayTemporaries(const std::filesystem::path& folder, std::string_view targetPrefix = {});
+    // Whether `fileName` has the pattern of a temporary file of an atomic write.
+    static bool IsTemporaryFileName(std::string_view fileName);
 
     // Free space of the file system holding `path`, in megabytes; nullopt when unknown.
     static std::optional<std::int64_t> FreeSpaceMegabytes(const std::filesystem::path& path);

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <set>
 
 #include "engine/testing/LogCapture.h"
 
@@ -63,6 +65,73 @@ TEST_F(FileSystemTest, AFailedReplaceLogsItsOwnReason) {
     EXPECT_FALSE(log.Contains(std::strerror(ENOSPC))) << log.Dump();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), {}), 1)
         << "the temporary file is removed";
+}
+
+// What a process killed during writes leaves: temporary files of the writer's own pattern.
+void Touch(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "partial";
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(FileSystemTest, TemporaryFileNamesAreRecognisedByTheirWholePattern) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".prefs.json.tmp123-0", true}, {".a.tmp1-22", true},        {".x.tmp.tmp5-6", true},
+        {"prefs.json.tmp123-0", false}, {".prefs.json.tmp123", false}, {".prefs.json.tmp-1", false},
+        {".prefs.json.tmp1-", false},   {".tmp1-2", false},            {".prefs.json.tmp1-2x", false},
+        {"notes.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileSystem::IsTemporaryFileName(c.name), c.temporary);
+    }
+}
+
+TEST_F(FileSystemTest, StrayTemporariesGoOnlyWhenTheyAreOursInThatFolderAndOfTheNamedTargets) {
+    for (const char* name : {".save_a.tmp41-0", ".save_b.tmp41-1", ".other.tmp41-2", "save_a", "save_a.tmp41-3",
+                             ".save_a.tmp", "readme.txt"}) {
+        Touch(_folder / name);
+    }
+    Touch(_folder / "inner" / ".save_a.tmp41-4");
+    std::filesystem::create_directories(_folder / ".save_c.tmp41-5");  // a folder is not ours
+
+    FileSystem::RemoveStrayTemporaries(_folder, "save_");
+    EXPECT_EQ(NamesIn(_folder), (std::set<std::string>{".other.tmp41-2", "save_a", "save_a.tmp41-3", ".save_a.tmp",
+                                                       "readme.txt", "inner", ".save_c.tmp41-5"}));
+    EXPECT_TRUE(std::filesystem::exists(_folder / "inner" / ".save_a.tmp41-4"));
+
+    FileSystem::RemoveStrayTemporaries(_folder);
+    EXPECT_FALSE(std::filesystem::exists(_folder / ".other.tmp41-2"));
+}
+
+TEST_F(FileSystemTest, AWriteRemovesWhatInterruptedWritesOfItsTargetLeft) {
+    Touch(_folder / ".prefs.json.tmp7-0");
+    Touch(_folder / ".prefs.json.tmp8-3");
+    Touch(_folder / ".cache.bin.tmp7-1");
+    ASSERT_TRUE(FileSystem::WriteAtomically(_folder / "prefs.json", "{}"));
+    EXPECT_EQ(NamesIn(_folder), (std::set<std::string>{"prefs.json", ".cache.bin.tmp7-1"}));
+}
+
+TEST_F(FileSystemTest, ASweepSparesTheTemporaryFileOfAWriteInFlight) {
+    const auto file = _folder / "prefs.json";
+    std::set<std::string> duringWrite;
+    FileSystem::SetWriteFaultForTesting([&](const std::filesystem::path&) {
+        FileSystem::RemoveStrayTemporaries(_folder);  // as another thread's store would, mid-write
+        duringWrite = NamesIn(_folder);
+        return true;
+    });
+    ASSERT_TRUE(FileSystem::WriteAtomically(file, "contents"));
+    ASSERT_EQ(duringWrite.size(), 1u);
+    EXPECT_TRUE(FileSystem::IsTemporaryFileName(*duringWrite.begin()));
+    EXPECT_EQ(FileSystem::ReadText(file), "contents");
 }
 
 TEST_F(FileSystemTest, ReportsFreeSpace) {

@@ -2,15 +2,16 @@
 
 #include <cstdlib>
 
-#include "engine/core/FileSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/ContentFile.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/SerializationContext.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine {
 namespace {
@@ -30,11 +31,10 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 std::unique_ptr<Object> LoadPrefab(const std::string& path, const std::filesystem::path& file) {
-    const auto text = FileSystem::ReadText(file);
-    if (!text) throw ContentError({path + ": cannot read the file"});
-    Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded()) throw ContentError({path + ": not valid JSON"});
-    return std::make_unique<Prefab>(path, std::move(document), false);
+    std::string error;
+    std::optional<Json> document = ContentFile::ReadJson(path, file, error);
+    if (!document) throw ContentError({error});
+    return std::make_unique<Prefab>(path, std::move(*document), false);
 }
 
 }  // namespace
@@ -117,13 +117,10 @@ Object* Assets::Load(const std::string& path, std::type_index expected, std::str
 }
 
 Object* Assets::LoadDataAsset(const std::string& path, const std::filesystem::path& file, std::string& error) {
-    const auto text = FileSystem::ReadText(file);
-    if (!text) {
-        error = path + ": cannot read the file";
-        return nullptr;
-    }
-    const Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    const std::optional<Json> read = ContentFile::ReadJson(path, file, error);
+    if (!read) return nullptr;
+    const Json& document = *read;
+    if (!document.is_object()) {
         error = path + ": not a JSON object";
         return nullptr;
     }
@@ -136,7 +133,7 @@ Object* Assets::LoadDataAsset(const std::string& path, const std::filesystem::pa
     const TypeInfo* info = registry.Find(marker->get<std::string>());
     std::unique_ptr<DataAsset> asset = info != nullptr ? registry.Create<DataAsset>(*info) : nullptr;
     if (asset == nullptr) {
-        error = path + ": \"" + marker->get<std::string>() + "\" is not a registered data asset type";
+        error = path + ": " + JsonExcerpt(*marker) + " is not a registered data asset type";
         return nullptr;
     }
     DataAsset& loaded = *asset;

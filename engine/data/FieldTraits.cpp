@@ -4,32 +4,19 @@
 #include <cctype>
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/json/JsonExcerpt.h"
 #include "engine/math/ColorUtility.h"
 
 namespace Engine {
 
-const char* DescribeJsonKind(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
-    }
-}
+const char* DescribeJsonKind(const Json& value) { return DescribeKind(value); }
 
 namespace Detail {
 
 const TypeRegistry& Registry() { return TypeRegistry::Instance(); }
 
 void ReportKind(ReadContext& context, const char* expected, const Json& value) {
-    std::string shown = value.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    context.Problem(std::string("expected ") + expected + ", found " + DescribeJsonKind(value) + " " + shown);
+    context.Problem(std::string("expected ") + expected + ", found " + DescribeFound(value, context.inSecret()));
 }
 
 bool ReadNumbers(const Json& value, float* out, std::size_t count, const char* expected, ReadContext& context) {
@@ -38,8 +25,12 @@ bool ReadNumbers(const Json& value, float* out, std::size_t count, const char* e
         ReportKind(context, expected, value);
         return false;
     }
-    for (std::size_t i = 0; i < count; ++i) out[i] = value[i].get<float>();
-    return true;
+    const std::size_t before = context.problems().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        FieldScope item(context, "[" + std::to_string(i) + "]");
+        FieldTraits<float>::Read(value[i], out[i], context);
+    }
+    return context.problems().size() == before;
 }
 
 bool ReadEnum(const Json& value, std::type_index type, long long& out, ReadContext& context) {
@@ -55,7 +46,7 @@ bool ReadEnum(const Json& value, std::type_index type, long long& out, ReadConte
                 return true;
             }
         }
-        context.Problem("unknown value \"" + value.get<std::string>() + "\"");
+        context.Problem("unknown value " + QuotedExcerpt(value.get_ref<const std::string&>()));
         return false;
     }
     ReportKind(context, names != nullptr ? "an enum name or number" : "an integer", value);
@@ -94,7 +85,7 @@ void ReadRecordFields(const TypeInfo& info, void* instance, const Json& value, R
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (skipTypeMarker && it.key() == "$type") continue;
         const bool known = std::any_of(fields.begin(), fields.end(), [&](const Bound& b) { return b.field->name == it.key(); });
-        if (!known) context.Problem("unknown field \"" + it.key() + "\" for " + info.name);
+        if (!known) context.Problem("unknown field " + QuotedExcerpt(it.key()) + " for " + info.name);
     }
 }
 
@@ -118,7 +109,7 @@ void* CreatePolymorphic(const Json& value, std::type_index base, ReadContext& co
     }
     const TypeInfo* info = Registry().Find(marker->get<std::string>());
     if (info == nullptr || !info->create || !Registry().IsA(*info, base)) {
-        context.Problem("\"" + marker->get<std::string>() + "\" is not a registered type of the field's kind");
+        context.Problem(JsonExcerpt(*marker) + " is not a registered type of the field's kind");
         return nullptr;
     }
     void* instance = info->create();
@@ -157,7 +148,7 @@ void FieldTraits<Vector3Int>::Read(const Json& value, Vector3Int& out, ReadConte
 void FieldTraits<Color>::Read(const Json& value, Color& out, ReadContext& context) {
     if (value.is_string()) {
         if (!ColorUtility::TryParseHtmlString(value.get<std::string>(), out)) {
-            context.Problem("\"" + value.get<std::string>() + "\" is not a colour");
+            context.Problem(JsonExcerpt(value) + " is not a colour");
         }
         return;
     }
@@ -172,7 +163,7 @@ void FieldTraits<Color32>::Read(const Json& value, Color32& out, ReadContext& co
     if (value.is_string()) {
         Color parsed;
         if (!ColorUtility::TryParseHtmlString(value.get<std::string>(), parsed)) {
-            return context.Problem("\"" + value.get<std::string>() + "\" is not a colour");
+            return context.Problem(JsonExcerpt(value) + " is not a colour");
         }
         out = Color32(parsed);
         return;
@@ -216,7 +207,7 @@ void FieldTraits<LayerMask>::Read(const Json& value, LayerMask& out, ReadContext
     for (const Json& name : value) {
         const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
         if (layer < 0) {
-            context.Problem("unknown layer " + name.dump());
+            context.Problem("unknown layer " + JsonExcerpt(name));
             return;
         }
         bits |= 1u << layer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -85,11 +86,16 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static Json Write(T value, WriteContext&) { return value; }
 };
 
+// Finite numbers within the type's range: content cannot hold what a float cannot.
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const Json& value, T& out, ReadContext& context) {
         if (!value.is_number()) return Detail::ReportKind(context, "a number", value);
-        out = static_cast<T>(value.get<double>());
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+            return Detail::ReportKind(context, "a number in range", value);
+        }
+        out = static_cast<T>(number);
     }
     static Json Write(T value, WriteContext&) { return value; }
 };

@@ -11,7 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldTraits.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine {
 namespace {
@@ -25,7 +27,7 @@ void CheckKeys(const Json& record, const std::array<const char*, N>& allowed, st
                ReadContext& context) {
     for (auto it = record.begin(); it != record.end(); ++it) {
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* key) { return it.key() == key; })) {
-            context.Problem("unknown " + std::string(what) + " key \"" + it.key() + "\"");
+            context.Problem("unknown " + std::string(what) + " key " + QuotedExcerpt(it.key()));
         }
     }
 }
@@ -62,7 +64,7 @@ public:
             _context.ThrowIfProblems();
         }
         for (const Json& record : *objects) {
-            if (GameObject* root = Create(record, _options.parent)) _roots.push_back(root);
+            if (GameObject* root = CreateTree(record, _options.parent)) _roots.push_back(root);
         }
         for (const Pending& pending : _pending) Read(pending);
         if (_context.HasProblems()) {
@@ -75,6 +77,38 @@ public:
     }
 
 private:
+    // Creates the record's object and its descendants in document order, parents first, walking
+    // "children" with a stack of its own so that deep trees need no native frame per level.
+    GameObject* CreateTree(const Json& rootRecord, Transform* rootParent) {
+        struct Next {
+            const Json* record;
+            Transform* parent;
+            std::size_t depth;
+        };
+        std::vector<Next> stack{{&rootRecord, rootParent, 1}};
+        GameObject* root = nullptr;
+        while (!stack.empty()) {
+            const Next next = stack.back();
+            stack.pop_back();
+            GameObject* object = Create(*next.record, next.parent);
+            if (next.record == &rootRecord) root = object;
+            if (object == nullptr) continue;
+            const auto children = next.record->find("children");
+            if (children == next.record->end()) continue;
+            if (!children->is_array()) {
+                _context.Problem("\"children\" must be an array");
+            } else if (next.depth >= JsonLimits::kMaxDepth && !children->empty()) {
+                _context.Problem("\"children\" nest deeper than " + std::to_string(JsonLimits::kMaxDepth) + " levels");
+            } else {
+                for (auto child = children->rbegin(); child != children->rend(); ++child) {
+                    stack.push_back({&*child, &object->transform(), next.depth + 1});
+                }
+            }
+        }
+        return root;
+    }
+
+    // One object and its components, without its children.
     GameObject* Create(const Json& record, Transform* parent) {
         if (!record.is_object()) {
             _context.SetObject("");
@@ -101,13 +135,6 @@ private:
             else for (const Json& component : *components) CreateComponent(component, *object, pending);
         }
         _pending.push_back(std::move(pending));
-        if (const auto children = record.find("children"); children != record.end()) {
-            if (!children->is_array()) {
-                _context.Problem("\"children\" must be an array");
-            } else {
-                for (const Json& child : *children) Create(child, &object->transform());
-            }
-        }
         return object;
     }
 
@@ -121,7 +148,7 @@ private:
         const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
         std::unique_ptr<Component> component = info != nullptr ? TypeRegistry::Instance().Create<Component>(*info) : nullptr;
         if (component == nullptr || dynamic_cast<Transform*>(component.get()) != nullptr) {
-            _context.Problem("unknown component type \"" + typeName + "\"");
+            _context.Problem("unknown component type " + QuotedExcerpt(typeName));
             return;
         }
         Component* added = object.AddComponent(std::move(component));
@@ -181,7 +208,7 @@ private:
         int layer = -1;
         if (value.is_string()) layer = LayerMask::NameToLayer(value.get<std::string>());
         else if (value.is_number_integer()) layer = value.get<int>();
-        if (layer < 0 || layer > 31) return _context.Problem("expected a layer name or a number 0..31, found " + value.dump());
+        if (layer < 0 || layer > 31) return _context.Problem("expected a layer name or a number 0..31, found " + JsonExcerpt(value));
         object.SetLayer(layer);
     }
 
@@ -196,7 +223,9 @@ private:
         if (const auto rotation = value.find("rotation"); rotation != value.end()) {
             FieldScope inner(_context, "rotation");
             if (rotation->is_number()) {
-                transform.SetLocalEulerAngles(Vector3(0, 0, rotation->get<float>()));
+                float angle = 0;
+                FieldTraits<float>::Read(*rotation, angle, _context);
+                transform.SetLocalEulerAngles(Vector3(0, 0, angle));
             } else {
                 Vector3 euler;
                 FieldTraits<Vector3>::Read(*rotation, euler, _context);
@@ -205,7 +234,9 @@ private:
         }
         Vector3 scale = transform.localScale();
         if (const auto uniform = value.find("scale"); uniform != value.end() && uniform->is_number()) {
-            const float s = uniform->get<float>();
+            FieldScope inner(_context, "scale");
+            float s = 1;
+            FieldTraits<float>::Read(*uniform, s, _context);
             transform.SetLocalScale(Vector3(s, s, s));
         } else if (ReadVector(value, "scale", 1.f, scale)) {
             transform.SetLocalScale(scale);

@@ -8,7 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/Instantiate.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/data/Template.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 
@@ -105,6 +107,80 @@ TEST_F(ObjectLoaderTest, LoadedChildrenBecomeActiveWithTheirRoots) {
     EXPECT_FALSE(root.Find("Off")->gameObject().activeInHierarchy());
 }
 
+// Fields that hold secrets, as settings components and assets have them.
+class Vault : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Vault>& t) {
+        t.Field("_passPhrase", &Vault::_passPhrase).Field("_salt", &Vault::_salt).Field("apiKey", &Vault::_apiKey)
+         .Field("_label", &Vault::_label);
+    }
+    std::string _passPhrase, _apiKey, _label;
+    std::vector<std::uint8_t> _salt;
+};
+
+TEST_F(ObjectLoaderTest, ProblemsWithSecretFieldsShowTheKindAndLengthButNeverTheValue) {
+    TypeRegistry::Instance().Register<Vault>("Tests.Vault");
+    struct Case {
+        const char* fields;
+        const char* reported;
+    } cases[] = {
+        {R"("_passPhrase": ["hunter2"])", "field _passPhrase: expected a string, found an array of 1 item"},
+        {R"("_passPhrase": {"hunter2": 1})", "field _passPhrase: expected a string, found an object of 1 member"},
+        {R"("_salt": [1, 2, 999])", "field _salt[2]: expected an integer in range, found an integer of 3 characters"},
+        {R"("_salt": "hunter2")", "field _salt: expected an array, found a string of 7 characters"},
+        {R"("apiKey": 1234)", "field apiKey: expected a string, found an integer of 4 characters"},
+        {R"("_label": ["shown"])", "field _label: expected a string, found an array [\"shown\"]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        try {
+            _world.LoadObjects(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Tests.Vault", )") + c.fields + "}]}]}");
+            ADD_FAILURE() << "the load should have been refused";
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.reported), std::string::npos) << message;
+            EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+            EXPECT_EQ(message.find("999"), std::string::npos) << message;
+            EXPECT_EQ(message.find("1234"), std::string::npos) << message;
+        }
+    }
+}
+
+// "level" objects, each the only child of the one before, the last named "Bottom".
+std::string Chain(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name": "Level", "children": [)";
+    text += R"({"name": "Bottom"})";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(ObjectLoaderTest, ChildrenNestUpToTheLimitInDocumentOrderAndNoDeeper) {
+    const auto roots = _world.LoadObjects(R"({"objects": [{"name": "Root", "children": [)" +
+                                          Chain(JsonLimits::kMaxDepth - 1) + R"(, {"name": "Second"}]}]})");
+    const Transform* level = &roots.front()->transform();
+    EXPECT_EQ(level->GetChild(1)->gameObject().name(), "Second");
+    int depth = 1;
+    for (; level->childCount() > 0; ++depth) level = level->GetChild(0);
+    EXPECT_EQ(depth, static_cast<int>(JsonLimits::kMaxDepth));
+    EXPECT_EQ(level->gameObject().name(), "Bottom");
+    EXPECT_TRUE(level->gameObject().activeInHierarchy());
+
+    for (const int levels : {static_cast<int>(JsonLimits::kMaxDepth) + 1, 25'000}) {
+        SCOPED_TRACE(levels);
+        const std::size_t before = World::Current().activeScene().GetRootGameObjects().size();
+        try {
+            _world.LoadObjects(R"({"objects": [)" + Chain(levels) + "]}", "tower.scene.json");
+            ADD_FAILURE() << "the load should have been refused";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find("tower.scene.json: object 'Level', \"children\" nest deeper than 256 levels"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(World::Current().activeScene().GetRootGameObjects().size(), before) << "a refused load leaves nothing";
+    }
+}
+
 TEST_F(ObjectLoaderTest, ReadsObjectsComponentsAndReferencesBeforeAwake) {
     const auto roots = _world.LoadObjects(R"({"objects": [
         {"id": "a", "name": "Alice", "tag": "Player", "layer": "UI",
@@ -158,6 +234,16 @@ TEST_F(ObjectLoaderTest, ReportsEveryProblemWithFileObjectComponentAndField) {
          R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker",
                                                        "_area": {"center": [0, 0, 0], "size": [1]}}]}]})",
          "field _area.size: expected an array of 3 numbers"},
+        {"a float beyond a float's range", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_speed": 1e308}]}]})",
+         "field _speed: expected a number in range, found a number 1e+308"},
+        {"a vector part beyond it", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_route": [{"point": [1, -4e38]}]}]}]})",
+         "field _route[0].point[1]: expected a number in range, found a number -4e+38"},
+        {"a rotation beyond it", R"({"objects": [{"name": "A", "transform": {"rotation": 1e300}}]})",
+         "field transform.rotation: expected a number in range"},
+        {"a scale beyond it", R"({"objects": [{"name": "A", "transform": {"scale": [1, 1e39]}}]})",
+         "field transform.scale[1]: expected a number in range"},
+        {"a uniform scale beyond it", R"({"objects": [{"name": "A", "transform": {"scale": 1e39}}]})",
+         "field transform.scale: expected a number in range"},
         {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "Tests.Walker", "_mood": "Sad"}]}]})",
          "field _mood: unknown value \"Sad\""},
         {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A', unknown object key \"colour\""},

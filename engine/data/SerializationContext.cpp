@@ -1,11 +1,13 @@
 #include "engine/data/SerializationContext.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine {
 
@@ -24,6 +26,10 @@ void ReadContext::Problem(std::string_view text) {
     message += " ";
     message += text;
     _problems.push_back(std::move(message));
+}
+
+bool ReadContext::inSecret() const {
+    return std::any_of(_fields.begin(), _fields.end(), [](const std::string& field) { return IsSecretName(field); });
 }
 
 void ReadContext::ThrowIfProblems() const {

@@ -34,6 +34,9 @@ public:
     // Field path for messages; use FieldScope.
     void PushField(std::string_view name) { _fields.emplace_back(name); }
     void PopField() { _fields.pop_back(); }
+    // Whether the value being read is (inside) a field that holds a secret: messages then show
+    // its kind and length, never the value.
+    bool inSecret() const;
 
     // Objects and components of the file, by their "id".
     void AddId(std::string id, Object& object);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/EventFieldTraits.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine {
 
@@ -128,7 +129,7 @@ const MethodInfo* ChooseMethod(const std::vector<const MethodInfo*>& methods, co
         }
     }
     if (methods.size() == 1 && methods.front()->readConstant) return methods.front();  // reports the kind itself
-    context.Problem("no overload of \"" + methods.front()->name + "\" takes a constant like " + arg->dump());
+    context.Problem("no overload of \"" + methods.front()->name + "\" takes a constant like " + JsonExcerpt(*arg));
     return nullptr;
 }
 
@@ -155,7 +156,7 @@ std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::ve
         for (auto it = call.begin(); it != call.end(); ++it) {
             if (it.key() != "target" && it.key() != "method" && it.key() != "arg" && it.key() != "argType" &&
                 it.key() != "dynamic") {
-                context.Problem("unknown call key \"" + it.key() + "\"");
+                context.Problem("unknown call key " + QuotedExcerpt(it.key()));
             }
         }
         Object* object = context.Resolve(target->get<std::string>(), typeid(Object));
@@ -164,7 +165,7 @@ std::vector<PersistentCall> ReadPersistentCalls(const Json& value, const std::ve
         const auto methods = info != nullptr ? registry.FindMethods(*info, method->get<std::string>())
                                              : std::vector<const MethodInfo*>{};
         if (methods.empty()) {
-            context.Problem("'" + target->get<std::string>() + "' has no method \"" + method->get<std::string>() + "\"");
+            context.Problem(JsonExcerpt(*target) + " has no method " + JsonExcerpt(*method));
             continue;
         }
         PersistentCall persistent;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/json/JsonError.h"
+#include "engine/json/JsonExcerpt.h"
 
 namespace Engine::Text {
 
@@ -20,19 +21,13 @@ std::string JsonReadContext::path() const {
     return text;
 }
 
-const char* DescribeNode(const JsonNode& node) {
-    switch (node.type()) {
-        case JsonNode::value_t::null: return "null";
-        case JsonNode::value_t::boolean: return "a boolean";
-        case JsonNode::value_t::number_integer:
-        case JsonNode::value_t::number_unsigned: return "an integer";
-        case JsonNode::value_t::number_float: return "a number";
-        case JsonNode::value_t::string: return "a string";
-        case JsonNode::value_t::array: return "an array";
-        case JsonNode::value_t::object: return "an object";
-        default: return "nothing";
-    }
+bool JsonReadContext::inSecret() const {
+    return std::any_of(_path.begin(), _path.end(), [](const std::string& segment) {
+        return segment.starts_with('.') && IsSecretName(std::string_view(segment).substr(1));
+    });
 }
+
+const char* DescribeNode(const JsonNode& node) { return DescribeKind(node); }
 
 const JsonNode* FindMember(const JsonNode& object, std::string_view name) {
     if (!object.is_object()) return nullptr;

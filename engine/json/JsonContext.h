@@ -27,6 +27,9 @@ public:
     void Push(std::string segment) { _path.push_back(std::move(segment)); }
     void Pop() { _path.pop_back(); }
     std::string path() const;
+    // Whether the value being read is (inside) a member that holds a secret: messages then show
+    // its kind and length, never the value.
+    bool inSecret() const;
 
 private:
     bool _lenient;

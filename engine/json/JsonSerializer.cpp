@@ -1,5 +1,7 @@
 #include "engine/json/JsonSerializer.h"
 
+#include "engine/json/JsonLimits.h"
+
 namespace Engine::Text {
 namespace {
 
@@ -12,18 +14,16 @@ JsonNode JsonSerializer::Parse(std::string_view text, bool nullable) {
         if (nullable) return nullptr;
         throw JsonError("$: no JSON content");
     }
-    try {
-        return JsonNode::parse(text);
-    } catch (const JsonNode::parse_error& error) {
-        throw JsonError(std::string("$: not valid JSON: ") + error.what());
-    }
+    std::string error;
+    std::optional<JsonNode> node = ParseJson<JsonNode>(text, error);
+    if (!node) throw JsonError("$: " + error);
+    return std::move(*node);
 }
 
 std::optional<JsonNode> JsonSerializer::TryParse(std::string_view text) {
     if (IsBlank(text)) return std::nullopt;
-    JsonNode node = JsonNode::parse(text, nullptr, false);
-    if (node.is_discarded()) return std::nullopt;
-    return node;
+    std::string error;
+    return ParseJson<JsonNode>(text, error);
 }
 
 }  // namespace Engine::Text

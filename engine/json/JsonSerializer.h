@@ -18,8 +18,9 @@ public:
         return JsonTraits<T>::Write(value).dump();
     }
 
-    // Strict: throws JsonError for text that is not JSON, for empty text (unless T is nullable:
-    // then the empty value), and for any value that does not fit.
+    // Strict: throws JsonError for text that is not JSON or nests deeper than
+    // JsonLimits::kMaxDepth, for empty text (unless T is nullable: then the empty value), and for
+    // any value that does not fit.
     template <class T>
     static T Deserialize(std::string_view text) {
         JsonReadContext context(false);
@@ -30,7 +31,7 @@ public:
     }
 
     // Lenient: a value that does not fit leaves its member at the default and reading goes on;
-    // nullopt when the text is not JSON at all or the document does not fit T.
+    // nullopt when the text is not JSON at all (or nests too deep) or the document does not fit T.
     // `skipped` (when given) receives what was skipped, with paths.
     template <class T>
     static std::optional<T> DeserializeLenient(std::string_view text, std::vector<std::string>* skipped = nullptr) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/json/JsonSerializer.h"
+#include "engine/testing/NestedJson.h"
 
 namespace Engine::Text {
 namespace {
@@ -119,6 +122,75 @@ TEST_F(JsonSerializerTest, ErrorsNameThePath) {
     EXPECT_EQ(lenient->Items[0].X, 0);
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(skipped[0].rfind("$.Items[0].X", 0), 0u);
+}
+
+TEST_F(JsonSerializerTest, NestingBeyondTheLimitIsRefusedStrictlyAndLeniently) {
+    for (const std::size_t depth : Testing::kDepthsToTry) {
+        SCOPED_TRACE(depth);
+        const std::string text = "{\"Params\": " + Testing::NestedArrays(depth - 1) + "}";
+        const auto lenient = JsonSerializer::DeserializeLenient<Envelope>(text);
+        if (Testing::IsBeyondDepthLimit(depth)) {
+            EXPECT_FALSE(lenient.has_value());
+            try {
+                JsonSerializer::Deserialize<Envelope>(text);
+                ADD_FAILURE() << "expected a JsonError";
+            } catch (const JsonError& error) {
+                EXPECT_EQ(error.what(), "$: " + std::string(Testing::kTooDeep));
+            }
+        } else {
+            ASSERT_TRUE(lenient.has_value());
+            EXPECT_TRUE(lenient->Params.is_array());
+            EXPECT_EQ(JsonSerializer::Deserialize<Envelope>(text).Params, lenient->Params);
+        }
+    }
+}
+
+struct Session {
+    std::string Token;
+    std::vector<int> Pin;
+    std::string Name;
+    static void DescribeJson(JsonRecord<Session>& r) { r.Member("Token", &Session::Token).Member("Pin", &Session::Pin).Member("Name", &Session::Name); }
+};
+
+TEST_F(JsonSerializerTest, MisfitsOfSecretMembersShowTheKindAndLengthButNeverTheValue) {
+    struct Case {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {R"({"Token": ["abc123"]})", "$.Token: expected a string, found an array of 1 item"},
+        {R"({"Token": {"abc123": true}})", "$.Token: expected a string, found an object of 1 member"},
+        {R"({"Name": ["abc123"]})", "$.Name: expected a string, found an array [\"abc123\"]"},
+        {R"({"Name": )" + Testing::NestedArrays(200, "1") + "}", "$.Name: expected a string, found an array [[[[[[[[[["},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            JsonSerializer::Deserialize<Session>(c.text);
+            ADD_FAILURE() << "expected a JsonError";
+        } catch (const JsonError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind(c.error, 0), 0u) << message;
+            EXPECT_LE(message.size(), 100u) << "a bounded excerpt";
+            if (c.text.find("Token") != std::string::npos) {
+                EXPECT_EQ(message.find("abc123"), std::string::npos) << message;
+            }
+        }
+    }
+}
+
+TEST_F(JsonSerializerTest, AFloatBeyondItsRangeDoesNotFit) {
+    EXPECT_EQ(JsonSerializer::Deserialize<float>("3.4e38"), 3.4e38f);
+    EXPECT_TRUE(std::isinf(JsonSerializer::Deserialize<float>("\"Infinity\"")));
+    for (const char* text : {"1e308", "-3.5e38", "\"1e300\""}) {
+        SCOPED_TRACE(text);
+        try {
+            JsonSerializer::Deserialize<float>(text);
+            ADD_FAILURE() << "expected a JsonError";
+        } catch (const JsonError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("$: expected a number in range, found ", 0), 0u) << error.what();
+        }
+    }
+    EXPECT_EQ(JsonSerializer::Deserialize<double>("1e308"), 1e308);
 }
 
 TEST_F(JsonSerializerTest, EmptyTextIsNullOnlyForNullableTypes) {

@@ -3,20 +3,18 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/json/JsonExcerpt.h"
+
 namespace Engine::Text::Detail {
 namespace {
 
-std::string Found(const JsonNode& node) {
-    std::string shown = node.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    return std::string(DescribeNode(node)) + " " + shown;
-}
+std::string Found(const JsonNode& node, const JsonReadContext& context) { return DescribeFound(node, context.inSecret()); }
 
 }  // namespace
 
 bool Expect(const JsonNode& node, bool (JsonNode::*is)() const noexcept, const char* kind, JsonReadContext& context) {
     if ((node.*is)()) return true;
-    return context.Fail(std::string("expected ") + kind + ", found " + Found(node));
+    return context.Fail(std::string("expected ") + kind + ", found " + Found(node, context));
 }
 
 // Integers from JSON integers, from numbers without a fraction, and from text holding one.
@@ -40,7 +38,7 @@ bool ReadInteger(const JsonNode& node, std::int64_t min, std::uint64_t max, std:
         fits = error == std::errc() && end == text.data() + text.size() && !text.empty() && value >= min &&
                (value < 0 || static_cast<std::uint64_t>(value) <= max);
     }
-    if (!fits) return context.Fail("expected an integer in range, found " + Found(node));
+    if (!fits) return context.Fail("expected an integer in range, found " + Found(node, context));
     out = value;
     return true;
 }
@@ -56,10 +54,11 @@ bool ReadUnsigned(const JsonNode& node, std::uint64_t max, std::uint64_t& out, J
     return true;
 }
 
-bool ReadDouble(const JsonNode& node, double& out, JsonReadContext& context) {
+bool ReadDouble(const JsonNode& node, double maxMagnitude, double& out, JsonReadContext& context) {
     if (node.is_number()) {
         out = node.get<double>();
-        return true;
+        if (!std::isfinite(out) || std::fabs(out) <= maxMagnitude) return true;
+        return context.Fail("expected a number in range, found " + Found(node, context));
     }
     if (node.is_string()) {
         const std::string& text = node.get_ref<const std::string&>();
@@ -70,10 +69,11 @@ bool ReadDouble(const JsonNode& node, double& out, JsonReadContext& context) {
         const double value = std::strtod(text.c_str(), &end);
         if (!text.empty() && end == text.c_str() + text.size()) {
             out = value;
-            return true;
+            if (!std::isfinite(out) || std::fabs(out) <= maxMagnitude) return true;
+            return context.Fail("expected a number in range, found " + Found(node, context));
         }
     }
-    return context.Fail("expected a number, found " + Found(node));
+    return context.Fail("expected a number, found " + Found(node, context));
 }
 
 // Text from strings; numbers and booleans are taken in their JSON spelling.
@@ -86,7 +86,7 @@ bool ReadText(const JsonNode& node, std::string& out, JsonReadContext& context) 
         out = node.dump();
         return true;
     }
-    return context.Fail("expected a string, found " + Found(node));
+    return context.Fail("expected a string, found " + Found(node, context));
 }
 
 bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
@@ -98,7 +98,7 @@ bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
         out = node == "true";
         return true;
     }
-    return context.Fail("expected a boolean, found " + Found(node));
+    return context.Fail("expected a boolean, found " + Found(node, context));
 }
 
 JsonNode WriteDouble(double value) {
@@ -114,8 +114,7 @@ void* ReadPolymorphic(const JsonNode& node, std::type_index base, const JsonType
         entry = marker->is_string() ? JsonTypes::Find(marker->get_ref<const std::string&>()) : nullptr;
         if (entry == nullptr || !JsonTypes::IsA(*entry, base)) {
             JsonPathScope scope(context, ".$type");
-            context.Fail("\"" + (marker->is_string() ? marker->get<std::string>() : marker->dump()) +
-                         "\" is not a registered type of this member");
+            context.Fail(JsonExcerpt(*marker) + " is not a registered type of this member");
             return nullptr;
         }
     } else if (entry == nullptr) {

@@ -32,7 +32,8 @@ struct JsonTraits;
 namespace Detail {
 bool ReadInteger(const JsonNode& node, std::int64_t min, std::uint64_t max, std::int64_t& out, JsonReadContext& context);
 bool ReadUnsigned(const JsonNode& node, std::uint64_t max, std::uint64_t& out, JsonReadContext& context);
-bool ReadDouble(const JsonNode& node, double& out, JsonReadContext& context);
+// A number, or "NaN" / "Infinity" / "-Infinity"; a finite one beyond `maxMagnitude` does not fit.
+bool ReadDouble(const JsonNode& node, double maxMagnitude, double& out, JsonReadContext& context);
 bool ReadText(const JsonNode& node, std::string& out, JsonReadContext& context);
 bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context);
 bool Expect(const JsonNode& node, bool (JsonNode::*is)() const noexcept, const char* kind, JsonReadContext& context);
@@ -72,7 +73,7 @@ struct JsonTraits<T> {
     static constexpr bool kNullable = false;
     static bool Read(const JsonNode& node, T& out, JsonReadContext& context) {
         double value = 0;
-        if (!Detail::ReadDouble(node, value, context)) return false;
+        if (!Detail::ReadDouble(node, static_cast<double>(std::numeric_limits<T>::max()), value, context)) return false;
         out = static_cast<T>(value);
         return true;
     }

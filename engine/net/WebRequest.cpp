@@ -87,6 +87,12 @@ void WebRequest::Send() {
     assert(!_sent && "WebRequest::Send: a request is sent once; make a new one to send again");
     if (_sent) return;
     _sent = true;
+    if (!IsToken(_method)) {
+        // Its text is not shown: a method that is not a token may hold anything.
+        Log::Error("[WebRequest] Refused a request whose method is not an HTTP token");
+        WebRequestEngine::Current().Refuse(*this);
+        return;
+    }
     WebRequestEngine::Current().Start(*this);
 }
 

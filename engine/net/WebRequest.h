@@ -23,7 +23,9 @@ class WebRequestEngine;
 // its own). Build it, Send() it, then read the result once isDone(): from the completion
 // callback, or by checking in later frames. TLS peers and host names are always verified (the
 // system's trust store, or the CA file given). Redirects are not followed; only http and https
-// addresses are accepted. Destroying a request in flight aborts it.
+// addresses are accepted. A method must be an HTTP token (letters, digits and !#$%&'*+-.^_`|~):
+// any other is refused with an error line and the request ends as ConnectionError / BadMethod
+// without anything being sent. Destroying a request in flight aborts it.
 class WebRequest {
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;

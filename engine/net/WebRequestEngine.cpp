@@ -70,6 +70,9 @@ Classified Classify(CURLcode code, long responseCode, std::string_view message) 
     }
 }
 
+// The completion code of a request refused before it was handed to curl.
+constexpr int kRefused = -1;
+
 // Per-transfer state that must stay at a fixed address while curl holds it.
 struct TransferState {
     char error[CURL_ERROR_SIZE] = {};
@@ -160,6 +163,11 @@ void WebRequestEngine::Start(WebRequest& request) {
     curl_multi_add_handle(Multi(_multi), easy);
 }
 
+void WebRequestEngine::Refuse(WebRequest& request) {
+    request._engine = this;
+    _requests.push_back(&request);  // without a transfer handle
+}
+
 void WebRequestEngine::Remove(WebRequest& request) {
     CURL* easy = static_cast<CURL*>(request._handle);
     if (easy != nullptr) {
@@ -177,6 +185,11 @@ void WebRequestEngine::Remove(WebRequest& request) {
 }
 
 void WebRequestEngine::Complete(WebRequest& request, int code) {
+    if (code == kRefused) {
+        Remove(request);
+        request.Finish(WebRequestResult::ConnectionError, WebFailure::BadMethod, "Refused the method: not an HTTP token");
+        return;
+    }
     CURL* easy = static_cast<CURL*>(request._handle);
     TransferState* state = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &state);
@@ -198,6 +211,9 @@ void WebRequestEngine::Poll() {
     curl_multi_perform(Multi(_multi), &running);
     int left = 0;
     std::vector<std::pair<WebRequest*, int>> done;
+    for (WebRequest* request : _requests) {
+        if (request->_handle == nullptr) done.emplace_back(request, kRefused);
+    }
     while (CURLMsg* message = curl_multi_info_read(Multi(_multi), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         for (WebRequest* request : _requests) {

@@ -34,6 +34,8 @@ public:
 private:
     friend class WebRequest;
     void Start(WebRequest& request);
+    // Holds a request that must not be sent, to end it at the next poll like any other.
+    void Refuse(WebRequest& request);
     void Remove(WebRequest& request);
     void Complete(WebRequest& request, int code);
 

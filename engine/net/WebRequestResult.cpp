@@ -14,6 +14,7 @@ std::string_view ToString(WebFailure failure) {
         case WebFailure::ReceiveFailure: return "ReceiveFailure";
         case WebFailure::Aborted: return "Aborted";
         case WebFailure::BadAddress: return "BadAddress";
+        case WebFailure::BadMethod: return "BadMethod";
         case WebFailure::ContentDecoding: return "ContentDecoding";
         case WebFailure::Other: return "Other";
     }

@@ -25,6 +25,7 @@ enum class WebFailure {
     ReceiveFailure,         // the connection broke while the answer was read
     Aborted,                // Abort() or a cancelled token
     BadAddress,             // malformed URL or a scheme other than http / https
+    BadMethod,              // a method that is not an HTTP token; nothing was sent
     ContentDecoding,        // the body's encoding could not be decoded
     Other,
 };

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 
 #include "engine/net/Reachability.h"
@@ -137,6 +143,98 @@ TEST_F(WebRequestTest, RefusesHeadersThatWouldSplitTheRequest) {
     EXPECT_FALSE(request->SetRequestHeader("", "x"));
     EXPECT_TRUE(request->SetRequestHeader("X-Fine", "a b"));
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
+TEST_F(WebRequestTest, MethodsMustBeTokensAndARefusedOneSendsNothing) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/m", ScriptedAnswer{200, {}, "ok"});
+    enum class Outcome { Answered, Sent, Refused };  // Sent: the test server knows no such method (400)
+    struct Case {
+        const char* name;
+        std::string method;
+        Outcome outcome;
+    } cases[] = {
+        {"GET", "GET", Outcome::Answered},
+        {"POST", "POST", Outcome::Answered},
+        {"a custom token", "X-Check.1~!#$%&'*+^_`|", Outcome::Sent},
+        {"CR LF", "GET / HTTP/1.1\r\nInjected: yes\r\nX:", Outcome::Refused},
+        {"a line feed alone", "GET\nX", Outcome::Refused},
+        {"a space", "GET /other", Outcome::Refused},
+        {"empty", "", Outcome::Refused},
+        {"a separator", "GET:", Outcome::Refused},
+        {"a byte beyond ASCII", "G\xC3\x89T", Outcome::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = server->journal().size();
+        Testing::LogCapture log;
+        WebRequest request(server->Url("/m"), c.method);
+        request.Send();
+        EXPECT_FALSE(request.isDone()) << "a request ends in the frame loop";
+        RunUntilDone({&request});
+        switch (c.outcome) {
+            case Outcome::Answered:
+                EXPECT_EQ(request.result(), WebRequestResult::Success) << request.error();
+                ASSERT_EQ(server->journal().size(), before + 1);
+                EXPECT_EQ(server->journal().back().method, c.method);
+                break;
+            case Outcome::Sent:
+                EXPECT_EQ(request.responseCode(), 400) << "the server read the request line";
+                break;
+            case Outcome::Refused:
+                EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
+                EXPECT_EQ(request.failure(), WebFailure::BadMethod);
+                EXPECT_EQ(request.responseCode(), 0);
+                EXPECT_EQ(log.Count(LogLevel::Error, "[WebRequest] Refused a request whose method is not an HTTP token"), 1);
+                EXPECT_FALSE(log.Contains("Injected")) << "the method itself is not logged";
+                break;
+        }
+        if (c.outcome != Outcome::Answered) { EXPECT_EQ(server->journal().size(), before); }
+    }
+}
+
+// A socket on 127.0.0.1 that listens and never accepts: a connection attempt waits in its queue.
+class SilentListener {
+public:
+    SilentListener() : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(_socket, 4) != 0 ||
+            ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "cannot listen on 127.0.0.1";
+        }
+        _port = ntohs(address.sin_port);
+    }
+    ~SilentListener() { ::close(_socket); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/m"; }
+    bool SomeoneConnected() const {
+        pollfd ready{_socket, POLLIN, 0};
+        return ::poll(&ready, 1, 0) == 1;
+    }
+
+private:
+    int _socket;
+    int _port = 0;
+};
+
+TEST_F(WebRequestTest, ARefusedMethodPutsNothingOnTheWire) {
+    SilentListener listener;
+    for (const char* method : {"GET / HTTP/1.1\r\nInjected: yes\r\nX:", "GET /other", ""}) {
+        SCOPED_TRACE(method);
+        Testing::LogCapture log;
+        WebRequest request(listener.Url(), method);
+        request.Send();
+        RunUntilDone({&request});
+        EXPECT_EQ(request.failure(), WebFailure::BadMethod);
+    }
+    EXPECT_FALSE(listener.SomeoneConnected()) << "not even a connection was opened";
+    auto sent = WebRequest::Get(listener.Url());
+    sent->SetTimeoutMilliseconds(100);
+    sent->Send();
+    RunUntilDone({sent.get()});
+    EXPECT_TRUE(listener.SomeoneConnected()) << "an accepted method connects";
 }
 
 TEST_F(WebRequestTest, ThreeTransfersInFlightCompleteInAnyOrder) {

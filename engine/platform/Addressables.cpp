@@ -1,10 +1,10 @@
 #include "engine/platform/Addressables.h"
 
-#include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/data/ContentFile.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Json.h"
 #include "engine/data/Prefab.h"
@@ -55,10 +55,13 @@ public:
 
 private:
     void ReadCatalogue() {
-        const auto text = FileSystem::ReadText(Assets::Resolve("build.json"));
-        const Json document = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
-        if (!document.is_object()) {
-            _catalogueError = "content/build.json cannot be read";
+        std::string error;
+        const std::optional<Json> read = ContentFile::ReadJson("build.json", error);
+        const Json document = read ? *read : Json();
+        if (!read) {
+            _catalogueError = error;
+        } else if (!document.is_object()) {
+            _catalogueError = "build.json: not a JSON object";
         } else if (const auto section = document.find("addressables"); section != document.end()) {
             if (!section->is_object()) {
                 _catalogueError = "build.json: \"addressables\" must map keys to content paths";

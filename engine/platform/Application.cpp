@@ -8,7 +8,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/data/Assets.h"
+#include "engine/data/ContentFile.h"
 #include "engine/data/Json.h"
 #include "engine/platform/DesktopUrlOpener.h"
 
@@ -74,9 +74,10 @@ std::filesystem::path Folder(std::filesystem::path ProcessState::*override, cons
 
 ApplicationInfo ReadInfo() {
     ApplicationInfo info;
-    const auto text = FileSystem::ReadText(Assets::Resolve("build.json"));
-    if (!text) return info;
-    const Json document = Json::parse(*text, nullptr, false);
+    std::string error;
+    const std::optional<Json> read = ContentFile::ReadJson("build.json", error);
+    if (!read) return info;  // the build settings report a damaged file
+    const Json& document = *read;
     const auto section = document.is_object() ? document.find("application") : document.end();
     if (document.is_object() && section != document.end() && section->is_object()) {
         auto read = [&](const char* key, std::string& out) {

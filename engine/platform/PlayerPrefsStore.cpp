@@ -6,6 +6,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/json/JsonLimits.h"
 
 namespace Engine {
 namespace {
@@ -24,7 +25,11 @@ std::optional<Value> ReadEntry(const Json& entry) {
         if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
         return Value(static_cast<int>(number));
     }
-    if (kind == "float" && value.is_number()) return Value(value.get<float>());
+    if (kind == "float" && value.is_number()) {
+        const double number = value.get<double>();
+        if (std::fabs(number) > std::numeric_limits<float>::max()) return std::nullopt;  // not written by us
+        return Value(static_cast<float>(number));
+    }
     if (kind == "float" && value.is_string()) {  // JSON has no form for these
         const std::string& text = value.get_ref<const std::string&>();
         if (text == "NaN") return Value(std::numeric_limits<float>::quiet_NaN());
@@ -48,10 +53,12 @@ std::unique_ptr<PlayerPrefsStore> PlayerPrefsStore::InMemory() {
 }
 
 void PlayerPrefsStore::Load() {
+    FileSystem::RemoveStrayTemporaries(_file.parent_path(), _file.filename().string());
     std::error_code ec;
     if (!std::filesystem::exists(_file, ec)) return;
-    const auto text = FileSystem::ReadText(_file);
-    const Json document = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
+    std::string error;
+    const std::optional<std::string> text = FileSystem::ReadText(_file);
+    const Json document = text ? ParseJson<Json>(*text, error).value_or(Json()) : Json();
     std::map<std::string, Value, std::less<>> values;
     bool damaged = !document.is_object();
     if (!damaged) {
@@ -65,7 +72,8 @@ void PlayerPrefsStore::Load() {
         }
     }
     if (damaged) {
-        Log::Error("[PlayerPrefs] " + _file.string() + " is damaged; starting with empty preferences");
+        Log::Error("[PlayerPrefs] " + _file.string() + " is damaged" + (error.empty() ? "" : " (" + error + ")") +
+                   "; starting with empty preferences");
         return;
     }
     _values = std::move(values);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 
 #include "engine/core/FileSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PlayerPrefsStore.h"
+#include "engine/testing/KillAndReload.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/NestedJson.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 
@@ -86,6 +89,17 @@ TEST_F(PlayerPrefsTest, DamagedFileReadsAsEmptyWithOneErrorLine) {
     }
 }
 
+TEST_F(PlayerPrefsTest, DeeplyNestedFileReadsAsEmptyAndNamesTheLimitBeyondIt) {
+    for (const std::size_t depth : Testing::kDepthsToTry) {
+        SCOPED_TRACE(depth);
+        ASSERT_TRUE(FileSystem::WriteAtomically(file(), "{\"k\": " + Testing::NestedArrays(depth - 1) + "}"));
+        Testing::LogCapture log;
+        EXPECT_FALSE(PlayerPrefsStore::AtFile(file())->HasKey("k"));
+        EXPECT_EQ(log.Count(LogLevel::Error, "damaged"), 1) << log.Dump();
+        EXPECT_EQ(log.Contains(Testing::kTooDeep), Testing::IsBeyondDepthLimit(depth)) << log.Dump();
+    }
+}
+
 TEST_F(PlayerPrefsTest, TruncatedFileReadsAsEmpty) {
     auto store = PlayerPrefsStore::AtFile(file());
     for (int i = 0; i < 20; ++i) store->SetInt("key" + std::to_string(i), i);
@@ -121,6 +135,29 @@ TEST_F(PlayerPrefsTest, WriteKilledHalfWayLeavesThePreviousFile) {
     FileSystem::SetWriteFaultForTesting(nullptr);
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(PlayerPrefsStore::AtFile(file())->GetString("state"), "after");
+}
+
+TEST(PlayerPrefsKill, Writer) {
+    std::unique_ptr<PlayerPrefsStore> store;
+    Testing::KillAndReload::RunWriter([&](const Testing::KillAndReload::Child& child, int n) {
+        if (!store) store = PlayerPrefsStore::AtFile(child.folder / PlayerPrefs::kFileName);
+        store->SetString("value", Testing::KillAndReload::Value(child.trial, n));
+        store->SetInt("n", n);
+        ASSERT_TRUE(store->Save());
+    });
+}
+
+TEST_F(PlayerPrefsTest, SavesKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOnes) {
+    const auto folder = file().parent_path();
+    const auto summary = Testing::KillAndReload::Run("PlayerPrefsKill.Writer", folder, [&](int trial, int completed) {
+        const auto store = PlayerPrefsStore::AtFile(file());
+        const auto value = Testing::KillAndReload::Parse(store->GetString("value"));
+        ASSERT_TRUE(value.has_value()) << "trial " << trial << ": the value is not whole";
+        EXPECT_EQ(value->first, trial);
+        EXPECT_GE(value->second, completed);
+        EXPECT_EQ(store->GetInt("n"), value->second) << "both keys come from one save";
+    });
+    std::cout << summary.trials << " kills, " << summary.interruptedWrites << " of them during a write\n";
 }
 
 TEST_F(PlayerPrefsTest, PauseWritesTheFile) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
-#include "engine/data/Assets.h"
+#include "engine/data/ContentFile.h"
 
 namespace Engine {
 namespace {
@@ -70,8 +69,8 @@ std::vector<std::string> SortingLayer::layerNames() {
 }
 
 void SortingLayer::LoadFromBuildSettings() {
-    const auto text = FileSystem::ReadText(Assets::Resolve("build.json"));
-    const Json document = text ? Json::parse(*text, nullptr, false) : Json();
+    std::string error;
+    const Json document = ContentFile::ReadJson("build.json", error).value_or(Json());  // the build settings report a damaged file
     if (!document.is_object() || !document.contains("sortingLayers")) return;
     ReadContext context("build.json");
     FieldScope scope(context, "sortingLayers");

@@ -1,22 +1,24 @@
 #include "engine/scene/BuildSettings.h"
 
-#include "engine/core/FileSystem.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/ContentFile.h"
 #include "engine/data/FieldTraits.h"
 
 namespace Engine {
 
 std::optional<BuildSettings> BuildSettings::Load() {
     const std::string path = "build.json";
-    const auto text = FileSystem::ReadText(Assets::Resolve(path));
-    const Json document = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
-    if (!document.is_object()) {
-        Log::Error("[BuildSettings] " + (Assets::ContentRoot() / path).string() + (text ? " is not a JSON object" : " cannot be read"));
+    std::string error;
+    const std::optional<Json> file = ContentFile::ReadJson(path, error);
+    if (!file || !file->is_object()) {
+        Log::Error("[BuildSettings] " + (file ? (Assets::ContentRoot() / path).string() + " is not a JSON object"
+                                              : (Assets::ContentRoot() / error).string()));
         return std::nullopt;
     }
+    const Json& document = *file;
     ReadContext context(path);
     BuildSettings settings;
     auto read = [&](const char* key, auto& out, bool required) {

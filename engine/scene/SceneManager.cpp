@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/ContentFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/ObjectLoader.h"
 
@@ -54,13 +53,13 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         return false;
     }
     const std::string path = "scenes/" + name + ".scene.json";
-    const auto text = FileSystem::ReadText(Assets::Resolve(path));
-    const Json document = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
-    if (document.is_discarded()) {
-        Log::Error("[SceneManager] Cannot load scene \"" + name + "\": " + path +
-                   (text ? " is not valid JSON" : " cannot be read"));
+    std::string error;
+    const std::optional<Json> read = ContentFile::ReadJson(path, error);
+    if (!read) {
+        Log::Error("[SceneManager] Cannot load scene \"" + name + "\": " + error);
         return false;
     }
+    const Json& document = *read;
     World& world = World::Current();
     SceneService& service = Service();
     Scene& next = world.CreateScene(name);

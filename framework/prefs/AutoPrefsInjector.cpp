@@ -15,6 +15,7 @@ AutoPrefsInjector::AutoPrefsInjector(std::filesystem::path folder, Settings sett
     : _folder(std::move(folder)),
       _settings(std::move(settings)),
       _freeSpaceMegabytes(std::move(freeSpaceMegabytes)) {
+    Engine::FileSystem::RemoveStrayTemporaries(_folder, SavesDataFile);
     std::optional<Detail::SavedPrefs> loaded = LoadData(SavesDataFile);
     _savedPrefs = loaded ? std::move(*loaded) : Detail::SavedPrefs::WithCapacity(100);
 }

@@ -32,7 +32,8 @@ public:
     // not held back).
     using FreeSpaceQuery = std::function<std::optional<std::int64_t>()>;
 
-    // Loads the file from `folder`; starts empty when there is none, and after the error
+    // Loads the file from `folder` (removing the temporary files that writes killed half-way
+    // left); starts empty when there is none, and after the error
     // "[AutoPrefs] Reseted SavedPrefsData.dat..." when it cannot be read.
     AutoPrefsInjector(std::filesystem::path folder, Settings settings, FreeSpaceQuery freeSpaceMegabytes);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -12,11 +13,16 @@
 #include <vector>
 
 #include "engine/core/FileSystem.h"
+#include "engine/testing/KillAndReload.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolder.h"
 
 namespace Quen::SimpleIoC::AutoPrefs {
 namespace {
+
+AutoPrefsInjector::Settings TestSettings(std::string passPhrase = "Th1s1sPhr4se!") {
+    return {std::move(passPhrase), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
+}
 
 class AutoPrefsInjectorTest : public ::testing::Test {
 protected:
@@ -24,9 +30,7 @@ protected:
 
     // A store over the test's folder, as after a start of the game.
     std::unique_ptr<AutoPrefsInjector> Start(std::string passPhrase = "Th1s1sPhr4se!") {
-        AutoPrefsInjector::Settings settings{std::move(passPhrase),
-                                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
-        return std::make_unique<AutoPrefsInjector>(_folder.path(), std::move(settings),
+        return std::make_unique<AutoPrefsInjector>(_folder.path(), TestSettings(std::move(passPhrase)),
                                                    [this] { return _freeMegabytes; });
     }
     std::filesystem::path File() const { return _folder / AutoPrefsInjector::SavesDataFile; }
@@ -120,6 +124,29 @@ TEST_F(AutoPrefsInjectorTest, AnInterruptedWriteLeavesThePreviousFileReadable) {
     Engine::FileSystem::SetWriteFaultForTesting({});
     _log.Clear();
     EXPECT_EQ(*Start()->GetSavedData("level"), PrefValue(5));
+    EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
+}
+
+TEST(AutoPrefsInjectorKill, Writer) {
+    std::optional<AutoPrefsInjector> store;
+    Engine::Testing::KillAndReload::RunWriter([&](const Engine::Testing::KillAndReload::Child& child, int n) {
+        if (!store) store.emplace(child.folder, TestSettings(), nullptr);
+        store->SavePrefData("value", Engine::Testing::KillAndReload::Value(child.trial, n));
+    });
+}
+
+TEST_F(AutoPrefsInjectorTest, SavesKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOnes) {
+    const auto summary = Engine::Testing::KillAndReload::Run("AutoPrefsInjectorKill.Writer", _folder.path(), [&](int trial, int completed) {
+        const auto reopened = Start();
+        const PrefValue* saved = reopened->GetSavedData("value");
+        ASSERT_NE(saved, nullptr) << "trial " << trial << ": " << _log.Dump();
+        ASSERT_TRUE(std::holds_alternative<std::string>(*saved));
+        const auto value = Engine::Testing::KillAndReload::Parse(std::get<std::string>(*saved));
+        ASSERT_TRUE(value.has_value()) << "trial " << trial << ": the value is not whole";
+        EXPECT_EQ(value->first, trial);
+        EXPECT_GE(value->second, completed);
+    });
+    std::cout << summary.trials << " kills, " << summary.interruptedWrites << " of them during a write\n";
     EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 

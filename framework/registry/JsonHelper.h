@@ -9,6 +9,8 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/data/Json.h"
 #include "engine/data/SerializationContext.h"
+#include "engine/json/JsonExcerpt.h"
+#include "engine/json/JsonLimits.h"
 #include "framework/registry/Detail/TypeNames.h"
 
 namespace Quen::SimpleIoC {
@@ -26,18 +28,20 @@ public:
     }
 
     // The items of `json`; an empty list, after the error "Failed to deserialize object: ..."
-    // naming the text and the item type, when the text is not that shape.
+    // naming the text (its first characters) and the item type, when the text is not that shape
+    // or nests deeper than the JSON limit.
     template <class T>
     static std::vector<T> FromJson(const std::string& json) {
-        const Engine::Json document = Engine::Json::parse(json, nullptr, false);
+        std::string reason;
+        const Engine::Json document = Engine::ParseJson<Engine::Json>(json, reason).value_or(Engine::Json());
         std::vector<T> items;
         if (document.is_object() && document.contains("Items")) {
             Engine::ReadContext context("JsonHelper");
             Engine::FieldTraits<std::vector<T>>::Read(document["Items"], items, context);
             if (!context.HasProblems()) return items;
         }
-        Engine::Log::Error("Failed to deserialize object: '" + json + "' type " +
-                           Detail::FullName(typeid(T)));
+        Engine::Log::Error("Failed to deserialize object: '" + Engine::CutText(json) + "' type " +
+                           Detail::FullName(typeid(T)) + (reason.empty() ? "" : " (" + reason + ")"));
         return {};
     }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/NestedJson.h"
 
 namespace Quen::SimpleIoC {
 namespace {
@@ -37,6 +38,17 @@ TEST(JsonHelper, TextOfAnotherShapeGivesNothingAndAnError) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Failed to deserialize object: '{\"Other\":[1]}' type int"),
               1);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Failed to deserialize object: "), 4);
+}
+
+TEST(JsonHelper, DeepTextGivesNothingAndAShortErrorThatNamesTheLimitBeyondIt) {
+    for (const std::size_t depth : Engine::Testing::kDepthsToTry) {
+        SCOPED_TRACE(depth);
+        Engine::Testing::LogCapture log;
+        EXPECT_TRUE(JsonHelper::FromJson<int>("{\"Items\": " + Engine::Testing::NestedArrays(depth - 1) + "}").empty());
+        ASSERT_EQ(log.Count(Engine::LogLevel::Error, "Failed to deserialize object: '{\"Items\": [[[[["), 1) << log.Dump();
+        EXPECT_EQ(log.Contains(Engine::Testing::kTooDeep), Engine::Testing::IsBeyondDepthLimit(depth));
+        EXPECT_LT(log.entries().front().message.size(), 200u) << "the text is cut";
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "framework/signals/Bus.h"
 #include "gameplay/puzzle/Detail/PuzzleTestScene.h"
 #include "gameplay/puzzle/PuzzleCollectionData.h"
+#include "gameplay/task_based/TBGChannel.h"
 
 namespace TaskBasedGameplayFramework::PuzzleGameplay {
 namespace {
@@ -26,6 +28,12 @@ TEST_F(PuzzlePlayTest, BuildsTheCellsAndOnePiecePerPart) {
 }
 
 TEST_F(PuzzlePlayTest, PiecesGoOntoTheirCellsInTurnAndTheLastCompletesTheQueue) {
+    using CoreModule::SignalChannels::TBGChannel;
+    auto& queueCompleted =
+        Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TBGChannel>().GetSignal<TBGChannel::TaskActionQueueCompleted>();
+    int completions = 0;
+    const auto countCompletion = Engine::Listener<>::Of([&completions] { ++completions; });
+    queueCompleted.AddListener(countCompletion);
     Play({"strips"});
     const Vector2 start2 = PositionOf("Piece2");
 
@@ -47,9 +55,12 @@ TEST_F(PuzzlePlayTest, PiecesGoOntoTheirCellsInTurnAndTheLastCompletesTheQueue) 
     EXPECT_EQ(Notes().size(), 3u) << "too far: no action";
     EXPECT_EQ(PositionOf("Piece3"), start3);
 
+    EXPECT_EQ(completions, 0);
     DragPiece("Piece3", PositionOf("Cell3"));
+    EXPECT_EQ(completions, 1) << "the last piece completes the task queue";
     EXPECT_EQ(Notes(), (Strings{"Piece2 wrong", "Piece1 right", "Piece2 right", "Piece3 right", "log queue completed"}));
     EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
+    queueCompleted.RemoveListener(countCompletion);
 }
 
 TEST_F(PuzzlePlayTest, WithBusyCellsASecondPieceOfAKindTakesTheNextFreeCellInReach) {

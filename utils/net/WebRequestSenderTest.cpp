@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/net/WebRequestException.h"
+#include "engine/testing/NestedJson.h"
 #include "utils/extensions/DateTimeExtension.h"
 #include "engine/testing/LoopbackTest.h"
 #include "utils/net/RequestData.h"
@@ -62,6 +63,16 @@ TEST_F(WebRequestSenderTest, ReadsAnswersLeniently) {
     Task<std::unique_ptr<Bonus>> pointer = _sender.GetRequest<std::unique_ptr<Bonus>>(_server->Url("/abc"));
     RunUntilDone(pointer);
     EXPECT_EQ(pointer.GetResult(), nullptr) << "a body that is not JSON gives null";
+}
+
+TEST_F(WebRequestSenderTest, AnAnswerNestedBeyondTheLimitReadsAsTheDefault) {
+    for (const std::size_t depth : Engine::Testing::kDepthsToTry) {
+        SCOPED_TRACE(depth);
+        _server->Answer("/deep", ScriptedAnswer{200, {}, R"({"Y": 2, "X": )" + Engine::Testing::NestedArrays(depth - 1) + "}"});
+        const Bonus bonus = Get<Bonus>("/deep");
+        EXPECT_EQ(bonus.X, 0);
+        EXPECT_EQ(bonus.Y, Engine::Testing::IsBeyondDepthLimit(depth) ? 0 : 2) << "only a misfit member is skipped";
+    }
 }
 
 TEST_F(WebRequestSenderTest, AnHttpErrorCarriesTheTextAndTheBody) {

@@ -84,6 +84,7 @@ nlohmann::json ToJson(const DynamicValue& value) {
 CacheJsonLoader::CacheJsonLoader(std::string directoryFolderName, std::filesystem::path persistentDataPath)
     : _directoryFolderName(std::move(directoryFolderName)), _dataPath(std::move(persistentDataPath)) {
     CreateDirectory(_dataPath / "files");
+    Engine::FileSystem::RemoveStrayTemporaries(_dataPath / _directoryFolderName);
 }
 
 void CacheJsonLoader::CreateDirectory(const std::filesystem::path& path) {

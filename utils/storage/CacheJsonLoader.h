@@ -16,7 +16,8 @@ namespace Utils::Storage {
 // match [A-Za-z0-9_.-]; others are refused with a log line. Files are replaced atomically.
 class CacheJsonLoader {
 public:
-    // Creates persistentDataPath + "/files" when missing.
+    // Creates persistentDataPath + "/files" when missing, and removes the temporary files that
+    // writes killed half-way left in the cache folder.
     CacheJsonLoader(std::string directoryFolderName, std::filesystem::path persistentDataPath);
 
     // Calls onUpdate(T) synchronously with the cached data; not at all when the key was never

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include <optional>
+
+#include "engine/testing/KillAndReload.h"
 #include "utils/encoding/BOR.h"
 #include "utils/encoding/CodecError.h"
 #include "utils/storage/Detail/TestFolder.h"
@@ -88,6 +92,27 @@ TEST_F(CacheJsonLoaderTest, KeysThatAreNotPlainFileNamesAreRefused) {
         EXPECT_THAT(lines, ElementsAre(HasSubstr("[CacheJsonLoader] Refused key"), HasSubstr("[CacheJsonLoader] Refused key")));
     }
     EXPECT_TRUE(Files().empty());
+}
+
+TEST(CacheJsonLoaderKill, Writer) {
+    std::optional<CacheJsonLoader> loader;
+    Engine::Testing::KillAndReload::RunWriter([&](const Engine::Testing::KillAndReload::Child& child, int n) {
+        if (!loader) loader.emplace("cache", child.folder);
+        loader->SaveDataInCacheFile("level", nlohmann::json{{"value", Engine::Testing::KillAndReload::Value(child.trial, n)}});
+    });
+}
+
+TEST_F(CacheJsonLoaderTest, SavesKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOnes) {
+    const auto summary = Engine::Testing::KillAndReload::Run("CacheJsonLoaderKill.Writer", folder, [&](int trial, int completed) {
+        const CacheJsonLoader reopened("cache", folder);
+        const std::vector<nlohmann::json> loaded = Load<nlohmann::json>(reopened, "level");
+        ASSERT_EQ(loaded.size(), 1u) << "trial " << trial;
+        const auto value = Engine::Testing::KillAndReload::Parse(loaded.front().value("value", ""));
+        ASSERT_TRUE(value.has_value()) << "trial " << trial << ": the value is not whole";
+        EXPECT_EQ(value->first, trial);
+        EXPECT_GE(value->second, completed);
+    });
+    std::cout << summary.trials << " kills, " << summary.interruptedWrites << " of them during a write\n";
 }
 
 }  // namespace

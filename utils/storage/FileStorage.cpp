@@ -66,7 +66,13 @@ void LogRefusedKey(const std::string& key) {
 }  // namespace
 
 FileStorage::FileStorage(const StorageConfig& config)
-    : _prefix((config.PersistentDataPath / config.Prefix).string()) {}
+    : _prefix((config.PersistentDataPath / config.Prefix).string()) {
+    // What writes killed half-way left: the store's first unit, so it runs before any load.
+    const fs::path prefix(_prefix);
+    _taskQueue.Enqueue([folder = prefix.parent_path(), names = prefix.filename().string()] {
+        Engine::FileSystem::RemoveStrayTemporaries(folder, names);
+    });
+}
 
 Engine::Async::Task<bool> FileStorage::IsExistsAsync(std::string key,
                                                      Engine::Async::CancellationToken /*token*/) {

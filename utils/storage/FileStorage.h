@@ -16,7 +16,8 @@ namespace Utils::Storage {
 // unawaited saves of one key leave the last value); callers resume on the main thread. Files are
 // replaced atomically, so an interrupted write leaves the previous value. Keys must match
 // [A-Za-z0-9_.+-]; others are refused with a log line (a save does nothing, a load gives the
-// default). The store creates no folder: a prefix naming a missing subfolder makes saves fail
+// default). Temporary files that writes killed half-way left for the store's keys are removed
+// when it opens. The store creates no folder: a prefix naming a missing subfolder makes saves fail
 // (logged). Two stores of one folder and prefix share files but not queues. Main thread; the store
 // must not outlive its world.
 class FileStorage final : public IStorage {

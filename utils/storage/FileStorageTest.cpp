@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/FileSystem.h"
+#include "engine/testing/KillAndReload.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/NestedJson.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "utils/storage/Detail/StorageRecords.h"
@@ -32,21 +35,27 @@ namespace fs = std::filesystem;
 using Engine::LogLevel;
 using Engine::Async::Task;
 using namespace Testing;
+using Engine::Testing::KillAndReload;
+
+// Lets the workers finish and the main thread take their results, until `task` completes.
+template <class T>
+T AwaitIn(Engine::Testing::TestWorld& world, const Task<T>& task) {
+    for (int i = 0; i < 100 && !task.IsCompleted(); ++i) {
+        world.world().Service<Engine::Async::WorkerPool>().WaitIdle();
+        world.Step();
+    }
+    EXPECT_TRUE(task.IsCompleted());
+    return task.GetResult();
+}
 
 class FileStorageTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterStorageRecords(); }
     void TearDown() override { Engine::FileSystem::SetWriteFaultForTesting(nullptr); }
 
-    // Lets the workers finish and the main thread take their results, until `task` completes.
     template <class T>
     T Await(const Task<T>& task) {
-        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) {
-            _world.world().Service<Engine::Async::WorkerPool>().WaitIdle();
-            _world.Step();
-        }
-        EXPECT_TRUE(task.IsCompleted());
-        return task.GetResult();
+        return AwaitIn(_world, task);
     }
     std::string FileText(const std::string& name) {
         return Engine::FileSystem::ReadText(_folder / name).value_or("<none>");
@@ -151,6 +160,17 @@ TEST_F(FileStorageTest, MissingEmptyAndDamagedFilesGiveTheDefaultAndOneLine) {
     EXPECT_EQ(_log.failureCount(), 0) << "an empty file of a nullable type is empty, not an error";
 }
 
+TEST_F(FileStorageTest, AFileNestedBeyondTheLimitGivesTheDefaultAndSaysWhy) {
+    for (const std::size_t depth : Engine::Testing::kDepthsToTry) {
+        SCOPED_TRACE(depth);
+        WriteFile("save_deep", R"({"Volume": )" + Engine::Testing::NestedArrays(depth - 1) + "}");
+        _log.Clear();
+        EXPECT_EQ(Await(_storage.LoadAsync<Settings::Audio>("deep")), Settings::Audio{});
+        EXPECT_EQ(_log.failureCount(), 1) << _log.Dump();
+        EXPECT_EQ(_log.Contains(Engine::Testing::kTooDeep), Engine::Testing::IsBeyondDepthLimit(depth)) << _log.Dump();
+    }
+}
+
 TEST_F(FileStorageTest, SavingNullDeletesTheFile) {
     Await(_storage.SaveAsync("pet", std::make_shared<Dog>()));
     ASSERT_TRUE(Await(_storage.IsExistsAsync("pet")));
@@ -201,6 +221,26 @@ TEST_F(FileStorageTest, AValueThatCannotBeWrittenLeavesTheFile) {
     Await(_storage.SaveAsync("owner", broken));
     EXPECT_EQ(_log.Count(LogLevel::Exception), 1) << _log.Dump();
     EXPECT_EQ(FileText("save_owner"), R"({"Level":0,"Pet":null})");
+}
+
+TEST(FileStorageKill, Writer) {
+    Engine::Testing::TestWorld world;
+    std::optional<FileStorage> storage;
+    KillAndReload::RunWriter([&](const KillAndReload::Child& child, int n) {
+        if (!storage) storage.emplace(StorageConfig{child.folder, "save_"});
+        AwaitIn(world, storage->SaveAsync("value", KillAndReload::Value(child.trial, n)));
+    });
+}
+
+TEST_F(FileStorageTest, SavesKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOnes) {
+    const auto summary = KillAndReload::Run("FileStorageKill.Writer", _folder.path(), [&](int trial, int completed) {
+        FileStorage reopened(StorageConfig{_folder.path(), "save_"});
+        const auto value = KillAndReload::Parse(Await(reopened.LoadAsync<std::string>("value")));
+        ASSERT_TRUE(value.has_value()) << "trial " << trial << ": the value is not whole";
+        EXPECT_EQ(value->first, trial);
+        EXPECT_GE(value->second, completed);
+    });
+    std::cout << summary.trials << " kills, " << summary.interruptedWrites << " of them during a write\n";
 }
 
 }  // namespace

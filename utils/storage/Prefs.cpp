@@ -39,7 +39,9 @@ bool IsUsableId(std::string_view id) {
 
 std::optional<std::vector<std::uint8_t>> Read(std::string_view id, bool temporary) {
     if (!IsUsableId(id)) return std::nullopt;
-    return Engine::FileSystem::ReadBytes(Prefs::GetPath(id, temporary));
+    const std::filesystem::path path = Prefs::GetPath(id, temporary);
+    Engine::FileSystem::RemoveStrayTemporaries(path.parent_path(), path.filename().string());
+    return Engine::FileSystem::ReadBytes(path);
 }
 
 bool Write(std::string_view id, const std::vector<std::uint8_t>& bytes, bool temporary) {

@@ -24,7 +24,8 @@ public:
     class Data {
     public:
         // Reads the group's file. A missing or too short file, or one whose root is not a map,
-        // loads as an empty map; a damaged file throws Encoding::DecodeError.
+        // loads as an empty map; a damaged file throws Encoding::DecodeError. Temporary files that
+        // writes of the group killed half-way left are removed first.
         Data(std::string id, bool temporary);
 
         bool dirty() const { return _dirty; }

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 #include "engine/platform/Application.h"
+#include "engine/testing/KillAndReload.h"
 #include "utils/encoding/BinMsg.h"
 #include "utils/storage/Detail/TestFolder.h"
 
@@ -201,6 +204,27 @@ TEST_F(PrefsTest, IdsThatAreNotPlainFileNamesAreRefused) {
     empty.Set(u"k", 1);
     empty.Save();
     EXPECT_TRUE(Files().empty());
+}
+
+TEST(PrefsKill, Writer) {
+    Engine::Testing::KillAndReload::RunWriter([](const Engine::Testing::KillAndReload::Child& child, int n) {
+        Prefs::SetFolders(child.folder, child.folder);
+        Prefs::Data data = Prefs::Load("progress");
+        data.Set(u"value", DynamicValue::FromUtf8(Engine::Testing::KillAndReload::Value(child.trial, n)));
+        data.Save();
+        ASSERT_FALSE(data.dirty());
+    });
+}
+
+TEST_F(PrefsTest, SavesKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOnes) {
+    const auto persistent = folder / "persistent";
+    const auto summary = Engine::Testing::KillAndReload::Run("PrefsKill.Writer", persistent, [&](int trial, int completed) {
+        const auto value = Engine::Testing::KillAndReload::Parse(Prefs::Load("progress")[u"value"].ToUtf8());
+        ASSERT_TRUE(value.has_value()) << "trial " << trial << ": the value is not whole";
+        EXPECT_EQ(value->first, trial);
+        EXPECT_GE(value->second, completed);
+    });
+    std::cout << summary.trials << " kills, " << summary.interruptedWrites << " of them during a write\n";
 }
 
 }  // namespace

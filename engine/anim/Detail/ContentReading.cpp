@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/FileSystem.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/ContentFile.h"
 
 namespace Engine::Animation::Detail {
 
 Json ReadJsonFile(const std::string& path, const std::filesystem::path& file) {
-    const auto text = FileSystem::ReadText(file);
-    if (!text) throw ContentError({path + ": cannot read the file"});
-    Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) throw ContentError({path + ": not a JSON object"});
-    return document;
+    std::string error;
+    std::optional<Json> document = ContentFile::ReadJson(path, file, error);
+    if (!document) throw ContentError({error});
+    if (!document->is_object()) throw ContentError({path + ": not a JSON object"});
+    return std::move(*document);
 }
 
 void CheckKeys(const Json& value, std::initializer_list<std::string_view> known, const char* what,

@@ -89,9 +89,24 @@ void PutTag(std::uint8_t*& at, const char (&tag)[5]) {
 
 bool ReadClipFormat(std::span<const std::uint8_t> bytes, ClipFormatInfo& out, std::string& error) {
     out = ClipFormatInfo{};
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return ReadWav(bytes, out, error);
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return ReadOgg(bytes, out, error);
-    return Fail(error, "not a WAVE or Ogg Vorbis file");
+    bool read = false;
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
+        read = ReadWav(bytes, out, error);
+    } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+        read = ReadOgg(bytes, out, error);
+    } else {
+        return Fail(error, "not a WAVE or Ogg Vorbis file");
+    }
+    if (!read) return false;
+    std::string reason;
+    if (out.frequency < kMinFrequency || out.frequency > kMaxFrequency) {
+        reason = "a sample rate of " + std::to_string(out.frequency) + " Hz is outside " + std::to_string(kMinFrequency) +
+                 ".." + std::to_string(kMaxFrequency);
+    } else if (out.samples / static_cast<std::uint64_t>(out.frequency) > kMaxSeconds) {
+        reason = "a clip of " + std::to_string(out.samples / static_cast<std::uint64_t>(out.frequency)) +
+                 " s is longer than " + std::to_string(kMaxSeconds) + " s";
+    }
+    return reason.empty() || Fail(error, reason.c_str());
 }
 
 std::vector<std::uint8_t> EncodeWav16(std::span<const std::int16_t> interleaved, int channels, int frequency) {

@@ -13,6 +13,7 @@ namespace Engine::Audio::Sdl {
 namespace {
 
 constexpr int kFirstChannelCount = 32;
+constexpr std::size_t kMaxChannelCount = 1024;  // voices sounding at once, far beyond any scene's
 
 }  // namespace
 
@@ -112,7 +113,9 @@ void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, const VoiceSet
         view = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
     }
     int channel = Mix_PlayChannel(-1, view != nullptr ? view : chunk, settings.loop ? -1 : 0);
-    if (channel < 0) {
+    // More channels only when every one is busy: a chunk the mixer refuses for another reason (an
+    // empty one) doubled the channels at every start until the memory ran out.
+    if (channel < 0 && Mix_Playing(-1) >= static_cast<int>(_mixChannels.size()) && _mixChannels.size() < kMaxChannelCount) {
         _mixChannels.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(_mixChannels.size()) * 2)));
         channel = Mix_PlayChannel(-1, view != nullptr ? view : chunk, settings.loop ? -1 : 0);
     }

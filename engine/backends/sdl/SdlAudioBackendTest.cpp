@@ -89,6 +89,17 @@ TEST_F(SdlAudio, UndecodableClipIsReportedAndStaysSilent) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "cannot decode 'odd'"), 1) << log.Dump();
 }
 
+TEST_F(SdlAudio, AClipTheMixerRefusesToPlayTakesNoMoreChannels) {
+    std::string error;
+    auto empty = AudioClip::FromBytes("empty", Detail::EncodeWav16({}, 1, 8000), error);
+    ASSERT_NE(empty, nullptr) << error;
+    // Each refused start doubled the channels: 64 of them asked for 32 * 2^64.
+    for (VoiceId voice = 1; voice <= 64; ++voice) backend->Start(voice, *empty, VoiceSettings{});
+    auto tone = Tone(0.5);
+    backend->Start(100, *tone, VoiceSettings{});
+    EXPECT_TRUE(backend->IsSounding(100));
+}
+
 TEST_F(SdlAudio, SourcesPlayThroughTheBackendOfTheirWorld) {
     Testing::TestWorld world;
     SdlAudioBackend* sdl = backend.get();

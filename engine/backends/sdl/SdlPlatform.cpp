@@ -1,5 +1,9 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -26,11 +30,48 @@
 namespace Engine {
 namespace {
 
+// Decoded images may hold at most this many pixels a side and in all (64 MB as RGBA).
+constexpr std::uint32_t kMaxImageSide = 8192;
+constexpr std::uint64_t kMaxImagePixels = 4096 * 4096;
+
+bool FitsImageLimits(std::uint64_t width, std::uint64_t height, std::string& error) {
+    if (width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxImagePixels) return true;
+    error = "the image is " + std::to_string(width) + "x" + std::to_string(height) + " pixels; at most " +
+            std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImagePixels) + " in all are read";
+    return false;
+}
+
+// A PNG's size from its header, so that a small file claiming a huge image is refused before it
+// is decoded; true for other formats, which are checked once decoded.
+bool HeaderFitsImageLimits(std::span<const std::uint8_t> bytes, std::string& error) {
+    static constexpr std::uint8_t kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < 24 || !std::equal(std::begin(kPngStart), std::end(kPngStart), bytes.begin())) return true;
+    const auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    };
+    return FitsImageLimits(bigEndian(16), bigEndian(20), error);
+}
+
 std::unique_ptr<Texture2D> DecodeImage(std::span<const std::uint8_t> bytes, std::string& error) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX) || !HeaderFitsImageLimits(bytes, error)) {
+        if (error.empty()) error = "the image file is too large";
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // PNG (content) and JPEG (downloaded pictures) only: the other decoders of SDL_image (SVG,
+    // TGA, ...) are more surface than the game needs, and SVG's leaks.
+    if (stream != nullptr && IMG_isPNG(stream) == 0 && IMG_isJPG(stream) == 0) {
+        SDL_RWclose(stream);
+        error = "not a PNG or JPEG image";
+        return nullptr;
+    }
     SDL_Surface* loaded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
     if (loaded == nullptr) {
         error = std::string("not a readable image (") + IMG_GetError() + ")";
+        return nullptr;
+    }
+    if (!FitsImageLimits(static_cast<std::uint64_t>(loaded->w), static_cast<std::uint64_t>(loaded->h), error)) {
+        SDL_FreeSurface(loaded);
         return nullptr;
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

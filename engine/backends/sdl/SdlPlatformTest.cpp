@@ -10,6 +10,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/LogCapture.h"
@@ -55,6 +56,41 @@ TEST(SdlPlatform, PngFilesLoadAsTexturesAndSpritesThatFieldsCanName) {
     EXPECT_EQ(Assets::Current().Load<Texture2D>("broken/bad.png"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "broken/bad.png"), 1);
     Assets::SetContentRoot({});
+}
+
+// The bytes of a PNG file whose header claims another size.
+std::vector<std::uint8_t> WithClaimedSize(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
+TEST(SdlPlatform, OnlyPngAndJpegImagesOfABoundedSizeAreDecoded) {
+    SdlPlatform platform;
+    Testing::TempFolder folder;
+    WritePng(folder / "dot.png");
+    const std::vector<std::uint8_t> png = *FileSystem::ReadBytes(folder / "dot.png");
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* error;  // null: decodes
+    } cases[] = {
+        {"a PNG", png, nullptr},
+        {"an SVG", std::vector<std::uint8_t>(svg.begin(), svg.end()), "not a PNG or JPEG image"},
+        {"a PNG claiming 100000 x 100000", WithClaimedSize(png, 100000, 100000), "the image is 100000x100000 pixels"},
+        {"a PNG claiming 8193 x 1", WithClaimedSize(png, 8193, 1), "the image is 8193x1 pixels"},
+        {"a PNG claiming 8192 x 8192", WithClaimedSize(png, 8192, 8192), "the image is 8192x8192 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto texture = ImageConversion::Decode(c.bytes, error);
+        EXPECT_EQ(texture != nullptr, c.error == nullptr) << error;
+        if (c.error != nullptr) { EXPECT_EQ(error.rfind(c.error, 0), 0u) << error; }
+    }
 }
 
 TEST(SdlPlatform, TextWithTheDefaultFontWrapsIntoLines) {

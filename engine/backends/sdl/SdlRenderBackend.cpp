@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawCommand.h"
@@ -161,10 +162,15 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
     if (command.clip) SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
+void SdlRenderBackend::RequestScreenshot(std::filesystem::path path, std::function<void(bool written)> saved) {
+    _screenshot = std::move(path);
+    _screenshotSaved = std::move(saved);
+}
+
 void SdlRenderBackend::EndFrame() {
     if (!_screenshot.empty()) {
-        SavePng(_screenshot);
-        _screenshot.clear();
+        const bool written = SavePng(std::exchange(_screenshot, {}));
+        if (auto saved = std::exchange(_screenshotSaved, {})) saved(written);
     }
     SDL_RenderPresent(_renderer);
 }

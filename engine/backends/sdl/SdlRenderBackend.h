@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,8 +52,9 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
     // Writes the pixels as PNG; false with a logged reason when it cannot.
     bool SavePng(const std::filesystem::path& path) const;
-    // Saves the next frame as PNG when it ends (before it is shown).
-    void RequestScreenshot(std::filesystem::path path) { _screenshot = std::move(path); }
+    // Saves the next frame as PNG when it ends (before it is shown), then calls `saved` (when
+    // given) with whether the file was written.
+    void RequestScreenshot(std::filesystem::path path, std::function<void(bool written)> saved = {});
 
 private:
     SdlRenderBackend(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
@@ -63,6 +65,7 @@ private:
     int _frameHeight = 0;
     std::unordered_map<InstanceHandle, SDL_Texture*> _textures;
     std::filesystem::path _screenshot;
+    std::function<void(bool)> _screenshotSaved;
     std::vector<SDL_Vertex> _vertices;  // one draw's vertices, reused from draw to draw
 };
 

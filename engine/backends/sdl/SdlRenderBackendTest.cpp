@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/camera/Camera.h"
@@ -16,6 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -176,8 +178,15 @@ TEST(SdlRenderBackend, ScreenshotRequestsSaveTheNextFrame) {
     camera->SetBackgroundColor(Color::red);
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "curova-screenshot-test.png";
     std::filesystem::remove(file);
-    backend->RequestScreenshot(file);
+    std::vector<bool> outcomes;
+    backend->RequestScreenshot(file, [&](bool written) { outcomes.push_back(written); });
     world.Step();
+    Testing::LogCapture log;
+    backend->RequestScreenshot(file.parent_path() / "no such folder" / "shot.png", [&](bool written) { outcomes.push_back(written); });
+    world.Step();
+    world.Step();
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot write"), 1) << log.Dump();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false})) << "each request reports once";
     int width = 0, height = 0;
     const auto pixels = LoadRgba(file, width, height);
     ASSERT_EQ(width, 16);
