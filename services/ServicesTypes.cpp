@@ -1,11 +1,13 @@
 #include "services/ServicesTypes.h"
 
 #include "services/network/NetworkTypes.h"
+#include "services/web/WebTypes.h"
 
 namespace Services {
 
 void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Runtime::Network::RegisterNetworkTypes(registry);
+    External::WV::RegisterWebTypes(registry);
 }
 
 }  // namespace Services

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace Services {
 
-// Registers every class of the services that content names: the backend's service address.
+// Registers every class of the services that content names: the backend's service address, the
+// web view and its configuration.
 void RegisterServicesTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Services

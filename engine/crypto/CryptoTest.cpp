@@ -4,13 +4,23 @@
 #include <string>
 #include <vector>
 
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <ctime>
+
 #include "engine/crypto/Aes256Cbc.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/CertificateSet.h"
 #include "engine/crypto/CryptoError.h"
 #include "engine/crypto/Guid.h"
+#include "engine/crypto/HmacSha256.h"
 #include "engine/crypto/PercentEncoding.h"
+#include "engine/crypto/Pbkdf2.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/crypto/Sha1.h"
+#include "engine/crypto/Sha256.h"
 
 namespace Engine::Crypto {
 namespace {
@@ -85,6 +95,115 @@ TEST(Aes256Cbc, PadsEveryLengthAndRejectsBadInput) {
     EXPECT_THROW(Aes256Cbc::Decrypt({}, key, iv), CryptoError);
     EXPECT_THROW(Aes256Cbc::Encrypt(cipher, std::vector<std::uint8_t>(16), iv), CryptoError);
     EXPECT_THROW(Aes256Cbc::Encrypt(cipher, key, std::vector<std::uint8_t>(8)), CryptoError);
+}
+
+TEST(Sha256, MatchesPublishedVectors) {
+    struct Case {
+        std::string input;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 20));
+        EXPECT_EQ(ToHex(Sha256::Hash(c.input)), c.digest);
+    }
+}
+
+// RFC 4231, test cases 1, 2, 3 and 6 (a key longer than the block is hashed first).
+TEST(HmacSha256, MatchesRfc4231AndVerifiesOnlyItsOwnCode) {
+    struct Case {
+        std::vector<std::uint8_t> key;
+        std::string data;
+        const char* mac;
+    } cases[] = {
+        {std::vector<std::uint8_t>(20, 0x0b), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {{'J', 'e', 'f', 'e'}, "what do ya want for nothing?",
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::vector<std::uint8_t>(20, 0xaa), std::string(50, '\xdd'),
+         "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {std::vector<std::uint8_t>(131, 0xaa), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.substr(0, 20));
+        const auto mac = HmacSha256::Compute(c.key, c.data);
+        EXPECT_EQ(ToHex(mac), c.mac);
+        EXPECT_TRUE(HmacSha256::Verify(c.key, c.data, mac));
+        auto forged = mac;
+        forged[31] ^= 1;
+        EXPECT_FALSE(HmacSha256::Verify(c.key, c.data, forged));
+        EXPECT_FALSE(HmacSha256::Verify(c.key, c.data + ".", mac));
+        EXPECT_FALSE(HmacSha256::Verify(c.key, c.data, std::span(mac).first(16)));
+    }
+}
+
+TEST(Pbkdf2, MatchesPublishedVectors) {
+    const std::string salt = "salt";
+    const std::string nacl = "NaCl";
+    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    struct Case {
+        const char* password;
+        std::vector<std::uint8_t> salt;
+        int iterations;
+        std::size_t length;
+        const char* key;
+    } cases[] = {
+        {"password", bytes(salt), 1, 32, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"password", bytes(salt), 2, 32, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        {"password", bytes(salt), 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {"Password", bytes(nacl), 80000, 64,
+         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+         "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iterations);
+        EXPECT_EQ(ToHex(Pbkdf2::DeriveSha256(c.password, c.salt, c.iterations, c.length)), c.key);
+    }
+    EXPECT_THROW(Pbkdf2::DeriveSha256("password", bytes(salt), 0, 32), CryptoError);
+    EXPECT_THROW(Pbkdf2::DeriveSha256("password", bytes(salt), 1, 0), CryptoError);
+}
+
+// The server certificate names 127.0.0.1 and localhost, both certificates chain to the
+// authority, and they stay valid for the span asked for.
+TEST(CertificateSet, ChainsToItsAuthorityForTheWholeValidity) {
+    using namespace std::chrono_literals;
+    const CertificateSet set = CertificateSet::Generate("Backend CA", 10 * 365 * 24h);
+    const auto read = [](const std::string& pem) {
+        BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+        X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+        BIO_free(bio);
+        return certificate;
+    };
+    X509* authority = read(set.caPem);
+    X509_STORE* store = X509_STORE_new();
+    X509_STORE_add_cert(store, authority);
+    const std::time_t inNineYears = std::time(nullptr) + 9L * 365 * 24 * 3600;
+    for (const std::string* pem : {&set.serverCertificatePem, &set.clientCertificatePem}) {
+        X509* certificate = read(*pem);
+        ASSERT_NE(certificate, nullptr);
+        X509_STORE_CTX* context = X509_STORE_CTX_new();
+        X509_STORE_CTX_init(context, store, certificate, nullptr);
+        EXPECT_EQ(X509_verify_cert(context), 1) << X509_verify_cert_error_string(X509_STORE_CTX_get_error(context));
+        X509_STORE_CTX_cleanup(context);
+        X509_STORE_CTX_init(context, store, certificate, nullptr);
+        X509_STORE_CTX_set_time(context, 0, inNineYears);
+        EXPECT_EQ(X509_verify_cert(context), 1) << "still valid in nine years";
+        X509_STORE_CTX_free(context);
+        X509_free(certificate);
+    }
+    X509* server = read(set.serverCertificatePem);
+    EXPECT_EQ(X509_check_ip_asc(server, "127.0.0.1", 0), 1);
+    EXPECT_EQ(X509_check_host(server, "localhost", 0, 0, nullptr), 1);
+    EXPECT_NE(X509_check_host(server, "example.org", 0, 0, nullptr), 1);
+    X509_free(server);
+    X509_STORE_free(store);
+    X509_free(authority);
+    EXPECT_FALSE(set.ClientPkcs12("pass").empty());
 }
 
 TEST(SecureRandom, FillsDistinctBuffers) {

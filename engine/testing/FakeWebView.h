@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/web/IWebViewBackend.h"
+
+namespace Engine::Testing {
+
+// A web-view backend that runs no page: it records what the views were asked to do and lets a
+// test play the page's part. Install() puts one in the current world and returns it.
+// Evaluations finish at the next frame's pump with `scriptResult`, unless `holdEvaluations` keeps
+// them until FinishEvaluations(); transitions end on the manual clock like every view's.
+class FakeWebView final : public Web::IWebViewBackend {
+public:
+    // What one platform view was asked; kept after the view is gone.
+    struct View {
+        std::vector<std::string> loads;
+        std::vector<std::string> scripts;
+        // Every appearance applied, the last one current.
+        std::vector<Web::WebViewAppearance> appearances;
+        int cacheCleans = 0;
+        bool destroyed = false;
+        // What the view reports to its component.
+        Web::WebViewPeerEvents events;
+
+        const Web::WebViewAppearance& appearance() const;
+        // The JSON texts the page's eventFn got as its second argument ("eventFn('signal','…');"),
+        // decoded from their script string literals, in order.
+        std::vector<std::string> Signals() const;
+    };
+
+    static FakeWebView& Install();
+
+    // Every settings record applied, the last one current.
+    std::vector<Web::WebViewProcessSettings> settings;
+    std::vector<std::unique_ptr<View>> views;
+    Web::ScriptResult scriptResult{true, {}, {}};
+    bool holdEvaluations = false;
+
+    // The view made last; asserts that there is one.
+    View& last();
+    // Finishes every evaluation still pending with `result`, in the order they were asked.
+    void FinishEvaluations(const Web::ScriptResult& result);
+    // Plays a page navigating view `index` (the last by default) to `url`, from a document at
+    // `senderUrl` that is the top-level document when `mainFrame`.
+    void SendMessage(const std::string& url, const std::string& senderUrl, bool mainFrame = true, int index = -1);
+    // Plays the page moving to another address by itself (a redirect, a link).
+    void ChangeAddress(const std::string& url, int index = -1);
+
+    // The JSON text of one "eventFn('signal','…');" statement; throws std::invalid_argument for
+    // any other script.
+    static std::string DecodeSignal(const std::string& script);
+
+    std::unique_ptr<Web::IWebViewPeer> CreateView(Web::WebViewPeerEvents events) override;
+    void ApplySettings(const Web::WebViewProcessSettings& applied) override { settings.push_back(applied); }
+    void Pump() override;
+
+private:
+    class Peer;
+    struct Evaluation {
+        View* view;
+        std::uint64_t id;
+    };
+
+    View& At(int index);
+
+    std::vector<Evaluation> _pending;
+};
+
+}  // namespace Engine::Testing
