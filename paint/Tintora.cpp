@@ -111,12 +111,11 @@ void Tintora::Awake() {
 }
 
 void Tintora::OnEnable() {
-    _endOfFrameHook = Engine::World::Current().loop().AddHook(Engine::FramePhase::EndOfFrame, [this] { ApplyParticleRate(); });
+    _endOfFrameHook = Engine::World::Current().loop().Hook(Engine::FramePhase::EndOfFrame, [this] { ApplyParticleRate(); });
 }
 
 void Tintora::OnDisable() {
-    Engine::World::Current().loop().RemoveHook(_endOfFrameHook);
-    _endOfFrameHook = 0;
+    _endOfFrameHook.Reset();
     _pendingParticleRate.reset();
 }
 

@@ -335,7 +335,7 @@ private:
     Engine::Ref<Engine::Particles::ParticleSystem> _particlePS;
     float _particleStartRate = 0;
     std::optional<float> _pendingParticleRate;
-    Engine::FrameLoop::HookId _endOfFrameHook = 0;
+    Engine::FrameHook _endOfFrameHook;
     Engine::Ref<Engine::GameObject> _audioGO;
     Engine::Ref<Engine::Audio::AudioSource> _audioSource;
 };

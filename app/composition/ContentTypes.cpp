@@ -5,6 +5,7 @@
 #include "engine/di/DITypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/TextTypes.h"
@@ -22,6 +23,7 @@ namespace Curova {
 void RegisterContentTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineDataTypes(registry);
     Engine::EventSystems::RegisterInputTypes(registry);
+    Engine::Physics2D::RegisterPhysicsTypes(registry);
     Engine::DI::RegisterDITypes(registry);
     Engine::RegisterPlatformTypes(registry);
     Engine::Text::RegisterTextTypes(registry);

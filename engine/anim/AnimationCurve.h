@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/data/FieldTraits.h"
+#include "engine/data/FieldTraitsFwd.h"
 
 namespace Engine::Animation {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/FieldTraits.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine::Animation {

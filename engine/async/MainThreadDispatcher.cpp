@@ -12,13 +12,12 @@ namespace {
 constexpr int kDrainOrder = -100;  // before the scheduler's update-timing pass
 }
 
-MainThreadDispatcher::MainThreadDispatcher(World& world) : _world(world) {
-    _hook = world.loop().AddHook(
+MainThreadDispatcher::MainThreadDispatcher(World& world) {
+    _hook = world.loop().Hook(
         FramePhase::AfterUpdate, [this] { Drain(); }, kDrainOrder);
 }
 
 MainThreadDispatcher::~MainThreadDispatcher() {
-    _world.loop().RemoveHook(_hook);
     // Dropped work may hold completion sources; nobody is resumed from a world that ends.
     ++Detail::TearDownDepth();
     std::lock_guard lock(_mutex);

@@ -29,11 +29,10 @@ public:
     void Drain();
 
 private:
-    World& _world;
     std::mutex _mutex;
     std::vector<std::function<void()>> _queue;
     std::vector<std::function<void()>> _draining;
-    FrameLoop::HookId _hook = 0;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Async

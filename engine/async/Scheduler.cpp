@@ -22,13 +22,11 @@ Scheduler* g_cachedScheduler = nullptr;
 }  // namespace
 
 Scheduler::Scheduler(World& world) : _world(world) {
-    _updateHook = world.loop().AddHook(FramePhase::AfterUpdate, [this] { Drain(Timing::Update); });
-    _endOfFrameHook = world.loop().AddHook(FramePhase::EndOfFrame, [this] { Drain(Timing::EndOfFrame); });
+    _updateHook = world.loop().Hook(FramePhase::AfterUpdate, [this] { Drain(Timing::Update); });
+    _endOfFrameHook = world.loop().Hook(FramePhase::EndOfFrame, [this] { Drain(Timing::EndOfFrame); });
 }
 
 Scheduler::~Scheduler() {
-    _world.loop().RemoveHook(_updateHook);
-    _world.loop().RemoveHook(_endOfFrameHook);
     ++Detail::TearDownDepth();
     if (_liveFrames > 0) {
         Log::Info("[Async] " + std::to_string(_liveFrames) +

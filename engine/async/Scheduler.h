@@ -72,8 +72,8 @@ private:
     Detail::IntrusiveList _frames;
     std::size_t _liveFrames = 0;
     std::uint64_t _sequence = 0;
-    FrameLoop::HookId _updateHook = 0;
-    FrameLoop::HookId _endOfFrameHook = 0;
+    FrameHook _updateHook;
+    FrameHook _endOfFrameHook;
 };
 
 }  // namespace Engine::Async

@@ -10,12 +10,8 @@ namespace Engine::Audio {
 
 AudioSystem::AudioSystem(World& world)
     : _world(world),
-      _hook(world.loop().AddHook(FramePhase::Input, [this] { Advance(); }, 100)),
-      _backend(std::make_unique<NullAudioBackend>()) {}
-
-AudioSystem::~AudioSystem() { _world.loop().RemoveHook(_hook); }
-
-AudioSystem& AudioSystem::Current() { return World::Current().Service<AudioSystem>(); }
+      _backend(std::make_unique<NullAudioBackend>()),
+      _hook(world.loop().Hook(FramePhase::Input, [this] { Advance(); }, 100)) {}
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     if (backend == nullptr) backend = std::make_unique<NullAudioBackend>();

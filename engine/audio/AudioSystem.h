@@ -6,6 +6,7 @@
 #include "engine/audio/IAudioBackend.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 class World;
@@ -19,14 +20,11 @@ class AudioSource;
 // and the clock of every playing source. Sources advance by the unscaled frame time (sound does not
 // follow the time scale) at the start of each frame, so a sound started during a frame counts
 // from the next one; a voice ends once its position passes the clip's length.
-class AudioSystem {
+class AudioSystem : public WorldService<AudioSystem> {
 public:
     explicit AudioSystem(World& world);
-    ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
-
-    static AudioSystem& Current();
 
     IAudioBackend& backend() const { return *_backend; }
     // Replaces the backend; sounds playing on the old one are stopped there and go on, from where
@@ -41,11 +39,11 @@ private:
     void Advance();
 
     World& _world;
-    FrameLoop::HookId _hook;
     std::unique_ptr<IAudioBackend> _backend;
     std::vector<Ref<AudioSource>> _sources;  // sources that may have voices
     std::vector<Ref<AudioSource>> _snapshot;
     VoiceId _lastVoice = 0;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Audio

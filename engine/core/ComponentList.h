@@ -7,17 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
-namespace Engine::Animation::Detail {
+namespace Engine {
 
-// Handles to the components a per-world service steps each frame. Add keeps one entry per
-// component. ForEach walks the entries as they were when it began (a step may add or remove
+// Handles to the components a per-world service keeps (animators, particle systems, sprite
+// masks, render overlays), in the order they were added. Add keeps one entry per component. ForEach walks the entries as they were when it began (a step may add or remove
 // some), skips components that are gone, and logs what a step throws with the component as
 // context, so one bad component does not stop the others.
 template <class T>
 class ComponentList {
 public:
     void Add(T& item) {
-        if (std::find(_items.begin(), _items.end(), Ref<T>(item)) == _items.end()) _items.emplace_back(item);
+        if (std::find(_items.begin(), _items.end(), Ref<T>(&item)) == _items.end()) _items.emplace_back(&item);
     }
     void Remove(const T& item) {
         std::erase_if(_items, [&](const Ref<T>& entry) { return !entry || entry.Get() == &item; });
@@ -26,6 +26,14 @@ public:
     template <class Drop>
     void RemoveIf(const Drop& drop) {
         std::erase_if(_items, [&](const Ref<T>& entry) { return !entry || drop(*entry); });
+    }
+
+    // Calls visit(item) for each component still alive, in order; visit must not change the list.
+    template <class Visit>
+    void ForEachLive(const Visit& visit) const {
+        for (const Ref<T>& entry : _items) {
+            if (T* item = entry.Get()) visit(*item);
+        }
     }
 
     template <class Step>
@@ -51,4 +59,4 @@ private:
     std::vector<Ref<T>> _snapshot;
 };
 
-}  // namespace Engine::Animation::Detail
+}  // namespace Engine

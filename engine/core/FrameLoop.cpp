@@ -12,7 +12,7 @@ namespace Engine {
 
 FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     const HookId id = ++_lastHookId;
-    auto entry = std::make_shared<Hook>(Hook{id, phase, order, std::move(hook)});
+    auto entry = std::make_shared<HookEntry>(HookEntry{id, phase, order, std::move(hook)});
     auto at = std::upper_bound(_hooks.begin(), _hooks.end(), entry, [](const auto& a, const auto& b) {
         return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;
     });
@@ -30,7 +30,7 @@ void FrameLoop::RemoveHook(HookId id) {
 void FrameLoop::RunPhase(FramePhase phase) {
     // The snapshot reuses one buffer, so a frame allocates nothing once the hooks are in place
     // (a phase run from inside a hook gets a fresh one).
-    std::vector<std::shared_ptr<Hook>> snapshot;
+    std::vector<std::shared_ptr<HookEntry>> snapshot;
     snapshot.swap(_snapshot);
     for (const auto& hook : _hooks) {
         if (hook->phase == phase) snapshot.push_back(hook);

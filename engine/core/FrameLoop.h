@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class FrameHook;
 class World;
 
 // Points of the frame where engine modules plug in their work, in the order they run:
@@ -31,6 +32,8 @@ public:
     using HookId = std::uint64_t;
 
     explicit FrameLoop(World& world) : _world(world) {}
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     // Runs one frame of `unscaledDeltaTime` seconds (clamped to Time's maximum delta).
     void Step(float unscaledDeltaTime);
@@ -50,12 +53,15 @@ public:
     // again, not even later in the running phase, so its owner may be gone once it is removed.
     HookId AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
     void RemoveHook(HookId id);
+    // AddHook for a hook that belongs to an owner: the hook is removed when the returned handle,
+    // a member of the owner, goes with it.
+    [[nodiscard]] FrameHook Hook(FramePhase phase, std::function<void()> hook, int order = 0);
 
     TimeState& time() { return _time; }
     const TimeState& time() const { return _time; }
 
 private:
-    struct Hook {
+    struct HookEntry {
         HookId id;
         FramePhase phase;
         int order;
@@ -67,14 +73,50 @@ private:
     void RunFixedSteps();
 
     World& _world;
+    std::shared_ptr<FrameLoop*> _self = std::make_shared<FrameLoop*>(this);  // FrameHooks see it go
     TimeState _time;
     // Shared with the snapshot of a running phase, so a hook removed while it runs stays whole.
-    std::vector<std::shared_ptr<Hook>> _hooks;
-    std::vector<std::shared_ptr<Hook>> _snapshot;  // storage kept between phases
+    std::vector<std::shared_ptr<HookEntry>> _hooks;
+    std::vector<std::shared_ptr<HookEntry>> _snapshot;  // storage kept between phases
     HookId _lastHookId = 0;
     double _fixedAccumulator = 0.0;
     int _targetFrameRate = 60;
     bool _quitRequested = false;
 };
+
+// A frame loop hook that removes itself when it goes: hold it as a member of the hook's owner
+// (declared after what the hook uses, so it goes first). Harmless when the loop went first; empty
+// when default-made or moved from.
+class FrameHook {
+public:
+    FrameHook() = default;
+    FrameHook(std::weak_ptr<FrameLoop*> loop, FrameLoop::HookId id) : _loop(std::move(loop)), _id(id) {}
+    ~FrameHook() { Reset(); }
+    FrameHook(FrameHook&& other) noexcept = default;
+    FrameHook& operator=(FrameHook&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _loop = std::move(other._loop);
+            _id = other._id;
+        }
+        return *this;
+    }
+    FrameHook(const FrameHook&) = delete;
+    FrameHook& operator=(const FrameHook&) = delete;
+
+    // Removes the hook now.
+    void Reset() {
+        if (const std::shared_ptr<FrameLoop*> loop = _loop.lock()) (*loop)->RemoveHook(_id);
+        _loop.reset();
+    }
+
+private:
+    std::weak_ptr<FrameLoop*> _loop;
+    FrameLoop::HookId _id = 0;
+};
+
+inline FrameHook FrameLoop::Hook(FramePhase phase, std::function<void()> hook, int order) {
+    return FrameHook(_self, AddHook(phase, std::move(hook), order));
+}
 
 }  // namespace Engine

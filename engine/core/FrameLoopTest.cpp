@@ -63,5 +63,23 @@ TEST(FrameLoop, AHookMayRemoveItselfWhileItRuns) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(FrameHook, RunsWhileItLivesAndOutlivesItsLoopHarmlessly) {
+    std::vector<int> journal;
+    FrameHook survivor;
+    {
+        Testing::TestWorld world;
+        FrameHook first = world.loop().Hook(FramePhase::AfterUpdate, [&] { journal.push_back(1); });
+        {
+            const FrameHook second = world.loop().Hook(FramePhase::AfterUpdate, [&] { journal.push_back(2); });
+            world.Step();
+        }
+        world.Step();
+        survivor = std::move(first);  // moved: still the one hook, removed with its new holder
+        world.Step();
+    }
+    EXPECT_EQ(journal, (std::vector<int>{1, 2, 1, 1}));
+    survivor.Reset();  // its loop is gone: nothing to remove
+}
+
 }  // namespace
 }  // namespace Engine

@@ -70,6 +70,20 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
+void* World::FindOrCreateService(std::type_index type, void* (*create)(World&), void (*destroy)(void*)) {
+    for (ServiceSlot& slot : _services) {
+        if (slot.type == type) return slot.instance.get();
+    }
+    // Made before its slot is added: a service may use other services while it is made.
+    void* service = create(*this);
+    _services.push_back(ServiceSlot{type, {service, destroy}});
+    return service;
+}
+
+void* Detail::CurrentWorldService(std::type_index type, void* (*create)(World&), void (*destroy)(void*)) {
+    return World::Current().FindOrCreateService(type, create, destroy);
+}
+
 // Every lifecycle callback goes through here. Frees wait until it returns: a callback that
 // unloads a scene at once may be destroying its own component.
 template <class Callback>
@@ -88,7 +102,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool re
     return CreateObject(std::move(name), parent, rectTransform, false, nullptr);
 }
 
-GameObject* World::CreateSuspended(std::string name, Transform* parent, bool rectTransform, Scene* scene) {
+GameObject* World::CreateSuspended(LoaderKey, std::string name, Transform* parent, bool rectTransform, Scene* scene) {
     return CreateObject(std::move(name), parent, rectTransform, true, scene);
 }
 
@@ -113,12 +127,12 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool rectTr
     return object;
 }
 
-void World::DiscardSuspended(const std::vector<GameObject*>& roots) {
+void World::DiscardSuspended(LoaderKey, const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) CarryOutDestroy(*root);
     ReleaseFreed();
 }
 
-void World::ResumeLoaded(const std::vector<GameObject*>& roots) {
+void World::ResumeLoaded(LoaderKey, const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> trees;
     for (GameObject* root : roots) CollectSubtree(*root, trees);
     // Children made by CreateSuspended are marked too, not only the roots.

@@ -11,6 +11,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 
@@ -47,16 +48,20 @@ public:
     // the active scene, another loaded scene (or a new empty one) becomes active.
     void UnloadScene(Scene& scene);
 
-    GameObject* CreateGameObject(std::string name, Transform* parent, bool rectTransform);
-    // Creates an object that stays inactive (no lifecycle) until ResumeLoaded; used by loaders
-    // that must create a whole tree before any Awake runs. A root goes to `scene` (default: the
-    // active scene).
-    GameObject* CreateSuspended(std::string name, Transform* parent, bool rectTransform, Scene* scene = nullptr);
+    // Made only by ObjectLoader: what lets it create a whole tree before any Awake runs.
+    class LoaderKey {
+        friend class ObjectLoader;
+        LoaderKey() = default;
+    };
+    // Creates an object that stays inactive (no lifecycle) until ResumeLoaded. A root goes to
+    // `scene` (default: the active scene).
+    GameObject* CreateSuspended(LoaderKey, std::string name, Transform* parent, bool rectTransform,
+                                Scene* scene = nullptr);
     // Ends the suspension of roots made by CreateSuspended: Awake / OnEnable run for the active
     // parts of every tree, in execution order then hierarchy order; Starts are queued.
-    void ResumeLoaded(const std::vector<GameObject*>& roots);
+    void ResumeLoaded(LoaderKey, const std::vector<GameObject*>& roots);
     // Removes suspended roots again (a load that failed); no callbacks run.
-    void DiscardSuspended(const std::vector<GameObject*>& roots);
+    void DiscardSuspended(LoaderKey, const std::vector<GameObject*>& roots);
 
     // Marks the object for destruction at the end of the frame. Destroying a GameObject destroys
     // its children and components. Harmless for null, destroyed or already marked objects.
@@ -71,9 +76,24 @@ public:
     // A per-world instance of S, made on first use and destroyed with the world (after its
     // objects, in reverse order of creation). S needs a constructor taking World&.
     template <class S>
-    S& Service();
+    S& Service() {
+        return *static_cast<S*>(FindOrCreateService(typeid(S), &Detail::CreateService<S>, &Detail::DestroyService<S>));
+    }
 
-    // Hooks used by GameObject, Transform and Behaviour.
+    // Number of objects whose memory is kept by pins after their destroy.
+    std::size_t pinnedDestroyedCount() const { return _graveyard.size(); }
+
+private:
+    friend class Behaviour;
+    friend class FrameLoop;
+    friend class GameObject;
+    friend class Transform;
+    friend void* Detail::CurrentWorldService(std::type_index, void* (*)(World&), void (*)(void*));
+
+    void* FindOrCreateService(std::type_index type, void* (*create)(World&), void (*destroy)(void*));
+
+    // Used by GameObject, Transform and Behaviour.
+    GameObject* CreateGameObject(std::string name, Transform* parent, bool rectTransform);
     void OnComponentAdded(Component& component);
     void OnEnabledChanged(Behaviour& behaviour);
     void OnActiveChanged(GameObject& object);
@@ -85,10 +105,6 @@ public:
     void RunLateUpdate();
     void RunFixedUpdate();
 
-    // Number of objects whose memory is kept by pins after their destroy.
-    std::size_t pinnedDestroyedCount() const { return _graveyard.size(); }
-
-private:
     struct ServiceSlot {
         std::type_index type;
         std::unique_ptr<void, void (*)(void*)> instance;
@@ -129,15 +145,5 @@ private:
     World* _previous = nullptr;
     int _passDepth = 0;  // frees wait while a lifecycle pass or callback holds raw pointers
 };
-
-template <class S>
-S& World::Service() {
-    for (ServiceSlot& slot : _services) {
-        if (slot.type == typeid(S)) return *static_cast<S*>(slot.instance.get());
-    }
-    auto* service = new S(*this);
-    _services.push_back(ServiceSlot{typeid(S), {service, [](void* p) { delete static_cast<S*>(p); }}});
-    return *service;
-}
 
 }  // namespace Engine

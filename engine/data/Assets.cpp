@@ -42,8 +42,6 @@ std::unique_ptr<Object> LoadPrefab(const std::string& path, const std::filesyste
 Assets::Assets(World&) {}
 Assets::~Assets() = default;
 
-Assets& Assets::Current() { return World::Current().Service<Assets>(); }
-
 std::filesystem::path Assets::ContentRoot() {
     if (!ExplicitRoot().empty()) return ExplicitRoot();
     if (const char* fromEnvironment = std::getenv("CUROVA_CONTENT"); fromEnvironment && *fromEnvironment) {

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/WorldService.h"
+
 namespace Engine {
 
 class Object;
@@ -16,7 +18,7 @@ class World;
 
 // The assets of a world, loaded from the content folder on first use and kept until the world
 // ends. Paths are relative to the content root and may not leave it.
-class Assets {
+class Assets : public WorldService<Assets> {
 public:
     // Makes an asset of `type` from the file at `file` (`path` is the content-relative name).
     // Throws ContentError for bad content.
@@ -24,7 +26,6 @@ public:
 
     explicit Assets(World& world);
     ~Assets();
-    static Assets& Current();
 
     // The folder content paths are relative to: the last SetContentRoot, else $CUROVA_CONTENT,
     // else "content" in the working folder.

@@ -9,14 +9,12 @@
 
 namespace Engine {
 
-const char* DescribeJsonKind(const Json& value) { return DescribeKind(value); }
-
 namespace Detail {
 
 const TypeRegistry& Registry() { return TypeRegistry::Instance(); }
 
 void ReportKind(ReadContext& context, const char* expected, const Json& value) {
-    context.Problem(std::string("expected ") + expected + ", found " + DescribeFound(value, context.inSecret()));
+    context.Problem(ExpectedButFound(expected, value, context.inSecret()));
 }
 
 bool ReadNumbers(const Json& value, float* out, std::size_t count, const char* expected, ReadContext& context) {

@@ -12,10 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldTraitsFwd.h"
 #include "engine/data/Json.h"
 #include "engine/data/RefOrRecord.h"
 #include "engine/data/SerializationContext.h"
 #include "engine/data/TypeInfo.h"
+#include "engine/json/JsonKind.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -36,9 +38,8 @@ class TypeBuilder;
 // How a field type reads from and writes to content. Specialise it for new field types:
 //     static void Read(const Json& value, T& out, ReadContext& context);  // report, keep `out`
 //     static Json Write(const T& value, WriteContext& context);
-// A type without a specialisation cannot be a serialised field (compile error).
-template <class T, class Enable = void>
-struct FieldTraits;
+// A type without a specialisation cannot be a serialised field (compile error). The template is
+// declared in FieldTraitsFwd.h.
 
 namespace Detail {
 void ReportKind(ReadContext& context, const char* expected, const Json& value);
@@ -63,23 +64,16 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& value, T& out, ReadContext& context) {
         if (!value.is_number_integer()) return Detail::ReportKind(context, "an integer", value);
+        constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
         if (value.is_number_unsigned()) {
             const auto v = value.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-                return Detail::ReportKind(context, "an integer in range", value);
-            }
+            if (!IntegerInRange(v, max)) return Detail::ReportKind(context, "an integer in range", value);
             out = static_cast<T>(v);
             return;
         }
         const auto v = value.get<std::int64_t>();
-        if constexpr (std::is_signed_v<T>) {
-            if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
-                return Detail::ReportKind(context, "an integer in range", value);
-            }
-        } else {
-            if (v < 0 || static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max()) {
-                return Detail::ReportKind(context, "an integer in range", value);
-            }
+        if (!IntegerInRange(v, static_cast<std::int64_t>(std::numeric_limits<T>::min()), max)) {
+            return Detail::ReportKind(context, "an integer in range", value);
         }
         out = static_cast<T>(v);
     }

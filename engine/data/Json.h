@@ -3,3 +3,4 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonFwd.h"
+#include "engine/json/JsonKind.h"

@@ -8,7 +8,4 @@ namespace Engine {
 // and the code that reads or builds values includes engine/data/Json.h.
 using Json = nlohmann::json;
 
-// "a number", "a string", ...: the JSON kind of a value, for error messages.
-const char* DescribeJsonKind(const Json& value);
-
 }  // namespace Engine

@@ -53,7 +53,8 @@ struct Pending {
 
 class Loader {
 public:
-    Loader(const ObjectLoader::Options& options) : _options(options), _context(options.source) {
+    Loader(World::LoaderKey key, const ObjectLoader::Options& options)
+        : _key(key), _options(options), _context(options.source) {
         if (options.allowLiveReferences) _context.AllowLiveReferences();
     }
 
@@ -68,11 +69,11 @@ public:
         }
         for (const Pending& pending : _pending) Read(pending);
         if (_context.HasProblems()) {
-            World::Current().DiscardSuspended(_roots);
+            World::Current().DiscardSuspended(_key, _roots);
             _context.ThrowIfProblems();
         }
         if (_options.beforeLifecycle) _options.beforeLifecycle();
-        World::Current().ResumeLoaded(_roots);
+        World::Current().ResumeLoaded(_key, _roots);
         return _roots;
     }
 
@@ -124,7 +125,7 @@ private:
         }
         const bool rect = record.contains("rect");
         GameObject* object =
-            World::Current().CreateSuspended(NameOf(record), parent, rect, _options.scene);
+            World::Current().CreateSuspended(_key, NameOf(record), parent, rect, _options.scene);
         if (const auto id = record.find("id"); id != record.end()) {
             if (id->is_string()) _context.AddId(id->get<std::string>(), *object);
             else _context.Problem("\"id\" must be a string");
@@ -274,6 +275,7 @@ private:
         read("anchoredPosition", [&](Vector2 v) { rect.SetAnchoredPosition(v); });
     }
 
+    World::LoaderKey _key;
     const ObjectLoader::Options& _options;
     ReadContext _context;
     std::vector<Pending> _pending;
@@ -283,7 +285,7 @@ private:
 }  // namespace
 
 std::vector<GameObject*> ObjectLoader::Load(const Json& document, const Options& options) {
-    return Loader(options).Run(document);
+    return Loader(World::LoaderKey(), options).Run(document);
 }
 
 }  // namespace Engine

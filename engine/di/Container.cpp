@@ -122,7 +122,7 @@ void Container::StartUp() {
     if (_startUp.empty() || !World::HasCurrent()) return;
     _world = &World::Current();
     _builtInFrame = _world->loop().time().frameCount;
-    _hook = _world->loop().AddHook(FramePhase::AfterUpdate, [this] { RunFrame(); }, kFrameOrder);
+    _hook = _world->loop().Hook(FramePhase::AfterUpdate, [this] { RunFrame(); }, kFrameOrder);
 }
 
 void Container::RunFrame() {
@@ -171,7 +171,7 @@ void Container::Dispose() {
     _alive.reset();
     if (_parent != nullptr) std::erase(_parent->_children, this);
     _parent = nullptr;
-    if (_world != nullptr) _world->loop().RemoveHook(_hook);
+    _hook.Reset();
     _lifetime.Cancel();
     for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
         Detail::Registration& registration = **it;

@@ -81,7 +81,7 @@ private:
     Container* _parent = nullptr;
     Async::CancellationTokenSource _lifetime;
     World* _world = nullptr;
-    FrameLoop::HookId _hook = 0;
+    FrameHook _hook;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // expires when the scope ends
     std::int64_t _builtInFrame = 0;
     bool _started = false;

@@ -8,9 +8,9 @@ namespace Engine::EventSystems {
 
 class PointerEventData;
 
-// Finds what a pointer is over in one kind of content (the UI's graphics). Raycasters register
-// with EventSystem::AddRaycaster while enabled and are asked before the 2D colliders: any result
-// of theirs is hit before any collider.
+// Finds what a pointer is over in one kind of content (the UI's graphics, the 2D colliders).
+// Raycasters register with EventSystem::AddRaycaster while enabled; the colliders' raycaster has
+// the lowest priority, so any result of the others is hit before any collider.
 class IPointerRaycaster {
 public:
     virtual ~IPointerRaycaster() = default;

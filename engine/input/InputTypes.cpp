@@ -5,12 +5,10 @@
 #include "engine/input/IDrawOrder.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine::EventSystems {
 
 void RegisterInputTypes(TypeRegistry& registry) {
-    Physics2D::RegisterPhysicsTypes(registry);
     registry.Register<EventSystem>("Engine.EventSystems.EventSystem");
     registry.Register<PointerEventData>("Engine.EventSystems.PointerEventData");
     registry.Register<IDrawOrder>("Engine.EventSystems.IDrawOrder");

@@ -8,8 +8,7 @@ namespace Engine::EventSystems {
 
 // Registers what content names of input: "Engine.EventSystems.EventSystem", the pointer handler
 // interfaces ("Engine.EventSystems.IPointerClickHandler" ...), "Engine.EventSystems.PointerEventData"
-// and "Engine.EventSystems.IDrawOrder"; and, since the event system raycasts colliders, the
-// physics types (RegisterPhysicsTypes).
+// and "Engine.EventSystems.IDrawOrder". Colliders are physics types (RegisterPhysicsTypes).
 void RegisterInputTypes(TypeRegistry& registry);
 
 }  // namespace Engine::EventSystems

@@ -10,6 +10,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Engine::EventSystems {
@@ -41,6 +42,7 @@ TEST(InputTypes, ContentWiresTheGestureRecordFromARelayToAHolder) {
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterCameraTypes(registry);
     RegisterInputTypes(registry);
+    Physics2D::RegisterPhysicsTypes(registry);
     registry.Register<RecordRelay>("Tests.RecordRelay");
     registry.Register<RecordHolder>("Tests.RecordHolder");
     const auto roots = world.LoadObjects(R"({"objects": [

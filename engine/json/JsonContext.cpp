@@ -27,8 +27,6 @@ bool JsonReadContext::inSecret() const {
     });
 }
 
-const char* DescribeNode(const JsonNode& node) { return DescribeKind(node); }
-
 const JsonNode* FindMember(const JsonNode& object, std::string_view name) {
     if (!object.is_object()) return nullptr;
     if (auto exact = object.find(std::string(name)); exact != object.end()) return &*exact;

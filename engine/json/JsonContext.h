@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonKind.h"
+
 namespace Engine::Text {
 
 // JSON values with their members in document (or writing) order.
@@ -48,9 +50,6 @@ public:
 private:
     JsonReadContext& _context;
 };
-
-// "a string", "an integer", ... for messages.
-const char* DescribeNode(const JsonNode& node);
 
 // The member named `name`: exact match first, then the first member equal without regard to
 // ASCII case; null when there is none.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonKind.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -92,21 +94,6 @@ std::vector<std::string> Words(std::string_view name) {
 }  // namespace
 
 template <class JsonType>
-const char* DescribeKind(const JsonType& value) {
-    switch (value.type()) {
-        case JsonType::value_t::null: return "null";
-        case JsonType::value_t::boolean: return "a boolean";
-        case JsonType::value_t::number_integer:
-        case JsonType::value_t::number_unsigned: return "an integer";
-        case JsonType::value_t::number_float: return "a number";
-        case JsonType::value_t::string: return "a string";
-        case JsonType::value_t::array: return "an array";
-        case JsonType::value_t::object: return "an object";
-        default: return "nothing";
-    }
-}
-
-template <class JsonType>
 std::string JsonExcerpt(const JsonType& value, std::size_t maxLength) {
     std::string out;
     AppendExcerpt(value, out, maxLength);
@@ -125,7 +112,7 @@ std::string QuotedExcerpt(std::string_view text, std::size_t maxLength) {
 
 template <class JsonType>
 std::string DescribeFound(const JsonType& value, bool secret) {
-    const std::string kind = DescribeKind(value);
+    const std::string kind = DescribeJsonKind(value);
     if (!secret) return kind + " " + JsonExcerpt(value);
     if (value.is_string()) {
         return kind + " of " +
@@ -135,6 +122,11 @@ std::string DescribeFound(const JsonType& value, bool secret) {
     if (value.is_object()) return kind + " of " + Counted(value.size(), "member", "members");
     if (value.is_number()) return kind + " of " + Counted(value.dump().size(), "character", "characters");
     return kind;
+}
+
+template <class JsonType>
+std::string ExpectedButFound(const char* expected, const JsonType& found, bool secret) {
+    return std::string("expected ") + expected + ", found " + DescribeFound(found, secret);
 }
 
 bool IsSecretName(std::string_view name) {
@@ -153,11 +145,11 @@ bool IsSecretName(std::string_view name) {
                        [&](const char* part) { return lower.find(part) != std::string::npos; });
 }
 
-template const char* DescribeKind(const nlohmann::json&);
-template const char* DescribeKind(const nlohmann::ordered_json&);
 template std::string JsonExcerpt(const nlohmann::json&, std::size_t);
 template std::string JsonExcerpt(const nlohmann::ordered_json&, std::size_t);
 template std::string DescribeFound(const nlohmann::json&, bool);
 template std::string DescribeFound(const nlohmann::ordered_json&, bool);
+template std::string ExpectedButFound(const char*, const nlohmann::json&, bool);
+template std::string ExpectedButFound(const char*, const nlohmann::ordered_json&, bool);
 
 }  // namespace Engine

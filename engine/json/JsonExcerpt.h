@@ -12,10 +12,6 @@ namespace Engine {
 
 inline constexpr std::size_t kExcerptLength = 40;
 
-// "a string", "an integer", ... (Json or ordered_json).
-template <class JsonType>
-const char* DescribeKind(const JsonType& value);
-
 // The value's compact JSON spelling, cut to `maxLength` characters ending in "...".
 template <class JsonType>
 std::string JsonExcerpt(const JsonType& value, std::size_t maxLength = kExcerptLength);
@@ -30,6 +26,10 @@ std::string QuotedExcerpt(std::string_view text, std::size_t maxLength = kExcerp
 // string of 12 characters", "an array of 3 items").
 template <class JsonType>
 std::string DescribeFound(const JsonType& value, bool secret);
+
+// "expected <expected>, found " and what DescribeFound shows of the value.
+template <class JsonType>
+std::string ExpectedButFound(const char* expected, const JsonType& found, bool secret);
 
 // Whether a field of that name holds a secret: a pass phrase, password, salt, key, token, cookie
 // or credential, in any spelling ("_passPhrase", "apiKey", "session_token"); "keys" or

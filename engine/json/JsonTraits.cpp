@@ -6,15 +6,10 @@
 #include "engine/json/JsonExcerpt.h"
 
 namespace Engine::Text::Detail {
-namespace {
-
-std::string Found(const JsonNode& node, const JsonReadContext& context) { return DescribeFound(node, context.inSecret()); }
-
-}  // namespace
 
 bool Expect(const JsonNode& node, bool (JsonNode::*is)() const noexcept, const char* kind, JsonReadContext& context) {
     if ((node.*is)()) return true;
-    return context.Fail(std::string("expected ") + kind + ", found " + Found(node, context));
+    return context.Fail(ExpectedButFound(kind, node, context.inSecret()));
 }
 
 // Integers from JSON integers, from numbers without a fraction, and from text holding one.
@@ -23,11 +18,11 @@ bool ReadInteger(const JsonNode& node, std::int64_t min, std::uint64_t max, std:
     std::int64_t value = 0;
     if (node.is_number_unsigned()) {
         const auto v = node.get<std::uint64_t>();
-        fits = v <= max;
+        fits = IntegerInRange(v, max);
         value = static_cast<std::int64_t>(v);
     } else if (node.is_number_integer()) {
         value = node.get<std::int64_t>();
-        fits = value >= min && (value < 0 || static_cast<std::uint64_t>(value) <= max);
+        fits = IntegerInRange(value, min, max);
     } else if (node.is_number_float()) {
         const double d = node.get<double>();
         fits = std::isfinite(d) && std::trunc(d) == d && d >= static_cast<double>(min) && d <= static_cast<double>(max);
@@ -35,10 +30,10 @@ bool ReadInteger(const JsonNode& node, std::int64_t min, std::uint64_t max, std:
     } else if (node.is_string()) {
         const std::string& text = node.get_ref<const std::string&>();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        fits = error == std::errc() && end == text.data() + text.size() && !text.empty() && value >= min &&
-               (value < 0 || static_cast<std::uint64_t>(value) <= max);
+        fits = error == std::errc() && end == text.data() + text.size() && !text.empty() &&
+               IntegerInRange(value, min, max);
     }
-    if (!fits) return context.Fail("expected an integer in range, found " + Found(node, context));
+    if (!fits) return context.Fail(ExpectedButFound("an integer in range", node, context.inSecret()));
     out = value;
     return true;
 }
@@ -58,7 +53,7 @@ bool ReadDouble(const JsonNode& node, double maxMagnitude, double& out, JsonRead
     if (node.is_number()) {
         out = node.get<double>();
         if (!std::isfinite(out) || std::fabs(out) <= maxMagnitude) return true;
-        return context.Fail("expected a number in range, found " + Found(node, context));
+        return context.Fail(ExpectedButFound("a number in range", node, context.inSecret()));
     }
     if (node.is_string()) {
         const std::string& text = node.get_ref<const std::string&>();
@@ -70,10 +65,10 @@ bool ReadDouble(const JsonNode& node, double maxMagnitude, double& out, JsonRead
         if (!text.empty() && end == text.c_str() + text.size()) {
             out = value;
             if (!std::isfinite(out) || std::fabs(out) <= maxMagnitude) return true;
-            return context.Fail("expected a number in range, found " + Found(node, context));
+            return context.Fail(ExpectedButFound("a number in range", node, context.inSecret()));
         }
     }
-    return context.Fail("expected a number, found " + Found(node, context));
+    return context.Fail(ExpectedButFound("a number", node, context.inSecret()));
 }
 
 // Text from strings; numbers and booleans are taken in their JSON spelling.
@@ -86,7 +81,7 @@ bool ReadText(const JsonNode& node, std::string& out, JsonReadContext& context) 
         out = node.dump();
         return true;
     }
-    return context.Fail("expected a string, found " + Found(node, context));
+    return context.Fail(ExpectedButFound("a string", node, context.inSecret()));
 }
 
 bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
@@ -98,7 +93,7 @@ bool ReadBoolean(const JsonNode& node, bool& out, JsonReadContext& context) {
         out = node == "true";
         return true;
     }
-    return context.Fail("expected a boolean, found " + Found(node, context));
+    return context.Fail(ExpectedButFound("a boolean", node, context.inSecret()));
 }
 
 JsonNode WriteDouble(double value) {

@@ -106,7 +106,7 @@ struct JsonTraits<DateTime> {
     static constexpr bool kNullable = false;
     static bool Read(const JsonNode& node, DateTime& out, JsonReadContext& context) {
         const auto date = node.is_string() ? IsoDate::Parse(node.get_ref<const std::string&>()) : std::nullopt;
-        if (!date) return context.Fail(std::string("expected an ISO 8601 date, found ") + DescribeNode(node));
+        if (!date) return context.Fail(std::string("expected an ISO 8601 date, found ") + DescribeJsonKind(node));
         out = *date;
         return true;
     }

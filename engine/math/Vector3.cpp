@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "engine/math/Detail/Format.h"
-#include "engine/math/Detail/SmoothDamp.h"
+#include "engine/math/Detail/VectorMotion.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine {
@@ -52,21 +52,10 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    const Vector3 toTarget = target - current;
-    const float sqrDistance = toTarget.sqrMagnitude();
-    if (sqrDistance == 0.f ||
-        (maxDistanceDelta >= 0.f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+    return Detail::MoveTowardsVector(current, target, maxDistanceDelta);
 }
 
-float Vector3::Angle(Vector3 from, Vector3 to) {
-    const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < kAngleEpsilon) return 0.f;
-    const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.f, 1.f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
-}
+float Vector3::Angle(Vector3 from, Vector3 to) { return Detail::AngleBetween(from, to); }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/math/Detail/VectorMotion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -70,13 +71,7 @@ struct Vector4 {
     static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
     // Moves by at most maxDistanceDelta towards target, landing on it exactly when close enough.
     static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
-        const Vector4 toTarget = target - current;
-        const float sqrDistance = toTarget.sqrMagnitude();
-        if (sqrDistance == 0.f ||
-            (maxDistanceDelta >= 0.f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-            return target;
-        }
-        return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+        return Detail::MoveTowardsVector(current, target, maxDistanceDelta);
     }
     static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};

@@ -80,14 +80,13 @@ struct TransferState {
 
 }  // namespace
 
-WebRequestEngine::WebRequestEngine(World& world) : _world(world) {
+WebRequestEngine::WebRequestEngine(World& world) {
     GlobalInit();
     _multi = curl_multi_init();
-    _hook = world.loop().AddHook(FramePhase::Input, [this] { Poll(); }, -100);
+    _hook = world.loop().Hook(FramePhase::Input, [this] { Poll(); }, -100);
 }
 
 WebRequestEngine::~WebRequestEngine() {
-    _world.loop().RemoveHook(_hook);
     // The world's objects are gone: end what is in flight without running completion callbacks.
     while (!_requests.empty()) {
         WebRequest& request = *_requests.back();
@@ -96,8 +95,6 @@ WebRequestEngine::~WebRequestEngine() {
     }
     curl_multi_cleanup(Multi(_multi));
 }
-
-WebRequestEngine& WebRequestEngine::Current() { return World::Current().Service<WebRequestEngine>(); }
 
 void WebRequestEngine::Start(WebRequest& request) {
     CURL* easy = curl_easy_init();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 class World;
@@ -15,14 +16,12 @@ class WebRequest;
 
 // The world's transfers over one libcurl multi handle, advanced without blocking at the start of
 // every frame (FramePhase::Input); completion callbacks run there.
-class WebRequestEngine {
+class WebRequestEngine : public WorldService<WebRequestEngine> {
 public:
     explicit WebRequestEngine(World& world);
     ~WebRequestEngine();  // aborts what is still in flight, without completion callbacks
     WebRequestEngine(const WebRequestEngine&) = delete;
     WebRequestEngine& operator=(const WebRequestEngine&) = delete;
-
-    static WebRequestEngine& Current();
 
     // Advances every transfer and finishes those that ended.
     void Poll();
@@ -39,10 +38,9 @@ private:
     void Remove(WebRequest& request);
     void Complete(WebRequest& request, int code);
 
-    World& _world;
-    FrameLoop::HookId _hook = 0;
     void* _multi = nullptr;
     std::vector<WebRequest*> _requests;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Net

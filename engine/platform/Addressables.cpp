@@ -18,10 +18,9 @@ using Operation = Detail::AddressableOperation;
 class AddressablesService {
 public:
     explicit AddressablesService(World& world) : _world(world) {
-        _hook = world.loop().AddHook(FramePhase::Input, [this] { RunPending(); });
+        _hook = world.loop().Hook(FramePhase::Input, [this] { RunPending(); });
         ReadCatalogue();
     }
-    ~AddressablesService() { _world.loop().RemoveHook(_hook); }
 
     std::shared_ptr<Operation> Start(std::shared_ptr<Operation> operation) {
         _pending.push_back(operation);
@@ -123,11 +122,11 @@ private:
     }
 
     World& _world;
-    FrameLoop::HookId _hook = 0;
     std::map<std::string, std::string> _catalogue;
     std::optional<std::string> _catalogueError;
     std::vector<std::shared_ptr<Operation>> _pending;
     std::vector<std::shared_ptr<Operation>> _tracked;  // valid instantiations
+    FrameHook _hook;
 };
 
 AddressablesService& Service() { return World::Current().Service<AddressablesService>(); }

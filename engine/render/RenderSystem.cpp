@@ -41,20 +41,11 @@ void SortKeepingOrder(std::vector<T>& items, const Before& before) {
     }
 }
 
-template <class T>
-void RemoveRef(std::vector<Ref<T>>& list, const T& item) {
-    std::erase_if(list, [&](const Ref<T>& r) { return r.Get() == &item || r.Get() == nullptr; });
-}
-
 }  // namespace
 
-RenderSystem::RenderSystem(World& world) : _world(world) {
-    _hook = world.loop().AddHook(FramePhase::Render, [this] { RenderFrame(); });
+RenderSystem::RenderSystem(World& world) {
+    _hook = world.loop().Hook(FramePhase::Render, [this] { RenderFrame(); });
 }
-
-RenderSystem::~RenderSystem() { _world.loop().RemoveHook(_hook); }
-
-RenderSystem& RenderSystem::Current() { return World::Current().Service<RenderSystem>(); }
 
 void RenderSystem::Register(Renderer& renderer) {
     if (renderer._renderSlot >= 0) return;
@@ -74,10 +65,10 @@ void RenderSystem::Unregister(Renderer& renderer) {
 }
 void RenderSystem::Register(SortingGroup&) { ++_sortingGroups; }
 void RenderSystem::Unregister(SortingGroup&) { --_sortingGroups; }
-void RenderSystem::Register(SpriteMask& mask) { _masks.emplace_back(&mask); }
-void RenderSystem::Unregister(SpriteMask& mask) { RemoveRef(_masks, mask); }
-void RenderSystem::Register(IRenderOverlay& overlay) { _overlays.emplace_back(&overlay); }
-void RenderSystem::Unregister(IRenderOverlay& overlay) { RemoveRef(_overlays, overlay); }
+void RenderSystem::Register(SpriteMask& mask) { _masks.Add(mask); }
+void RenderSystem::Unregister(SpriteMask& mask) { _masks.Remove(mask); }
+void RenderSystem::Register(IRenderOverlay& overlay) { _overlays.Add(overlay); }
+void RenderSystem::Unregister(IRenderOverlay& overlay) { _overlays.Remove(overlay); }
 
 std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const {
     Detail::RenderQueue queue;
@@ -88,9 +79,7 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const
 void RenderSystem::RenderFrame() {
     std::vector<IRenderOverlay*>& overlays = _frameOverlays;
     overlays.clear();
-    for (const auto& overlay : _overlays) {
-        if (overlay) overlays.push_back(overlay.Get());
-    }
+    _overlays.ForEachLive([&](IRenderOverlay& overlay) { overlays.push_back(&overlay); });
     // Layout runs without a backend too: pointer hits depend on it.
     for (IRenderOverlay* overlay : overlays) overlay->PrepareOverlay();
     if (_backend == nullptr) return;
@@ -98,11 +87,10 @@ void RenderSystem::RenderFrame() {
     SortKeepingOrder(overlays, OverlayDrawsBefore);
 
     _frameMasks.clear();
-    for (const auto& ref : _masks) {
-        const SpriteMask* mask = ref.Get();
-        if (mask == nullptr || mask->sprite() == nullptr) continue;
-        _frameMasks.push_back({mask->sprite(), Inverse2D(mask->transform().localToWorldMatrix()), mask->alphaCutoff()});
-    }
+    _masks.ForEachLive([&](const SpriteMask& mask) {
+        if (mask.sprite() == nullptr) return;
+        _frameMasks.push_back({mask.sprite(), Inverse2D(mask.transform().localToWorldMatrix()), mask.alphaCutoff()});
+    });
     _context.Begin(*_backend, Screen::width(), Screen::height(), _frameMasks);
 
     std::vector<const Camera*>& cameras = _frameCameras;

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/Detail/RenderQueue.h"
 #include "engine/render/DrawContext.h"
 
@@ -22,14 +24,11 @@ class World;
 // depth clears the screen (unless its clear flags say not to) and draws its renderers in sorting
 // order (see SortedRenderers), then the overlays (canvases) draw over everything. A per-world
 // service; renderers, sprite masks and overlays register themselves while enabled.
-class RenderSystem {
+class RenderSystem : public WorldService<RenderSystem> {
 public:
     explicit RenderSystem(World& world);
-    ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
-
-    static RenderSystem& Current();
 
     // Not owned: set it back to null before destroying the backend. Without a backend nothing is
     // drawn, but overlays still lay themselves out each frame.
@@ -57,22 +56,21 @@ public:
     std::vector<Renderer*> SortedRenderers(const Camera& camera) const;
 
 private:
-    World& _world;
-    FrameLoop::HookId _hook = 0;
     IRenderBackend* _backend = nullptr;
     // Raw pointers: a renderer unregisters in OnDisable, which always runs before it is destroyed;
     // slots make unregistering constant-time (scenes of thousands of sprites unload at once).
     std::vector<Renderer*> _renderers;
     std::uint64_t _lastSerial = 0;
     int _sortingGroups = 0;
-    std::vector<Ref<SpriteMask>> _masks;
-    std::vector<Ref<IRenderOverlay>> _overlays;
+    ComponentList<SpriteMask> _masks;
+    ComponentList<IRenderOverlay> _overlays;
     DrawContext _context;
     // A frame's working lists, kept with their capacity from frame to frame.
     Detail::RenderQueue _queue;
     std::vector<IRenderOverlay*> _frameOverlays;
     std::vector<Detail::MaskView> _frameMasks;
     std::vector<const Camera*> _frameCameras;
+    FrameHook _hook;
 };
 
 }  // namespace Engine

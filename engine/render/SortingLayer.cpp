@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/ContentFile.h"
+#include "engine/data/FieldTraits.h"
 
 namespace Engine {
 namespace {
@@ -101,6 +102,8 @@ bool SortingLayer::Assign(std::string_view name, const Object* context) {
     id = layerId;
     return true;
 }
+
+Json FieldTraits<SortingLayer>::Write(const SortingLayer& layer, WriteContext&) { return SortingLayer::IDToName(layer.id); }
 
 void FieldTraits<SortingLayer>::Read(const Json& value, SortingLayer& out, ReadContext& context) {
     if (value.is_number_integer()) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/FieldTraits.h"
+#include "engine/data/FieldTraitsFwd.h"
 
 namespace Engine {
 
@@ -45,7 +45,7 @@ struct SortingLayer {
 template <>
 struct FieldTraits<SortingLayer> {
     static void Read(const Json& value, SortingLayer& out, ReadContext& context);
-    static Json Write(const SortingLayer& layer, WriteContext&) { return SortingLayer::IDToName(layer.id); }
+    static Json Write(const SortingLayer& layer, WriteContext& context);
 };
 
 }  // namespace Engine

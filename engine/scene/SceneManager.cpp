@@ -16,10 +16,8 @@ namespace {
 
 // Per-world state: the pending load and the notifications.
 struct SceneService {
-    explicit SceneService(World& world) : world(world) {
-        hook = world.loop().AddHook(FramePhase::AfterFrame, [this] { RunPendingLoad(); });
-    }
-    ~SceneService() { world.loop().RemoveHook(hook); }
+    explicit SceneService(World& world)
+        : hook(world.loop().Hook(FramePhase::AfterFrame, [this] { RunPendingLoad(); })) {}
 
     void RunPendingLoad() {
         if (pending.empty()) return;
@@ -28,11 +26,10 @@ struct SceneService {
         SceneManager::LoadSceneNow(name);
     }
 
-    World& world;
-    FrameLoop::HookId hook;
     std::string pending;
     Delegate<Scene&> loaded;
     Delegate<const std::string&> unloaded;
+    FrameHook hook;
 };
 
 SceneService& Service() { return World::Current().Service<SceneService>(); }

@@ -17,6 +17,13 @@ bool LogCapture::Contains(std::string_view text) const {
     return false;
 }
 
+std::vector<std::string> LogCapture::messages() const {
+    std::vector<std::string> messages;
+    messages.reserve(_entries.size());
+    for (const LogEntry& entry : _entries) messages.push_back(entry.message);
+    return messages;
+}
+
 std::string LogCapture::Dump() const {
     std::string text;
     for (const LogEntry& entry : _entries) {

@@ -19,6 +19,8 @@ public:
     void Write(const LogEntry& entry) override { _entries.push_back(entry); }
 
     const std::vector<LogEntry>& entries() const { return _entries; }
+    // The messages alone, in order.
+    std::vector<std::string> messages() const;
     // Lines of that level whose message contains `text`.
     int Count(LogLevel level, std::string_view text = {}) const;
     bool Contains(std::string_view text) const;

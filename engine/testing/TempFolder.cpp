@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -18,6 +19,15 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+std::vector<std::string> TempFolder::Files() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_path)) {
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), _path).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace Engine::Testing

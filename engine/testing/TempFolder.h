@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Engine::Testing {
 
@@ -15,6 +17,8 @@ public:
 
     const std::filesystem::path& path() const { return _path; }
     std::filesystem::path operator/(const std::filesystem::path& relative) const { return _path / relative; }
+    // Every file below the folder, relative to it, sorted.
+    std::vector<std::string> Files() const;
 
 private:
     std::filesystem::path _path;

@@ -20,19 +20,14 @@ std::uint32_t g_lastGeneration = 0;
 }  // namespace
 
 TweenEngine::TweenEngine(World& world) : _world(world) {
-    _hook = world.loop().AddHook(FramePhase::Tweens, [this] { Step(); });
+    _hook = world.loop().Hook(FramePhase::Tweens, [this] { Step(); });
 }
 
 TweenEngine::~TweenEngine() {
-    _world.loop().RemoveHook(_hook);
     // Awaiters of a world that goes away are detached, not resumed: nothing may run now.
     for (std::uint32_t i = 0; i < _slots.size(); ++i) {
         while (_slots[i].waiters != nullptr) RemoveWaiter(*_slots[i].waiters);
     }
-}
-
-TweenEngine& TweenEngine::Current() {
-    return World::Current().Service<TweenEngine>();
 }
 
 void TweenEngine::SetDefaultEase(Ease ease) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 #include "engine/tween/Detail/StablePool.h"
 #include "engine/tween/Detail/TweenSlot.h"
 
@@ -26,7 +27,7 @@ namespace Engine::Tween {
 // Main thread only. Updating live tweens allocates nothing. Callbacks and getters live in side
 // pools, so a tween without them costs one slot; callables larger than std::function's small
 // buffer allocate once when they are set.
-class TweenEngine {
+class TweenEngine : public WorldService<TweenEngine> {
 public:
     explicit TweenEngine(World& world);
     ~TweenEngine();
@@ -34,7 +35,6 @@ public:
     TweenEngine& operator=(const TweenEngine&) = delete;
 
     // The current world's engine.
-    static TweenEngine& Current();
 
     // The ease of tweens that set none (Ease::Unset). OutQuad unless changed.
     Ease defaultEase() const { return _defaultEase; }
@@ -105,7 +105,6 @@ private:
     int FiniteLoops(const Detail::TweenSlot& slot) const;
 
     World& _world;
-    FrameLoop::HookId _hook = 0;
     Ease _defaultEase = Ease::OutQuad;
     Detail::StablePool<Detail::TweenSlot> _slots;
     Detail::StablePool<Detail::TweenCallbacks> _callbacks;
@@ -117,6 +116,7 @@ private:
     std::vector<std::uint32_t> _ended;    // ended top-level tweens, released when the pass ends
     int _aliveCount = 0;
     bool _stepping = false;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Tween

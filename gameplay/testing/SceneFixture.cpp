@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 #include "framework/FrameworkTypes.h"
@@ -15,6 +16,7 @@ namespace Gameplay::Testing {
 SceneFixture::SceneFixture() {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     Engine::EventSystems::RegisterInputTypes(registry);
+    Engine::Physics2D::RegisterPhysicsTypes(registry);
     Engine::UI::RegisterUITypes(registry);
     Engine::Particles::RegisterParticleTypes(registry);
     Engine::Tween::RegisterTweenTypes(registry);

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Tintora::Testing {
@@ -75,6 +76,7 @@ constexpr const char* kPalette = R"({"objects": [
 PaletteScene::PaletteScene(int width, int height) : _paint(width, height) {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     Engine::EventSystems::RegisterInputTypes(registry);
+    Engine::Physics2D::RegisterPhysicsTypes(registry);
     Engine::RegisterRenderTypes(registry);
     _paint.world().LoadObjects(kPalette, "palette.json");
     _paint.world().Step();  // the buttons start and find the surface

@@ -8,6 +8,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/ScrollRect.h"
@@ -29,6 +30,7 @@ protected:
         Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
         Engine::UI::RegisterUITypes(registry);
         Engine::EventSystems::RegisterInputTypes(registry);
+        Engine::Physics2D::RegisterPhysicsTypes(registry);
         Engine::Tween::RegisterTweenTypes(registry);
         RegisterScrollTypes(registry);
     }

@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "engine/core/FileSystem.h"
 #include "engine/testing/KillAndReload.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 #include "utils/encoding/BOR.h"
 #include "utils/encoding/CodecError.h"
-#include "utils/storage/Detail/TestFolder.h"
 
 namespace Utils::Storage {
 namespace {
@@ -23,7 +26,7 @@ struct Level {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Level, a, b)
 
-class CacheJsonLoaderTest : public Testing::StorageTest {
+class CacheJsonLoaderTest : public ::testing::Test {
 protected:
     // Loads key as T and returns every value onUpdate received.
     template <class T>
@@ -32,12 +35,16 @@ protected:
         loader.LoadLocalData<T>(key, [&](T value) { received.push_back(std::move(value)); });
         return received;
     }
+
+    Engine::Testing::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
+    Engine::Testing::LogCapture log;
 };
 
 TEST_F(CacheJsonLoaderTest, SavedDataLoadsBackOnce) {
     CacheJsonLoader loader("cache", folder);
     loader.SaveDataInCacheFile("level", Level{1, "x"});
-    EXPECT_THAT(Files(), ElementsAre("cache/level_data.bor"));
+    EXPECT_THAT(temp.Files(), ElementsAre("cache/level_data.bor"));
     EXPECT_THAT(Load<Level>(loader, "level"), ElementsAre(Level{1, "x"}));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "files"));
 }
@@ -79,19 +86,19 @@ TEST_F(CacheJsonLoaderTest, FailedWriteKeepsTheOldFile) {
     loader.SaveDataInCacheFile("level", Level{2, "y"});
     Engine::FileSystem::SetWriteFaultForTesting(nullptr);
     EXPECT_THAT(Load<Level>(loader, "level"), ElementsAre(Level{1, "x"}));
-    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(log.entries().empty());
 }
 
 TEST_F(CacheJsonLoaderTest, KeysThatAreNotPlainFileNamesAreRefused) {
     CacheJsonLoader loader("cache", folder);
     for (const char* key : {"../../escape", "a/b", "", "x y"}) {
         SCOPED_TRACE(key);
-        lines.clear();
+        log.Clear();
         loader.SaveDataInCacheFile(key, Level{1, "x"});
         EXPECT_TRUE(Load<Level>(loader, key).empty());
-        EXPECT_THAT(lines, ElementsAre(HasSubstr("[CacheJsonLoader] Refused key"), HasSubstr("[CacheJsonLoader] Refused key")));
+        EXPECT_THAT(log.messages(), ElementsAre(HasSubstr("[CacheJsonLoader] Refused key"), HasSubstr("[CacheJsonLoader] Refused key")));
     }
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(temp.Files().empty());
 }
 
 TEST(CacheJsonLoaderKill, Writer) {

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <iostream>
 
+#include "engine/core/FileSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/KillAndReload.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 #include "utils/encoding/BinMsg.h"
-#include "utils/storage/Detail/TestFolder.h"
 
 namespace Utils::Storage {
 namespace {
@@ -15,19 +18,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class PrefsTest : public Testing::StorageTest {
+class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        StorageTest::SetUp();
         Prefs::SetFolders(folder / "persistent", folder / "cache");
     }
     void TearDown() override {
         Prefs::SetFolders({}, {});
-        StorageTest::TearDown();
+        Engine::FileSystem::SetWriteFaultForTesting(nullptr);
     }
     void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         ASSERT_TRUE(Engine::FileSystem::WriteAtomically(folder / "persistent" / name, bytes));
     }
+
+    Engine::Testing::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
+    Engine::Testing::LogCapture log;
 };
 
 TEST_F(PrefsTest, NeverSavedGroupIsEmpty) {
@@ -36,7 +42,7 @@ TEST_F(PrefsTest, NeverSavedGroupIsEmpty) {
     EXPECT_FALSE(data.HasKey(u"x"));
     EXPECT_FALSE(data.dirty());
     data.Save();  // clean: nothing to write
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(temp.Files().empty());
 }
 
 TEST_F(PrefsTest, SavedValuesLoadBackWithTheirKinds) {
@@ -46,7 +52,7 @@ TEST_F(PrefsTest, SavedValuesLoadBackWithTheirKinds) {
     EXPECT_TRUE(data.dirty());
     data.Save();
     EXPECT_FALSE(data.dirty());
-    EXPECT_THAT(Files(), ElementsAre("persistent/prefs-user-prefs.txt"));
+    EXPECT_THAT(temp.Files(), ElementsAre("persistent/prefs-user-prefs.txt"));
 
     Prefs::Data again = Prefs::Load("user-prefs");
     EXPECT_EQ(again.Get<std::u16string>(u"device-id"), u"0b5e7a52-1c4f-4e8e-9d3c-2f1a6b7c8d9e");
@@ -101,9 +107,9 @@ TEST_F(PrefsTest, DefaultGroup) {
     EXPECT_EQ(Prefs::Load("defaults").Get<float>(u"volume"), 0.5f);
     std::filesystem::remove(Prefs::GetPath("defaults", false));
     Prefs::Save();  // clean: not written again
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(temp.Files().empty());
     Prefs::Save(true);
-    EXPECT_THAT(Files(), ElementsAre("persistent/prefs-defaults.txt"));
+    EXPECT_THAT(temp.Files(), ElementsAre("persistent/prefs-defaults.txt"));
     EXPECT_EQ(Prefs::Get(u"volume"), DynamicValue(0.5f));
     EXPECT_EQ(Prefs::Get<float>(u"volume"), 0.5f);
     Prefs::DeleteKey(u"volume");
@@ -114,7 +120,7 @@ TEST_F(PrefsTest, TemporaryGroupsLiveInTheCacheFolder) {
     Prefs::Data data = Prefs::Load("session", true);
     data.Set(u"k", true);
     data.Save();
-    EXPECT_THAT(Files(), ElementsAre("cache/prefs-session.txt"));
+    EXPECT_THAT(temp.Files(), ElementsAre("cache/prefs-session.txt"));
     EXPECT_TRUE(Prefs::Load("session", true).Get<bool>(u"k"));
     EXPECT_FALSE(Prefs::Load("session", false).HasKey(u"k"));
 }
@@ -129,7 +135,7 @@ TEST_F(PrefsTest, WithoutFoldersOfItsOwnGroupsLiveInTheApplicationsFolders) {
     temporary.Set(u"k", true);
     temporary.Save();
     Engine::Application::SetDataFolders({}, {});
-    EXPECT_THAT(Files(), ElementsAre("data/prefs-user-prefs.txt", "scratch/prefs-session.txt"));
+    EXPECT_THAT(temp.Files(), ElementsAre("data/prefs-user-prefs.txt", "scratch/prefs-session.txt"));
 }
 
 TEST_F(PrefsTest, FailedWriteKeepsTheChangeForTheNextSave) {
@@ -177,16 +183,16 @@ TEST_F(PrefsTest, RemoveDeletesOnlyTheFile) {
     data.Set(u"k", 1);
     data.Save();
     Prefs::Remove("g");
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(temp.Files().empty());
     EXPECT_TRUE(data.HasKey(u"k"));
     Prefs::Remove("g");  // no file: nothing happens
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.entries().empty());
 }
 
 TEST_F(PrefsTest, IdsThatAreNotPlainFileNamesAreRefused) {
     for (const char* id : {"../escape", "a/b", "with space", "semi;colon", "..\\up"}) {
         SCOPED_TRACE(id);
-        lines.clear();
+        log.Clear();
         EXPECT_TRUE(Prefs::GetPath(id, false).empty());
         Prefs::Data data = Prefs::Load(id);
         data.Set(u"k", 1);
@@ -194,16 +200,16 @@ TEST_F(PrefsTest, IdsThatAreNotPlainFileNamesAreRefused) {
         EXPECT_TRUE(data.dirty());
         Prefs::Save(id, DynamicValue(1));
         Prefs::Remove(id);
-        EXPECT_THAT(lines, ::testing::Each(HasSubstr("[Prefs] Refused group id")));
-        EXPECT_FALSE(lines.empty());
+        EXPECT_THAT(log.messages(), ::testing::Each(HasSubstr("[Prefs] Refused group id")));
+        EXPECT_FALSE(log.entries().empty());
     }
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(temp.Files().empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "escape.txt"));
     EXPECT_EQ(Prefs::GetPath("", false), folder / "persistent" / "prefs.txt");
     Prefs::Data empty = Prefs::Load("");
     empty.Set(u"k", 1);
     empty.Save();
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(temp.Files().empty());
 }
 
 TEST(PrefsKill, Writer) {

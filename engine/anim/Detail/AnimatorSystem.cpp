@@ -9,12 +9,7 @@ namespace Engine::Animation::Detail {
 // After the tweens of the same phase, so tweened values and animated ones compose in a fixed order.
 constexpr int kAfterTweens = 1000;
 
-AnimatorSystem::AnimatorSystem(World& world)
-    : _world(world), _hook(world.loop().AddHook(FramePhase::Tweens, [this] { StepAll(); }, kAfterTweens)) {}
-
-AnimatorSystem::~AnimatorSystem() { _world.loop().RemoveHook(_hook); }
-
-AnimatorSystem& AnimatorSystem::Current() { return World::Current().Service<AnimatorSystem>(); }
+AnimatorSystem::AnimatorSystem(World& world) : _hook(world.loop().Hook(FramePhase::Tweens, [this] { StepAll(); }, kAfterTweens)) {}
 
 void AnimatorSystem::Add(Animator& animator) { _animators.Add(animator); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentList.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 class World;
@@ -15,14 +16,11 @@ namespace Engine::Animation::Detail {
 
 // The per-world list of active and enabled animators, stepped once a frame in the Tweens phase
 // after the tweens. An animator whose step throws is logged with itself as context; the others go on.
-class AnimatorSystem {
+class AnimatorSystem : public WorldService<AnimatorSystem> {
 public:
     explicit AnimatorSystem(World& world);
-    ~AnimatorSystem();
     AnimatorSystem(const AnimatorSystem&) = delete;
     AnimatorSystem& operator=(const AnimatorSystem&) = delete;
-
-    static AnimatorSystem& Current();
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
@@ -30,9 +28,8 @@ public:
 private:
     void StepAll();
 
-    World& _world;
-    FrameLoop::HookId _hook;
     ComponentList<Animator> _animators;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Animation::Detail

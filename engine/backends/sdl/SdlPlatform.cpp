@@ -174,12 +174,12 @@ void SdlPlatform::Attach(World& world, SdlRenderBackend& backend) {
     Screen::SetSize(backend.width(), backend.height());
     world.Service<RenderSystem>().SetBackend(&backend);
     Input::touchCount();  // makes the world's input state, whose hook applies what the pump injects
-    _hook = world.loop().AddHook(FramePhase::Input, [this] { PumpEvents(); }, InputInjector::kApplyOrder - 1);
+    _hook = world.loop().Hook(FramePhase::Input, [this] { PumpEvents(); }, InputInjector::kApplyOrder - 1);
 }
 
 void SdlPlatform::Detach() {
     if (_world == nullptr) return;
-    _world->loop().RemoveHook(_hook);
+    _hook.Reset();
     _world->Service<RenderSystem>().SetBackend(nullptr);
     _world->Service<Attachment>().platform = nullptr;
     _world = nullptr;

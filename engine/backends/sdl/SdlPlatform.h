@@ -42,7 +42,7 @@ private:
     bool _ready = false;
     World* _world = nullptr;
     SdlRenderBackend* _backend = nullptr;
-    FrameLoop::HookId _hook = 0;
+    FrameHook _hook;
     std::uint32_t _windowId = 0;
 };
 

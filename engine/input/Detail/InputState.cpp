@@ -22,17 +22,9 @@ bool IsMouse(InputState::Kind kind) {
 
 }  // namespace
 
-InputState::InputState(World& world) : _world(world) {
-    _hook = _world.loop().AddHook(
+InputState::InputState(World& world) {
+    _hook = world.loop().Hook(
         FramePhase::Input, [this] { BeginFrame(); }, InputInjector::kApplyOrder);
-}
-
-InputState::~InputState() {
-    _world.loop().RemoveHook(_hook);
-}
-
-InputState& InputState::Current() {
-    return World::Current().Service<InputState>();
 }
 
 void InputState::BeginFrame() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector3.h"
 
@@ -15,7 +16,7 @@ class World;
 namespace Engine::Detail {
 
 // The per-world input state behind Input and InputInjector.
-class InputState {
+class InputState : public WorldService<InputState> {
 public:
     enum class Kind { MouseMove, MouseDown, MouseUp, TouchBegin, TouchMove, TouchEnd, TouchCancel };
     struct Event {
@@ -26,11 +27,8 @@ public:
     };
 
     explicit InputState(World& world);
-    ~InputState();
     InputState(const InputState&) = delete;
     InputState& operator=(const InputState&) = delete;
-
-    static InputState& Current();
 
     void Post(const Event& event) { _queue.push_back(event); }
     // Ages last frame's state and applies the queued events (the input phase hook).
@@ -50,12 +48,11 @@ private:
     bool ApplyTouch(const Event& event);
     int FreeFingerId() const;
 
-    World& _world;
     std::vector<Event> _queue;
     std::vector<Touch> _touches;
     std::vector<std::int64_t> _sources;  // parallel to _touches
     std::set<std::int64_t> _ignored;     // fingers refused while multi-touch was off
-    FrameLoop::HookId _hook = 0;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Detail

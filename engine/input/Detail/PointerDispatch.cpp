@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/input/Detail/ColliderRaycast.h"
 #include "engine/input/Detail/ExecuteEvents.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/IPointerRaycaster.h"
@@ -36,16 +35,8 @@ GameObject* DragHandlerOf(GameObject* object) {
 
 }  // namespace
 
-PointerDispatch::PointerDispatch(World& world) : _world(world) {
-    _hook = _world.loop().AddHook(FramePhase::PointerEvents, [this] { Process(); });
-}
-
-PointerDispatch::~PointerDispatch() {
-    _world.loop().RemoveHook(_hook);
-}
-
-PointerDispatch& PointerDispatch::Current() {
-    return World::Current().Service<PointerDispatch>();
+PointerDispatch::PointerDispatch(World& world) {
+    _hook = world.loop().Hook(FramePhase::PointerEvents, [this] { Process(); });
 }
 
 void PointerDispatch::AddSystem(EventSystem& system) {
@@ -78,7 +69,6 @@ void PointerDispatch::RaycastAll(const PointerEventData& eventData,
         raycasters.begin(), raycasters.end(),
         [](const IPointerRaycaster* a, const IPointerRaycaster* b) { return a->priority() > b->priority(); });
     for (IPointerRaycaster* raycaster : raycasters) raycaster->Raycast(eventData, results);
-    RaycastColliders(eventData.position(), results);
 }
 
 void PointerDispatch::Process() {

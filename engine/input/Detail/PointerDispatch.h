@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 #include "engine/input/PointerEventData.h"
 
 namespace Engine {
@@ -19,14 +20,11 @@ namespace Engine::EventSystems::Detail {
 
 // The per-world pointer gestures behind EventSystem: the enabled event systems, the registered
 // raycasters and one record per pointer, driven once per frame at the pointer-event phase.
-class PointerDispatch {
+class PointerDispatch : public WorldService<PointerDispatch> {
 public:
     explicit PointerDispatch(World& world);
-    ~PointerDispatch();
     PointerDispatch(const PointerDispatch&) = delete;
     PointerDispatch& operator=(const PointerDispatch&) = delete;
-
-    static PointerDispatch& Current();
 
     void AddSystem(EventSystem& system);
     // Drops every gesture, silently, when no system is left.
@@ -61,13 +59,12 @@ private:
     void Release(PointerEventData& data, GameObject* target, bool canceled);
     void Drag(PointerEventData& data, int dragThreshold);
 
-    World& _world;
     std::vector<EventSystem*> _systems;
     std::vector<IPointerRaycaster*> _raycasters;
     std::vector<Pointer> _pointers;
     std::vector<RaycastResult> _results;  // scratch of Process
-    FrameLoop::HookId _hook = 0;
     bool _processing = false;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::EventSystems::Detail

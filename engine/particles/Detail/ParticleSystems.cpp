@@ -9,12 +9,7 @@ namespace Engine::Particles::Detail {
 // Before anything that draws in the Render phase.
 constexpr int kBeforeDrawing = -1000;
 
-ParticleSystems::ParticleSystems(World& world)
-    : _world(world), _hook(world.loop().AddHook(FramePhase::Render, [this] { SimulateAll(); }, kBeforeDrawing)) {}
-
-ParticleSystems::~ParticleSystems() { _world.loop().RemoveHook(_hook); }
-
-ParticleSystems& ParticleSystems::Current() { return World::Current().Service<ParticleSystems>(); }
+ParticleSystems::ParticleSystems(World& world) : _hook(world.loop().Hook(FramePhase::Render, [this] { SimulateAll(); }, kBeforeDrawing)) {}
 
 void ParticleSystems::Add(ParticleSystem& system) { _systems.Add(system); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentList.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 class World;
@@ -15,23 +16,19 @@ namespace Engine::Particles::Detail {
 
 // The per-world list of playing particle systems, simulated once a frame at the start of the
 // Render phase (after LateUpdate) by the scaled frame time.
-class ParticleSystems {
+class ParticleSystems : public WorldService<ParticleSystems> {
 public:
     explicit ParticleSystems(World& world);
-    ~ParticleSystems();
     ParticleSystems(const ParticleSystems&) = delete;
     ParticleSystems& operator=(const ParticleSystems&) = delete;
-
-    static ParticleSystems& Current();
 
     void Add(ParticleSystem& system);
 
 private:
     void SimulateAll();
 
-    World& _world;
-    FrameLoop::HookId _hook;
-    Animation::Detail::ComponentList<ParticleSystem> _systems;
+    ComponentList<ParticleSystem> _systems;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Particles::Detail

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine::Physics {
 class MeshCollider;
@@ -11,9 +11,8 @@ class MeshCollider;
 namespace Engine::Physics::Detail {
 
 // The enabled mesh colliders of a world, in the order they were enabled.
-struct MeshColliderList {
+struct MeshColliderList : WorldService<MeshColliderList> {
     explicit MeshColliderList(World&) {}
-    static MeshColliderList& Current() { return World::Current().Service<MeshColliderList>(); }
 
     std::vector<MeshCollider*> colliders;
 };

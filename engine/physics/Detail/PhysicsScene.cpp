@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Detail/BodyShapes.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -67,21 +68,15 @@ private:
 };
 
 PhysicsScene::PhysicsScene(World& world)
-    : _owner(world),
-      _world(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))),
+    : _world(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))),
       _filter(std::make_unique<Filter>(*this)) {
     _layerCollides.fill(0xFFFFFFFFu);
     _world->SetContactFilter(_filter.get());
-    _hook = _owner.loop().AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+    _hook = world.loop().Hook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+    EventSystems::EventSystem::AddRaycaster(_raycaster);
 }
 
-PhysicsScene::~PhysicsScene() {
-    _owner.loop().RemoveHook(_hook);
-}
-
-PhysicsScene& PhysicsScene::Current() {
-    return World::Current().Service<PhysicsScene>();
-}
+PhysicsScene::~PhysicsScene() { EventSystems::EventSystem::RemoveRaycaster(_raycaster); }
 
 // --- registration -----------------------------------------------------------------------------
 

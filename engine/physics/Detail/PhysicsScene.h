@@ -10,7 +10,9 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldService.h"
 #include "engine/physics/Detail/Affine2.h"
+#include "engine/physics/Detail/ColliderRaycaster.h"
 #include "engine/physics/Detail/ContactEvents.h"
 #include "engine/physics/Detail/HandleTable.h"
 
@@ -30,14 +32,12 @@ namespace Engine::Physics2D::Detail {
 // brings Box2D up to date with transforms and component settings; each fixed step syncs,
 // simulates, writes dynamic poses back and reports contact changes. Box2D user data holds
 // instance handles only.
-class PhysicsScene {
+class PhysicsScene : public WorldService<PhysicsScene> {
 public:
     explicit PhysicsScene(World& world);
     ~PhysicsScene();
     PhysicsScene(const PhysicsScene&) = delete;
     PhysicsScene& operator=(const PhysicsScene&) = delete;
-
-    static PhysicsScene& Current();
 
     void AddCollider(Collider2D& collider);
     // Also reports, at once, the end of every contact the collider had.
@@ -114,7 +114,6 @@ private:
     void WriteBack();
     void CollectPairs(PairSet& pairs);
 
-    World& _owner;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<Filter> _filter;
     HandleTable<ColliderRecord> _colliders;
@@ -126,7 +125,8 @@ private:
     bool _changed = true;
     std::uint64_t _syncedTransforms = 0;  // Transform::changeCount() at the last full sync
     ContactEvents _events;
-    FrameLoop::HookId _hook = 0;
+    ColliderRaycaster _raycaster;  // registered with the event system while the scene lives
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Physics2D::Detail

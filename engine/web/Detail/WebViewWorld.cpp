@@ -9,11 +9,7 @@
 namespace Engine::Web::Detail {
 
 WebViewWorld::WebViewWorld(World& world)
-    : _world(world), _hook(world.loop().AddHook(FramePhase::Input, [this] { RunFrame(); }, 200)) {}
-
-WebViewWorld::~WebViewWorld() { _world.loop().RemoveHook(_hook); }
-
-WebViewWorld& WebViewWorld::Current() { return World::Current().Service<WebViewWorld>(); }
+    : _world(world), _hook(world.loop().Hook(FramePhase::Input, [this] { RunFrame(); }, 200)) {}
 
 void WebViewWorld::SetBackend(std::unique_ptr<IWebViewBackend> backend) {
     _backend = std::move(backend);

@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentList.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 #include "engine/web/IWebViewBackend.h"
 
 namespace Engine {
@@ -21,14 +22,11 @@ namespace Engine::Web::Detail {
 // The web views of one world: the backend, the process settings and the frame hook that pumps
 // the backend, delivers what it reported and moves the views' transitions, in that order, once a
 // frame in the input phase. What a delivery posts waits for the next frame.
-class WebViewWorld {
+class WebViewWorld : public WorldService<WebViewWorld> {
 public:
     explicit WebViewWorld(World& world);
-    ~WebViewWorld();
     WebViewWorld(const WebViewWorld&) = delete;
     WebViewWorld& operator=(const WebViewWorld&) = delete;
-
-    static WebViewWorld& Current();
 
     IWebViewBackend* backend() const { return _backend.get(); }
     void SetBackend(std::unique_ptr<IWebViewBackend> backend);
@@ -45,12 +43,12 @@ private:
     void RunFrame();
 
     World& _world;
-    FrameLoop::HookId _hook = 0;
     std::unique_ptr<IWebViewBackend> _backend;
     WebViewProcessSettings _settings;
     std::vector<std::function<void()>> _deliveries;
     std::vector<std::function<void()>> _delivering;  // storage kept between frames
-    Animation::Detail::ComponentList<WebView> _animating;
+    ComponentList<WebView> _animating;
+    FrameHook _hook;
 };
 
 }  // namespace Engine::Web::Detail

@@ -6,6 +6,29 @@
 
 namespace Engine::Detail {
 
+// The vector types' MoveTowards: moves by at most maxDistanceDelta towards target, landing on it
+// exactly when close enough.
+template <class V>
+V MoveTowardsVector(V current, V target, float maxDistanceDelta) {
+    const V toTarget = target - current;
+    const float sqrDistance = toTarget.sqrMagnitude();
+    if (sqrDistance == 0.f || (maxDistanceDelta >= 0.f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+        return target;
+    }
+    return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+}
+
+// The vector types' Angle: the unsigned angle in degrees between two directions; 0 when either is
+// (nearly) zero, since the angle is then meaningless.
+template <class V>
+float AngleBetween(V from, V to) {
+    constexpr float kEpsilon = 1e-15f;  // smallest product of lengths that gives an angle
+    const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denominator < kEpsilon) return 0.f;
+    const float cosine = Mathf::Clamp(V::Dot(from, to) / denominator, -1.f, 1.f);
+    return std::acos(cosine) * Mathf::Rad2Deg;
+}
+
 // The critically damped spring behind Vector2::SmoothDamp and Vector3::SmoothDamp: moves `current`
 // towards `target` at most `maxSpeed` units per second and stops on the target instead of
 // overshooting it.

@@ -1,23 +1,28 @@
-#include "engine/input/Detail/ColliderRaycast.h"
+#include "engine/physics/Detail/ColliderRaycaster.h"
 
 #include <algorithm>
 #include <tuple>
 
 #include "engine/camera/Camera.h"
 #include "engine/input/IDrawOrder.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
-namespace Engine::EventSystems::Detail {
+namespace Engine::Physics2D::Detail {
 
-void RaycastColliders(Vector2 screenPosition, std::vector<RaycastResult>& results) {
+using EventSystems::IDrawOrder;
+using EventSystems::RaycastResult;
+
+void ColliderRaycaster::Raycast(const EventSystems::PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    const Vector2 screenPosition = eventData.position();
     const Camera* camera = Camera::main();
     if (camera == nullptr) return;
     const Vector3 cameraPosition = camera->transform().position();
     const Vector3 forward = camera->transform().forward();
     const Vector3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
     const std::size_t first = results.size();
-    for (Physics2D::Collider2D* collider : Physics2D::OverlapPointAll(world)) {
+    for (Collider2D* collider : Physics2D::OverlapPointAll(world)) {
         const Vector3 position = collider->transform().position();
         const float depth = Vector3::Dot(position - cameraPosition, forward);
         if (depth < camera->nearClipPlane() || depth > camera->farClipPlane()) continue;
@@ -39,4 +44,4 @@ void RaycastColliders(Vector2 screenPosition, std::vector<RaycastResult>& result
                      });
 }
 
-}  // namespace Engine::EventSystems::Detail
+}  // namespace Engine::Physics2D::Detail
