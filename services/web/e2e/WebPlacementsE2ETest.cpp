@@ -84,6 +84,26 @@ std::string SenderPage() {
     return Page(R"(<script>send({eventName: 'ready', instance: 'other', reqId: '', payload: null});</script>)");
 }
 
+// The placement view's configuration for pages of the loopback servers: no transition, the page
+// at `plaxiAddress`, the auth check at `notepadAddress`. Null when it does not load.
+const Data::WebViewConfig* WriteConfig(const std::filesystem::path& folder, const std::string& plaxiAddress,
+                                       const std::string& notepadAddress = "") {
+    RegisterWebTypes(Engine::TypeRegistry::Instance());
+    const bool written =
+        Engine::FileSystem::WriteAtomically(folder / "content/prefabs/V.prefab.json",
+                                            R"({"objects": [{"name": "V", "components": [{"type": "Engine.Web.WebView"}]}]})") &&
+        Engine::FileSystem::WriteAtomically(
+            folder / "content/WebView.asset.json",
+            R"({"$type": "External.WV.Data.WebViewConfig", "webViewTemplate": "prefabs/V.prefab.json",
+                "fade": false, "transitionEdge": "None", "plaxiAddress": ")" + plaxiAddress +
+                R"(", "notepadAddress": ")" + notepadAddress + R"("})");
+    if (!written) return nullptr;
+    Engine::Assets::SetContentRoot(folder / "content");
+    const Data::WebViewConfig* config = Engine::Assets::Current().Load<Data::WebViewConfig>("WebView.asset.json");
+    Engine::Assets::SetContentRoot({});
+    return config;
+}
+
 class WebPlacementsE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,17 +134,7 @@ setTimeout(function () { location.href = '/file.bin'; }, 300);
         other->Answer("/frame", Html(SenderPage()));
         other->Answer("/popup", Html(SenderPage()));
 
-        RegisterWebTypes(Engine::TypeRegistry::Instance());
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(
-            folder / "content/prefabs/V.prefab.json",
-            R"({"objects": [{"name": "V", "components": [{"type": "Engine.Web.WebView"}]}]})"));
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(
-            folder / "content/WebView.asset.json",
-            R"({"$type": "External.WV.Data.WebViewConfig", "webViewTemplate": "prefabs/V.prefab.json",
-                "fade": false, "transitionEdge": "None", "plaxiAddress": ")" + page->Url("/placement") + R"("})"));
-        Engine::Assets::SetContentRoot(folder / "content");
-        config = Engine::Assets::Current().Load<Data::WebViewConfig>("WebView.asset.json");
-        Engine::Assets::SetContentRoot({});
+        config = WriteConfig(folder.path(), page->Url("/placement"));
         ASSERT_NE(config, nullptr);
 
         helper = std::make_unique<WebView::WebViewHelper>(*config);
@@ -266,18 +276,7 @@ send({eventName: 'getData', instance: 'page', reqId: 'g1', payload: null});
 openSubView('sv1');
 </script>)")));
 
-        RegisterWebTypes(Engine::TypeRegistry::Instance());
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(
-            folder / "content/prefabs/V.prefab.json",
-            R"({"objects": [{"name": "V", "components": [{"type": "Engine.Web.WebView"}]}]})"));
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(
-            folder / "content/WebView.asset.json",
-            R"({"$type": "External.WV.Data.WebViewConfig", "webViewTemplate": "prefabs/V.prefab.json",
-                "fade": false, "transitionEdge": "None", "plaxiAddress": ")" + page->Url("/placement") +
-                R"(", "notepadAddress": ")" + page->Url("/auth/") + R"("})"));
-        Engine::Assets::SetContentRoot(folder / "content");
-        config = Engine::Assets::Current().Load<Data::WebViewConfig>("WebView.asset.json");
-        Engine::Assets::SetContentRoot({});
+        config = WriteConfig(folder.path(), page->Url("/placement"), page->Url("/auth/"));
         ASSERT_NE(config, nullptr);
 
         helper = std::make_unique<WebView::WebViewHelper>(*config);

@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/PercentEncoding.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/net/HttpStatus.h"
-#include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestException.h"
 #include "engine/web/SafeBrowsing.h"
@@ -40,6 +40,13 @@ std::pair<std::string, std::string> ReadKeyValuePare(const JsonNode& element) {
     if (value.is_string()) return {key.get<std::string>(), value.get<std::string>()};
     if (value.is_number() || value.is_boolean()) return {key.get<std::string>(), value.dump()};
     throw std::invalid_argument("value is not a text");
+}
+
+// `id` as one path segment: escaped, with a "." or ".." spelled in escapes so it cannot climb.
+std::string PathSegment(const std::string& id) {
+    if (id == ".") return "%2E";
+    if (id == "..") return "%2E%2E";
+    return Engine::Crypto::PercentEncoding::Escape(id);
 }
 
 std::string TrimQuotes(const std::string& value) {
@@ -215,7 +222,7 @@ void WebViewService::CreateSubWebView(const std::string& address) {
     _useSafeBrowsing = true;
     // The page's request id is one path segment of the auth check's address, whatever it holds.
     PeriodicallyAskServerAsync(_webViewConfig.NotepadAddress() +
-                               Engine::Net::UrlEncoding::EscapePathSegment(_webMessaging.LastOpenSubViewReqId()))
+                               PathSegment(_webMessaging.LastOpenSubViewReqId()))
         .Forget();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -166,11 +167,20 @@ TEST_F(SubViewTest, ChecksNeverOverlapEvenWhenTheServerIsSlow) {
 }
 
 TEST_F(SubViewTest, TheRequestIdIsOnePathSegmentOfTheCheck) {
-    OpenSubView("../x?y");
-    StepGame(1.f);
-    const std::vector<Engine::Testing::JournalEntry> journal = server->journal();
-    ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal[0].target, "/auth/..%2Fx%3Fy");
+    struct Case { const char* reqId; const char* target; } cases[] = {
+        {"3f2b8c1e-0d4a-4b6e-9c7f-1a2b3c4d5e6f", "/auth/3f2b8c1e-0d4a-4b6e-9c7f-1a2b3c4d5e6f"},
+        {"../x?y", "/auth/..%2Fx%3Fy"},
+        {"..", "/auth/%2E%2E"},
+        {"a b#c", "/auth/a%20b%23c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reqId);
+        OpenSubView(c.reqId);
+        StepGame(1.f);
+        const std::vector<Engine::Testing::JournalEntry> journal = server->journal();
+        EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
+                                [&](const Engine::Testing::JournalEntry& entry) { return entry.target == c.target; }));
+    }
 }
 
 TEST_F(SubViewTest, NothingOpensWithoutSupportOrForAnAddressThatIsNotWeb) {
