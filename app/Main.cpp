@@ -24,6 +24,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "utils/device/DeviceProperties.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     const auto settings = Engine::BuildSettings::Load();
     if (!settings) return kExitFailure;
     Engine::SortingLayer::LoadFromBuildSettings();
+    Utils::DeviceData::DeviceProperties::Load();  // once, before any scene asks for the device's ids
     const std::string first = options.scene.empty() ? settings->firstScene : options.scene;
     if (!Engine::SceneManager::LoadSceneNow(first)) return kExitFailure;
     Engine::Log::Info("[curova] started in scene \"" + first + "\"");

@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
+#include "game/common/aspect/AspectTypes.h"
 #include "game/common/channels/ChannelsTypes.h"
+#include "game/common/drag/DragTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/shell/menu/MenuTypes.h"
 #include "game/shell/ShellTypes.h"
@@ -8,7 +10,9 @@
 namespace Curova {
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
+    Utils::AspectRatio::RegisterAspectTypes(registry);
     Channels::RegisterChannelsTypes(registry);
+    DragAndDrop::RegisterDragTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);

@@ -1,5 +1,6 @@
 #include "services/ServicesTypes.h"
 
+#include "services/account/AccountTypes.h"
 #include "services/network/NetworkTypes.h"
 #include "services/web/WebTypes.h"
 
@@ -7,6 +8,7 @@ namespace Services {
 
 void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Runtime::Network::RegisterNetworkTypes(registry);
+    Monetization::Account::RegisterAccountTypes(registry);
     External::WV::RegisterWebTypes(registry);
 }
 

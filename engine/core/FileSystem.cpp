@@ -1,6 +1,7 @@
 #include "engine/core/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -119,6 +120,22 @@ std::optional<Bytes> ReadWhole(const std::filesystem::path& path) {
     }
 }
 
+mode_t FileMode(FileSystem::Access access) { return access == FileSystem::Access::OwnerOnly ? 0600 : 0644; }
+mode_t FolderMode(FileSystem::Access access) { return access == FileSystem::Access::OwnerOnly ? 0700 : 0755; }
+
+// Creates each missing folder of `folder` from the top down; errno of the failing step, or 0.
+int MakeFolders(const std::filesystem::path& folder, mode_t mode) {
+    std::filesystem::path partial;
+    for (const std::filesystem::path& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), mode) == 0 || errno == EEXIST) continue;
+        return errno;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::filesystem::path& path) {
@@ -129,17 +146,23 @@ std::optional<std::string> FileSystem::ReadText(const std::filesystem::path& pat
     return ReadWhole<std::string>(path);
 }
 
-bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view text) {
-    return WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view text, Access access) {
+    return WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), access);
 }
 
-bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+bool FileSystem::CreateFolders(const std::filesystem::path& folder, Access access) {
+    const int error = MakeFolders(folder, FolderMode(access));
+    if (error != 0) Log::Error("[FileSystem] Cannot create " + folder.string() + ": " + std::strerror(error));
+    return error == 0;
+}
+
+bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Access access) {
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (path.has_parent_path()) MakeFolders(path.parent_path(), FolderMode(access));  // open() reports a failure
     const std::filesystem::path temporary = TemporaryPathFor(path);
     const std::string temporaryName = temporary.filename().string();
     InFlight().Add(temporaryName);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileMode(access));
     if (fd < 0) {
         InFlight().Remove(temporaryName);
         Log::Error("[FileSystem] Cannot write " + path.string() + ": " + std::strerror(errno));
@@ -147,7 +170,10 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, std::span<co
     }
     int error = 0;  // errno of the first step that failed
     const auto failure = [] { return errno != 0 ? errno : EIO; };
-    if (ShouldFail(path)) {
+    // A temporary file left by an earlier run keeps its mode through O_TRUNC.
+    if (access == Access::OwnerOnly && ::fchmod(fd, FileMode(access)) != 0) {
+        error = failure();
+    } else if (ShouldFail(path)) {
         WriteAll(fd, bytes.data(), bytes.size() / 2);
         error = EIO;
     } else if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {

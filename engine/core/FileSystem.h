@@ -19,14 +19,25 @@ namespace Engine {
 // (RemoveStrayTemporaries).
 class FileSystem {
 public:
+    // Who may read and write what a write creates. Shared: files 0644 and folders 0755 (less the
+    // umask), as every other program's. OwnerOnly: files 0600 and folders 0700, for files that
+    // hold secrets; a file replaced so takes the new mode whatever the old one was.
+    enum class Access { Shared, OwnerOnly };
+
     // The file's bytes, or nullopt when it does not exist or cannot be read.
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
 
     // Creates missing parent folders. Returns false (and logs one error line naming the file) on
     // failure; the previous file, if any, is then unchanged.
-    static bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-    static bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
+    static bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                Access access = Access::Shared);
+    static bool WriteAtomically(const std::filesystem::path& path, std::string_view text,
+                                Access access = Access::Shared);
+
+    // Creates `folder` and its missing parents with the modes of `access`; folders that exist keep
+    // theirs. Returns false (and logs one error line naming the folder) on failure.
+    static bool CreateFolders(const std::filesystem::path& folder, Access access = Access::Shared);
 
     // Removes the temporary files that interrupted writes left in `folder` (not in its
     // subfolders) for targets whose name starts with `targetPrefix` (every target when empty).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,6 +66,49 @@ TEST_F(FileSystemTest, AFailedReplaceLogsItsOwnReason) {
     EXPECT_FALSE(log.Contains(std::strerror(ENOSPC))) << log.Dump();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), {}), 1)
         << "the temporary file is removed";
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST_F(FileSystemTest, OwnerOnlyWritesAndFoldersAreTheOwnersAlone) {
+    const auto secret = _folder / "private" / "inner" / "secret.json";
+    ASSERT_TRUE(FileSystem::WriteAtomically(secret, "token", FileSystem::Access::OwnerOnly));
+    EXPECT_EQ(ModeOf(secret), 0600u);
+    EXPECT_EQ(ModeOf(secret.parent_path()), 0700u);
+    EXPECT_EQ(ModeOf(_folder / "private"), 0700u) << "every folder the write created";
+
+    const auto older = _folder / "older.json";  // as a version before owner-only files wrote it
+    ASSERT_TRUE(FileSystem::WriteAtomically(older, "token"));
+    ASSERT_EQ(::chmod(older.c_str(), 0644), 0);
+    ASSERT_TRUE(FileSystem::WriteAtomically(older, "token", FileSystem::Access::OwnerOnly));
+    EXPECT_EQ(ModeOf(older), 0600u);
+
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(FileSystem::WriteAtomically(_folder / "shared" / "picture.png", "png"));
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(_folder / "shared" / "picture.png"), 0644u);
+    EXPECT_EQ(ModeOf(_folder / "shared"), 0755u);
+}
+
+TEST_F(FileSystemTest, CreatesFoldersWithTheirModeAndLeavesThoseThatExist) {
+    ASSERT_TRUE(FileSystem::WriteAtomically(_folder / "file", "x"));
+    std::filesystem::create_directories(_folder / "open");
+    ASSERT_EQ(::chmod((_folder / "open").c_str(), 0755), 0);
+
+    EXPECT_TRUE(FileSystem::CreateFolders(_folder / "open" / "data" / "app", FileSystem::Access::OwnerOnly));
+    EXPECT_EQ(ModeOf(_folder / "open"), 0755u);
+    EXPECT_EQ(ModeOf(_folder / "open" / "data"), 0700u);
+    EXPECT_EQ(ModeOf(_folder / "open" / "data" / "app"), 0700u);
+    EXPECT_TRUE(FileSystem::CreateFolders(_folder / "open" / "data" / "app", FileSystem::Access::OwnerOnly));
+
+    Testing::LogCapture log;
+    EXPECT_FALSE(FileSystem::CreateFolders(_folder / "file"));
+    EXPECT_FALSE(FileSystem::CreateFolders(_folder / "file" / "below"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "[FileSystem] Cannot create"), 2) << log.Dump();
 }
 
 // What a process killed during writes leaves: temporary files of the writer's own pattern.

@@ -58,7 +58,7 @@ std::filesystem::path DefaultFolder(const char* xdgVariable, const char* homeRel
 }
 
 std::filesystem::path Folder(std::filesystem::path ProcessState::*override, const char* variable,
-                             const char* xdgVariable, const char* homeRelative) {
+                             const char* xdgVariable, const char* homeRelative, FileSystem::Access access) {
     std::filesystem::path folder;
     {
         std::lock_guard lock(Process().mutex);
@@ -66,9 +66,7 @@ std::filesystem::path Folder(std::filesystem::path ProcessState::*override, cons
     }
     if (folder.empty()) folder = FromEnvironment(variable);
     if (folder.empty()) folder = DefaultFolder(xdgVariable, homeRelative);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) Log::Error("[Application] Cannot create " + folder.string() + ": " + ec.message());
+    FileSystem::CreateFolders(folder, access);
     return folder;
 }
 
@@ -100,11 +98,13 @@ ApplicationInfo ReadInfo() {
 }  // namespace
 
 std::filesystem::path Application::persistentDataPath() {
-    return Folder(&ProcessState::persistent, "CUROVA_DATA_FOLDER", "XDG_DATA_HOME", ".local/share");
+    // The preferences keep sign-in tokens and cookies: other users of the machine must not read them.
+    return Folder(&ProcessState::persistent, "CUROVA_DATA_FOLDER", "XDG_DATA_HOME", ".local/share",
+                  FileSystem::Access::OwnerOnly);
 }
 
 std::filesystem::path Application::temporaryCachePath() {
-    return Folder(&ProcessState::cache, "CUROVA_CACHE_FOLDER", "XDG_CACHE_HOME", ".cache");
+    return Folder(&ProcessState::cache, "CUROVA_CACHE_FOLDER", "XDG_CACHE_HOME", ".cache", FileSystem::Access::Shared);
 }
 
 void Application::SetDataFolders(std::filesystem::path persistent, std::filesystem::path cache) {

@@ -28,9 +28,10 @@ struct ApplicationInfo {
 // opener belong to the current world.
 class Application {
 public:
-    // Folder for files that must survive restarts (preferences, saves), created on first use:
-    // the --data-folder option, else $CUROVA_DATA_FOLDER, else $XDG_DATA_HOME (or
-    // ~/.local/share) / companyName / productName.
+    // Folder for files that must survive restarts (preferences, saves), created on first use
+    // readable only by its owner (0700; a folder that exists keeps its mode): the --data-folder
+    // option, else $CUROVA_DATA_FOLDER, else $XDG_DATA_HOME (or ~/.local/share) / companyName /
+    // productName.
     static std::filesystem::path persistentDataPath();
     // Folder for files the system may delete: --cache-folder, $CUROVA_CACHE_FOLDER, else
     // $XDG_CACHE_HOME (or ~/.cache) / companyName / productName.

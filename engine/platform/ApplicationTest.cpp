@@ -12,6 +12,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/RecordingUrlOpener.h"
+#include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 
@@ -69,21 +70,7 @@ TEST(Application, DesktopOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (_old) ::setenv(_name, _old->c_str(), 1);
-        else ::unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using Testing::ScopedEnvironment;
 
 TEST(Application, FoldersComeFromOptionThenEnvironmentThenXdg) {
     Testing::TempFolder folder;

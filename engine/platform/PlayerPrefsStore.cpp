@@ -145,7 +145,9 @@ bool PlayerPrefsStore::Save() {
             },
             value);
     }
-    if (!FileSystem::WriteAtomically(_file, document.dump())) return false;
+    // Tokens and cookies live here: the file is the owner's alone (0600), also when an earlier
+    // version wrote it readable by everyone.
+    if (!FileSystem::WriteAtomically(_file, document.dump(), FileSystem::Access::OwnerOnly)) return false;
     _dirty = false;
     return true;
 }

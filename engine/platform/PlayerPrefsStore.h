@@ -12,7 +12,8 @@ namespace Engine {
 
 // Key-value preferences: each key holds one int, float or string. Changes stay in memory until
 // Save; a file-backed store then replaces its one JSON file atomically
-// ({"key": {"int": 5}, "other": {"string": "x"}}). Keys are compared exactly.
+// ({"key": {"int": 5}, "other": {"string": "x"}}), readable and writable only by its owner (0600).
+// Keys are compared exactly.
 class PlayerPrefsStore {
 public:
     // Reads the file now. A missing file starts empty; a damaged one (not JSON, or an entry of

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <iostream>
 
@@ -135,6 +137,28 @@ TEST_F(PlayerPrefsTest, WriteKilledHalfWayLeavesThePreviousFile) {
     FileSystem::SetWriteFaultForTesting(nullptr);
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(PlayerPrefsStore::AtFile(file())->GetString("state"), "after");
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST_F(PlayerPrefsTest, OnlyTheOwnerMayReadTheFileAndItsFolder) {
+    {
+        Testing::TestWorld world;
+        PlayerPrefs::SetString("service-cookie", "session=secret");
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(ModeOf(file()), 0600u);
+    EXPECT_EQ(ModeOf(file().parent_path()), 0700u);
+
+    ASSERT_EQ(::chmod(file().c_str(), 0644), 0);  // as an earlier version wrote it
+    Testing::TestWorld world;
+    PlayerPrefs::SetString("service-cookie", "session=next");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ModeOf(file()), 0600u);
 }
 
 TEST(PlayerPrefsKill, Writer) {

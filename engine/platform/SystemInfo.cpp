@@ -34,15 +34,24 @@ std::string ValueOf(const char* path, const std::string& key, char separator) {
     return {};
 }
 
-}  // namespace
+std::string ReadDeviceModel() {
+    std::string name = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+    return name.empty() ? std::string("PC") : name;
+}
 
-const std::string& SystemInfo::deviceModel() {
-    static const std::string model = [] {
-        std::string name = FirstLine("/sys/devices/virtual/dmi/id/product_name");
-        return name.empty() ? std::string("PC") : name;
-    }();
+std::string& DeviceModel() {
+    static std::string model = ReadDeviceModel();
     return model;
 }
+
+}  // namespace
+
+const std::string& SystemInfo::deviceModel() { return DeviceModel(); }
+
+void SystemInfo::SetDeviceModelForTesting(std::string model) {
+    DeviceModel() = model.empty() ? ReadDeviceModel() : std::move(model);
+}
+
 
 const std::string& SystemInfo::operatingSystem() {
     static const std::string text = [] {

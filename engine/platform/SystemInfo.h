@@ -12,6 +12,9 @@ class SystemInfo {
 public:
     // For example "ThinkPad X1 Carbon"; "PC" when the firmware does not say.
     static const std::string& deviceModel();
+    // Makes deviceModel() report `model` (the machine's own again when empty), for tests of what
+    // is built from it.
+    static void SetDeviceModelForTesting(std::string model);
     static DeviceType deviceType() { return DeviceType::Desktop; }
     // "Linux 6.1.0-18-amd64 Debian GNU/Linux 12 (bookworm)": kernel name and release, then the
     // distribution's pretty name when known.

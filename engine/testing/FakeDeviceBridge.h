@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +36,7 @@ public:
     std::map<std::string, bool> rationale;                   // default true
     std::map<std::string, std::vector<PromptAnswer>> prompts;  // consumed one per request; default: refuse
     std::string operatingSystem = "Android OS 13 / API-33 (TP1A)";
+    std::optional<std::filesystem::path> downloads;
 
     // Records.
     std::vector<std::string> requested;
@@ -57,6 +59,7 @@ public:
     }
     void OpenApplicationSettings() override { ++settingsOpened; }
     std::string OperatingSystemVersion() override { return operatingSystem; }
+    std::optional<std::filesystem::path> DownloadsFolder() override { return downloads; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string GetClipboardText() override { return clipboard; }
 

@@ -1,7 +1,6 @@
 #include "engine/testing/LoopbackServer.h"
 
 #include <httplib.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/crypto/TlsServerContext.h"
 #include "engine/testing/TestCertificates.h"
 
 namespace Engine::Testing {
@@ -34,15 +34,6 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-template <class T, T* (*Read)(BIO*, T**, pem_password_cb*, void*)>
-T* FromPem(const std::string& pem) {
-    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-    T* value = Read(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (value == nullptr) throw std::runtime_error("[LoopbackServer] bad PEM");
-    return value;
 }
 
 void Handle(LoopbackServer::State& state, const httplib::Request& request, httplib::Response& response) {
@@ -117,20 +108,8 @@ std::unique_ptr<LoopbackServer> LoopbackServer::StartHttp() {
 
 std::unique_ptr<LoopbackServer> LoopbackServer::StartHttps(const TestCertificates& certificates, bool requireClientCertificate) {
     auto server = std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) {
-        X509* certificate = FromPem<X509, PEM_read_bio_X509>(certificates.serverCertificatePem);
-        EVP_PKEY* key = FromPem<EVP_PKEY, PEM_read_bio_PrivateKey>(certificates.serverKeyPem);
-        const bool ok = SSL_CTX_use_certificate(&context, certificate) == 1 && SSL_CTX_use_PrivateKey(&context, key) == 1;
-        X509_free(certificate);
-        EVP_PKEY_free(key);
-        if (!ok) return false;
-        if (requireClientCertificate) {
-            X509_STORE* store = SSL_CTX_get_cert_store(&context);
-            X509* authority = FromPem<X509, PEM_read_bio_X509>(certificates.caPem);
-            X509_STORE_add_cert(store, authority);
-            X509_free(authority);
-            SSL_CTX_set_verify(&context, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
-        }
-        return true;
+        return Crypto::ConfigureTlsServer(context, certificates.serverCertificatePem, certificates.serverKeyPem,
+                                          requireClientCertificate ? certificates.caPem : std::string());
     });
     if (!server->is_valid()) throw std::runtime_error("[LoopbackServer] TLS set-up failed");
     return std::unique_ptr<LoopbackServer>(new LoopbackServer(Serve(std::move(server), true)));

@@ -17,8 +17,8 @@ public:
 
     // 36 characters, lower-case hexadecimal in groups of 8-4-4-4-12.
     static const std::string& deviceId();
-    // English name from the country table; none when the device does not tell or the code is
-    // not in the table.
+    // English name from the country table (CountryName::GetCountryName): none when the code the
+    // device reports is not in the table; "Unknown" when neither the device nor the locale tells.
     static const std::optional<std::string>& deviceCountry();
     // Empty on this platform, never none.
     static const std::string& idfa();

@@ -9,6 +9,7 @@
 #include "engine/crypto/Guid.h"
 #include "engine/testing/FakeDeviceBridge.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "utils/device/CountryName.h"
@@ -78,12 +79,13 @@ TEST_F(DevicePropertiesTest, ADamagedGroupFileIsKeptAndTheRunGetsAnIdOfItsOwn) {
 }
 
 TEST_F(DevicePropertiesTest, TheCountryIsTheTableNameOfTheReportedCode) {
+    Engine::Testing::ScopedEnvironment locale("LC_ALL", "de_DE.UTF-8");  // asked only when the bridge cannot tell
     struct Case {
         std::optional<std::string> code;
         std::optional<std::string> name;
     } cases[] = {
-        {"GB", "United Kingdom"}, {"US", "United States"}, {"CI", "Côte d'Ivoire"},      {"XK", std::nullopt},
-        {"", std::nullopt},       {"gb", std::nullopt},    {std::nullopt, std::nullopt},
+        {"GB", "United Kingdom"}, {"US", "United States"}, {"CI", "Côte d'Ivoire"}, {"XK", std::nullopt},
+        {"", std::nullopt},       {"gb", std::nullopt},    {"us", std::nullopt},     {std::nullopt, "Germany"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.value_or("(none)"));
@@ -91,6 +93,24 @@ TEST_F(DevicePropertiesTest, TheCountryIsTheTableNameOfTheReportedCode) {
         Engine::Testing::FakeDeviceBridge::Install().country = c.code;
         DeviceProperties::Load();
         EXPECT_EQ(DeviceProperties::deviceCountry(), c.name);
+        EXPECT_EQ(CountryName().GetCountryName(), c.name);
+    }
+}
+
+TEST(CountryName, WithoutTheBridgeTheLocaleRegionIsLookedUp) {
+    struct Case {
+        std::optional<std::string> locale;
+        const char* name;
+    } cases[] = {{"de_DE.UTF-8", "Germany"}, {"en_us", "United States"}, {"xx_QQ.UTF-8", "Unknown"},
+                 {"C.UTF-8", "Unknown"},     {std::nullopt, "Unknown"}};
+    Engine::Testing::ScopedEnvironment messages("LC_MESSAGES", std::nullopt);
+    Engine::Testing::ScopedEnvironment lang("LANG", std::nullopt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.value_or("(none)"));
+        Engine::Testing::ScopedEnvironment all("LC_ALL", c.locale);
+        Engine::Testing::TestWorld start;
+        Engine::Testing::FakeDeviceBridge::Install().country = std::nullopt;
+        EXPECT_EQ(CountryName().GetCountryNameSimple(), c.name);
         EXPECT_EQ(CountryName().GetCountryName(), c.name);
     }
 }

@@ -2,15 +2,17 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/device/IDeviceBridge.h"
 
 namespace Engine::Device {
 
-// The bridge on a desktop: the country comes from the locale's territory ($LC_ALL,
-// $LC_MESSAGES, $LANG: "de_DE.UTF-8" gives "DE"); installed packages are a configured list;
-// every permission is granted; there is no dialog, settings page or share sheet, so those are
-// logged (a dialog counts as pressed at once); the clipboard is kept in the process.
+// The bridge on a desktop: the country is the region of the system's locale (SystemLocale:
+// "de_DE.UTF-8" gives "DE"); installed packages are a configured list; every permission is
+// granted; the Downloads folder is the user's XDG download folder; there is no dialog, settings
+// page or share sheet, so those are logged (a dialog counts as pressed at once); the clipboard is
+// kept in the process.
 class DesktopDeviceBridge final : public IDeviceBridge {
 public:
     explicit DesktopDeviceBridge(std::set<std::string> installedPackages = {}) : _installed(std::move(installedPackages)) {}
@@ -26,11 +28,16 @@ public:
                          std::function<void()> pressed) override;
     void OpenApplicationSettings() override;
     std::string OperatingSystemVersion() override;
+    // XDG_DOWNLOAD_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config/user-dirs.dirs), else
+    // ~/Downloads; nullopt without a home folder.
+    std::optional<std::filesystem::path> DownloadsFolder() override;
     void SetClipboardText(const std::string& text) override { _clipboard = text; }
     std::string GetClipboardText() override { return _clipboard; }
 
-    // The territory of a POSIX locale name, upper case; nullopt for "C", "POSIX" or none.
-    static std::optional<std::string> TerritoryOf(const std::string& locale);
+    // The download folder named by the text of a user-dirs.dirs file (XDG_DOWNLOAD_DIR="$HOME/x"
+    // or an absolute path); nullopt when it names none or names it in another form.
+    static std::optional<std::filesystem::path> DownloadsFolderOf(std::string_view userDirs,
+                                                                  const std::filesystem::path& home);
 
 protected:
     void OpenShareSheet(const std::string& text) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,8 +8,8 @@
 namespace Engine::Device {
 
 // What the game asks of the device's operating system beyond the engine: country, other apps,
-// runtime permissions and their dialogs, the settings page, the system version, sharing and the
-// clipboard. Permissions are named as the platform names them ("android.permission.CAMERA").
+// runtime permissions and their dialogs, the settings page, the system version, the Downloads
+// folder, sharing and the clipboard. Permissions are named as the platform names them ("android.permission.CAMERA").
 // Main thread only; callbacks run on the main thread.
 class IDeviceBridge {
 public:
@@ -34,6 +35,9 @@ public:
     virtual void OpenApplicationSettings() = 0;
     // "Android OS 13 / API-33 (TP1A)" on a phone; the system description on the desktop.
     virtual std::string OperatingSystemVersion() = 0;
+    // The absolute path of the device's public Downloads folder, which other apps read and which
+    // outlives this app; nullopt when the device has none.
+    virtual std::optional<std::filesystem::path> DownloadsFolder() = 0;
 
     // Opens the share sheet with `text`. An empty text opens nothing and logs a warning.
     void ShareText(const std::string& text);
