@@ -18,8 +18,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
-#include "engine/backends/sdl/Detail/JpegLayout.h"
-#include "engine/backends/sdl/Detail/PngLayout.h"
+#include "engine/backends/sdl/Detail/ImageHeader.h"
 #include "engine/backends/sdl/SdlFontFace.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/render/ImageConversion.h"
@@ -42,7 +41,7 @@ bool FitsImageLimits(std::uint64_t width, std::uint64_t height, std::string& err
     return false;
 }
 
-// The SDL_image type of a PNG or JPEG file whose layout is sound and whose declared size is within
+// The SDL_image type of a PNG or JPEG file whose header is sound and whose declared size is within
 // the limits, so that a damaged file or a small one claiming a huge image is refused before it is
 // decoded; null, with `error` saying why, for anything else. PNG (content) and JPEG (downloaded
 // pictures) only: the other decoders of SDL_image (SVG, TGA, ...) are more surface than the game
@@ -52,16 +51,14 @@ const char* DecodableImageType(std::span<const std::uint8_t> bytes, std::string&
         error = "the image file is too large";
         return nullptr;
     }
-    if (Detail::PngLayout::HasSignature(bytes)) {
-        const auto layout = Detail::PngLayout::Read(bytes, error);
-        return layout && FitsImageLimits(layout->width, layout->height, error) ? "PNG" : nullptr;
+    const bool png = Detail::ImageHeader::IsPng(bytes);
+    if (!png && !Detail::ImageHeader::IsJpeg(bytes)) {
+        error = "not a PNG or JPEG image";
+        return nullptr;
     }
-    if (Detail::JpegLayout::HasSignature(bytes)) {
-        const auto layout = Detail::JpegLayout::Read(bytes, error);
-        return layout && FitsImageLimits(layout->width, layout->height, error) ? "JPG" : nullptr;
-    }
-    error = "not a PNG or JPEG image";
-    return nullptr;
+    const auto header = png ? Detail::ImageHeader::ReadPng(bytes, error) : Detail::ImageHeader::ReadJpeg(bytes, error);
+    if (!header || !FitsImageLimits(header->width, header->height, error)) return nullptr;
+    return png ? "PNG" : "JPG";
 }
 
 std::unique_ptr<Texture2D> DecodeImage(std::span<const std::uint8_t> bytes, std::string& error) {

@@ -94,29 +94,15 @@ std::vector<std::uint8_t> WithClaimedJpegSize(std::vector<std::uint8_t> jpeg, st
     return jpeg;
 }
 
-TEST(SdlPlatform, OnlyPngAndJpegImagesOfABoundedSizeAreDecoded) {
-    SdlPlatform platform;
-    Testing::TempFolder folder;
-    WritePng(folder / "dot.png");
-    const std::vector<std::uint8_t> png = *FileSystem::ReadBytes(folder / "dot.png");
-    WriteJpeg(folder / "square.jpg");
-    const std::vector<std::uint8_t> jpeg = *FileSystem::ReadBytes(folder / "square.jpg");
-    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* error;  // null: decodes
-    } cases[] = {
-        {"a PNG", png, nullptr},
-        {"a JPEG", jpeg, nullptr},
-        {"an SVG", std::vector<std::uint8_t>(svg.begin(), svg.end()), "not a PNG or JPEG image"},
-        {"a PNG claiming 100000 x 100000", WithClaimedSize(png, 100000, 100000), "the image is 100000x100000 pixels"},
-        {"a PNG claiming 8193 x 1", WithClaimedSize(png, 8193, 1), "the image is 8193x1 pixels"},
-        {"a PNG claiming 8192 x 8192", WithClaimedSize(png, 8192, 8192), "the image is 8192x8192 pixels"},
-        {"a JPEG claiming 60000 x 60000", WithClaimedJpegSize(jpeg, 60000, 60000), "the image is 60000x60000 pixels"},
-        {"a JPEG claiming 9000 x 9000", WithClaimedJpegSize(jpeg, 9000, 9000), "the image is 9000x9000 pixels"},
-    };
-    for (const Case& c : cases) {
+// Bytes to decode: a texture, or an error starting with `error`.
+struct DecodeCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* error;  // null: decodes
+};
+
+void ExpectDecoding(std::span<const DecodeCase> cases) {
+    for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
         const auto texture = ImageConversion::Decode(c.bytes, error);
@@ -125,21 +111,40 @@ TEST(SdlPlatform, OnlyPngAndJpegImagesOfABoundedSizeAreDecoded) {
     }
 }
 
-TEST(SdlPlatform, DamagedImageFilesAreRefusedBeforeDecoding) {
-    // The decoder reads past the end of the data as if it went on: a chunk declaring more bytes
-    // than the file holds kept libpng checksumming stale buffers, once for ever.
+class SdlImageDecoding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WritePng(folder / "dot.png");
+        png = *FileSystem::ReadBytes(folder / "dot.png");
+        WriteJpeg(folder / "square.jpg");
+        jpeg = *FileSystem::ReadBytes(folder / "square.jpg");
+    }
+
     SdlPlatform platform;
     Testing::TempFolder folder;
-    WritePng(folder / "dot.png");
-    const std::vector<std::uint8_t> png = *FileSystem::ReadBytes(folder / "dot.png");
-    WriteJpeg(folder / "square.jpg");
-    const std::vector<std::uint8_t> jpeg = *FileSystem::ReadBytes(folder / "square.jpg");
+    std::vector<std::uint8_t> png;
+    std::vector<std::uint8_t> jpeg;
+};
+
+TEST_F(SdlImageDecoding, OnlyPngAndJpegImagesOfABoundedSizeAreDecoded) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    ExpectDecoding(std::initializer_list<DecodeCase>{
+        {"a PNG", png, nullptr},
+        {"a JPEG", jpeg, nullptr},
+        {"an SVG", std::vector<std::uint8_t>(svg.begin(), svg.end()), "not a PNG or JPEG image"},
+        {"a PNG claiming 100000 x 100000", WithClaimedSize(png, 100000, 100000), "the image is 100000x100000 pixels"},
+        {"a PNG claiming 8193 x 1", WithClaimedSize(png, 8193, 1), "the image is 8193x1 pixels"},
+        {"a PNG claiming 8192 x 8192", WithClaimedSize(png, 8192, 8192), "the image is 8192x8192 pixels"},
+        {"a JPEG claiming 60000 x 60000", WithClaimedJpegSize(jpeg, 60000, 60000), "the image is 60000x60000 pixels"},
+        {"a JPEG claiming 9000 x 9000", WithClaimedJpegSize(jpeg, 9000, 9000), "the image is 9000x9000 pixels"},
+    });
+}
+
+TEST_F(SdlImageDecoding, DamagedFilesAreRefusedBeforeDecoding) {
+    // The decoder reads past the end of the data as if it went on: a chunk declaring more bytes
+    // than the file holds kept libpng checksumming stale buffers, once for ever.
     const std::size_t afterHeader = 8 + 12 + 13;  // signature and IHDR chunk
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* error;
-    } cases[] = {
+    ExpectDecoding(std::initializer_list<DecodeCase>{
         {"a background chunk declaring 393216 bytes", WithInserted(png, afterHeader, {0, 6, 0, 0, 'b', 'K', 'G', 'D', 0, 0}),
          "the chunk at byte 33 of the PNG file declares 393216 bytes"},
         {"a chunk declaring 1.8 GB", WithInserted(png, afterHeader, {0x6B, 0x6B, 0x6B, 0x6B, 'k', 'k', 'k', 'k'}),
@@ -155,13 +160,7 @@ TEST(SdlPlatform, DamagedImageFilesAreRefusedBeforeDecoding) {
         {"a JPEG cut inside a segment", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 30), "the JPEG segment at byte 20 runs past"},
         {"a JPEG without a frame header", {0xFF, 0xD8, 0xFF, 0xD9}, "the JPEG file has no frame header"},
         {"a JPEG with data in place of a marker", {0xFF, 0xD8, 0xFF, 0xE0, 0, 2, 0x12}, "the JPEG file has no marker at byte 6"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string error;
-        EXPECT_EQ(ImageConversion::Decode(c.bytes, error), nullptr);
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
-    }
+    });
 }
 
 TEST(SdlPlatform, TextWithTheDefaultFontWrapsIntoLines) {
