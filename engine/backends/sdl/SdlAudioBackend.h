@@ -16,9 +16,8 @@ namespace Engine::Audio::Sdl {
 
 // Voices through SDL2_mixer: each voice takes a mixer channel; clips are decoded on first use and
 // kept while they exist (a destroyed clip's samples are released, and its voices silenced, at the
-// next start). Pitch is made by resampling the clip once per pitch, so a pitch
-// change restarts the voice where it is. Without a sound card, SDL_AUDIODRIVER=dummy plays into
-// nothing.
+// next start). Pitch is made by resampling the clip once per pitch, so a pitch change restarts the
+// voice where it is. Without a sound card, SDL_AUDIODRIVER=dummy plays into nothing.
 class SdlAudioBackend final : public IAudioBackend {
 public:
     // Opens the audio device; null, with the reason logged, when there is none.
