@@ -24,6 +24,8 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/web/WebViewBackend.h"
+#include "engine/web/webkit/WebKitBackend.h"
 #include "utils/device/DeviceProperties.h"
 
 namespace {
@@ -45,6 +47,17 @@ std::unique_ptr<Engine::SdlRenderBackend> OpenBackend(LaunchOptions& options) {
         if (!options.frames) options.frames = 120;
     }
     return Engine::SdlRenderBackend::CreateOffscreen(options.width, options.height);
+}
+
+// Pages in web views where a window is shown; without one, views keep their state and show none.
+void InstallWebViews(const Engine::SdlRenderBackend& window) {
+    Engine::Web::WebKit::WebKitBackend::Options options;
+    options.dataFolder = Engine::Application::persistentDataPath() / "webview";
+    options.cacheFolder = Engine::Application::temporaryCachePath() / "webview";
+    options.gameWindowArea = [&window] { return window.windowArea(); };
+    if (auto webViews = Engine::Web::WebKit::WebKitBackend::Create(std::move(options))) {
+        Engine::Web::WebViewBackend::Install(std::move(webViews));
+    }
 }
 
 }  // namespace
@@ -82,6 +95,7 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         // Without a sound device the silent backend stays.
         if (auto audio = Engine::Audio::Sdl::SdlAudioBackend::Open()) Engine::Audio::AudioSystem::Current().SetBackend(std::move(audio));
+        InstallWebViews(*backend);
     }
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +14,16 @@ bool Mesh::CheckLength(const std::vector<T>& values, const char* what) const {
                    " entries for " + std::to_string(_vertices.size()) + " vertices",
                this);
     return false;
+}
+
+void Mesh::MoveVertices(std::span<const Vector3> positions) {
+    if (positions.size() != _vertices.size()) {
+        Log::Error("[Mesh] MoveVertices: " + std::to_string(positions.size()) + " positions for " +
+                   std::to_string(_vertices.size()) + " vertices; the mesh keeps its own");
+        return;
+    }
+    std::copy(positions.begin(), positions.end(), _vertices.begin());
+    RecalculateBounds();
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {

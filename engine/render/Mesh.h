@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -21,6 +22,9 @@ public:
     // Shortening the vertex list drops the triangles and per-vertex lists that no longer fit.
     void SetVertices(std::vector<Vector3> vertices);
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
+    // Moves the existing vertices to `positions` in place, allocating nothing (for meshes that
+    // follow moving points every frame); a list of another length is refused with an error.
+    void MoveVertices(std::span<const Vector3> positions);
 
     const std::vector<Vector2>& uv() const { return _uv; }
     void SetUVs(std::vector<Vector2> uv);

@@ -11,7 +11,7 @@
 #include "engine/crypto/Sha256.h"
 #include "engine/json/IsoDate.h"
 #include "tools/backend/AbTestAssignment.h"
-#include "tools/backend/Detail/JsonLimits.h"
+#include "tools/backend/Detail/RequestBody.h"
 #include "tools/backend/Envelope.h"
 #include "tools/backend/PasswordHash.h"
 
@@ -184,9 +184,8 @@ ApiAnswer ApiService::UpdateEmailAuth(Call& call) {
     if (!body) return BadBody();
     const std::string email = Lowered(body->at("email"));
     if (!IsUsableEmail(email) || body->at("newPassword").empty()) return Refuse(Errors::InvalidEmail);
-    const std::optional<int> owner = _database.FindAccountByEmail(email);
-    if (owner && *owner != *accountId) return Refuse(Errors::EmailTaken);
-    _database.SetEmailAuth(*accountId, email, PasswordHash::Make(body->at("newPassword"), _settings.passwordIterations), Now());
+    if (!_database.SetEmailAuth(*accountId, email, PasswordHash::Make(body->at("newPassword"), _settings.passwordIterations), Now()))
+        return Refuse(Errors::EmailTaken);
     // The account's rights changed: a new session replaces the old one.
     _database.EndSession(Digest(SessionValue(call.request.cookieHeader)));
     return Answer({{"done", true}}, OpenSession(*accountId));

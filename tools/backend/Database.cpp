@@ -133,15 +133,6 @@ std::optional<AccountRow> Database::FindAccount(int id) {
     });
 }
 
-std::optional<int> Database::FindAccountByEmail(const std::string& email) {
-    return Locked([&]() -> std::optional<int> {
-        Statement row(_db, "SELECT id FROM accounts WHERE email = ?1 UNION SELECT account_id FROM email_auths WHERE email = ?1");
-        row.Bind(1, email);
-        if (!row.Step()) return std::nullopt;
-        return row.Int(0);
-    });
-}
-
 std::optional<EmailAuthRow> Database::FindEmailAuth(const std::string& email) {
     return Locked([&]() -> std::optional<EmailAuthRow> {
         Statement row(_db, "SELECT account_id, email, password_hash, created_at FROM email_auths WHERE email = ?");
@@ -161,16 +152,24 @@ std::vector<EmailAuthRow> Database::EmailAuths(int accountId) {
     });
 }
 
-void Database::SetEmailAuth(int accountId, const std::string& email, const std::string& passwordHash, const std::string& now) {
-    Locked([&] {
+bool Database::SetEmailAuth(int accountId, const std::string& email, const std::string& passwordHash, const std::string& now) {
+    return Locked([&] {
         Execute("BEGIN IMMEDIATE");
         try {
+            Statement owner(_db, "SELECT id FROM accounts WHERE email = ?1 AND id != ?2 "
+                                 "UNION SELECT account_id FROM email_auths WHERE email = ?1 AND account_id != ?2");
+            owner.Bind(1, email).Bind(2, accountId);
+            if (owner.Step()) {
+                Execute("ROLLBACK");
+                return false;
+            }
             Statement(_db, "INSERT INTO email_auths (email, account_id, password_hash, created_at) VALUES (?, ?, ?, ?) "
                            "ON CONFLICT (email) DO UPDATE SET password_hash = excluded.password_hash")
                 .Bind(1, email).Bind(2, accountId).Bind(3, passwordHash).Bind(4, now).Run();
             Statement(_db, "UPDATE accounts SET email = ?, updated_at = ? WHERE id = ?")
                 .Bind(1, email).Bind(2, now).Bind(3, accountId).Run();
             Execute("COMMIT");
+            return true;
         } catch (...) {
             Execute("ROLLBACK");
             throw;

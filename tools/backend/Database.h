@@ -58,12 +58,12 @@ public:
 
     int CreateAccount(const std::string& email, const std::string& now);
     std::optional<AccountRow> FindAccount(int id);
-    // The account whose e-mail or e-mail credentials are `email` (exact text).
-    std::optional<int> FindAccountByEmail(const std::string& email);
     std::optional<EmailAuthRow> FindEmailAuth(const std::string& email);
     std::vector<EmailAuthRow> EmailAuths(int accountId);
     // Adds or replaces the account's credentials for `email`; the account's e-mail becomes it.
-    void SetEmailAuth(int accountId, const std::string& email, const std::string& passwordHash, const std::string& now);
+    // False (nothing changed) when the e-mail or its credentials belong to another account; the
+    // check and the change are one transaction.
+    bool SetEmailAuth(int accountId, const std::string& email, const std::string& passwordHash, const std::string& now);
     void RecordLogin(int accountId, const std::string& now);
     // Marks the account deleted and ends its sessions, in one transaction.
     void MarkDeleted(int accountId, const std::string& now);

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/backend/Detail/JsonLimits.h"
+#include "tools/backend/Detail/RequestBody.h"
 
 namespace Backend {
 namespace {

@@ -95,12 +95,11 @@ struct LocalBackend::State {
                           (fault ? std::string(" (fault ") + NameOf(fault->kind) + ")" : ""));
         response.status = served.status;
         if (served.setCookie) response.set_header("Set-Cookie", *served.setCookie);
-        const FaultKind kind = fault ? fault->kind : FaultKind::Delay;
         std::string body = std::move(served.body);
-        switch (kind) {
+        switch (fault ? fault->kind : FaultKind::Status) {  // Status and the others: nothing more to spoil
             case FaultKind::DropAfterHeaders:
             case FaultKind::DropMidBody: {
-                const std::size_t sent = kind == FaultKind::DropMidBody ? body.size() / 2 : 0;
+                const std::size_t sent = fault->kind == FaultKind::DropMidBody ? body.size() / 2 : 0;
                 const std::size_t announced = body.size() + 1;
                 response.set_content_provider(
                     announced, served.contentType,
@@ -114,7 +113,9 @@ struct LocalBackend::State {
             case FaultKind::CutShort: body = body.substr(0, body.size() / 2); break;
             case FaultKind::TwoLines: body += R"({"data":null,"error":null,"description":"second line"})" "\n"; break;
             case FaultKind::OtherShape: body = R"({"status":"ok","result":[]})" "\n"; break;
-            default: break;
+            case FaultKind::Delay:
+            case FaultKind::Status:
+            case FaultKind::ErrorEnvelope: break;
         }
         response.set_content(body, served.contentType);
     }

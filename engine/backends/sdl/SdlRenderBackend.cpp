@@ -67,6 +67,13 @@ SdlRenderBackend::~SdlRenderBackend() {
 
 std::uint32_t SdlRenderBackend::windowId() const { return _window != nullptr ? SDL_GetWindowID(_window) : 0; }
 
+std::optional<Rect> SdlRenderBackend::windowArea() const {
+    if (_window == nullptr) return std::nullopt;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    return Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width()), static_cast<float>(height()));
+}
+
 int SdlRenderBackend::width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/render/IRenderBackend.h"
 
 struct SDL_Renderer;
@@ -36,6 +38,8 @@ public:
     bool isWindowed() const { return _window != nullptr; }
     // SDL's id of the window, 0 offscreen.
     std::uint32_t windowId() const;
+    // Where the window's drawable area is on the screen, in screen pixels; nullopt offscreen.
+    std::optional<Rect> windowArea() const;
     // The drawable size in pixels (the window's after a resize).
     int width() const;
     int height() const;

@@ -20,6 +20,8 @@
 #include "game/common/channels/DragAndDropChannel.h"
 #include "game/common/channels/TrayChannel.h"
 #include "game/common/drag/DragTypes.h"
+#include "game/common/motion/CameraFocuser.h"
+#include "game/common/motion/MotionTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/testing/SceneFixture.h"
 
@@ -49,6 +51,7 @@ protected:
         Utils::AspectRatio::RegisterAspectTypes(registry);
         Channels::RegisterChannelsTypes(registry);
         RegisterDragTypes(registry);
+        Common::RegisterMotionTypes(registry);
         Load(R"({"objects": [)" + PointerSceneObjects() + "]}");
         const auto* prefab = Engine::Assets::Current().Load<Engine::Prefab>("prefabs/common/TrayTool.prefab.json");
         Engine::Instantiate(*prefab);
@@ -165,6 +168,22 @@ TEST_F(TrayToolTest, AForcedReturnCollectsTheToolHidesTheTrayAndLeavesTheCollide
     EXPECT_EQ(_hides, 1);
     EXPECT_FALSE(ColliderEnabled());
     ExpectNear(Tool().localPosition(), {0, 0.2f, 0});
+}
+
+TEST_F(TrayToolTest, TheRubbishBoxAndTheCameraRigLoadAndTheRigFocuses) {
+    Engine::GameObject::Find("Main Camera")->SetActive(false);  // the rig brings the main camera
+    for (const char* path : {"prefabs/common/RubbishBox.prefab.json", "prefabs/common/CameraRig.prefab.json"}) {
+        SCOPED_TRACE(path);
+        const auto* prefab = Engine::Assets::Current().Load<Engine::Prefab>(path);
+        ASSERT_NE(prefab, nullptr) << _log.Dump();
+        ASSERT_NE(Engine::Instantiate(*prefab), nullptr) << _log.Dump();
+    }
+    _world.Step();
+    Engine::GameObject* rigCamera = &Engine::GameObject::Find("CameraRig")->transform().Find("Main Camera")->gameObject();
+    rigCamera->GetComponent<CameraFocus::CameraFocuser>()->Focus(Vector2(1, 1), 4);
+    _world.StepSeconds(1);
+    EXPECT_EQ(rigCamera->transform().position(), Vector3(1, 1, -10));
+    EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 
 }  // namespace

@@ -92,6 +92,19 @@ TEST_F(MessagesToWebTest, AnswersEchoTheLatestRequestOfTheirKind) {
     EXPECT_EQ(Deliver(), (std::vector<std::string>{answer, answer}));
 }
 
+TEST_F(MessagesToWebTest, ARequestReplacesItsSlotEvenWhenItsValueDoesNotRead) {
+    Request("rotateScreen", "readable", R"({"p":true})");
+    Request("rotateScreen", "unreadable", R"({"p":"sideways"})");
+    Request("storageGet", "empty", "{}");
+    TakeSent();
+    service.RotationComplete();
+    service.StorageReturn("x");
+    EXPECT_EQ(Deliver(), (std::vector<std::string>{
+        R"({"eventName":"rotationComplete","instance":"page-rotateScreen","reqId":"unreadable","payload":null})",
+        R"({"eventName":"storageReturn","instance":"page-storageGet","reqId":"empty","payload":{"value":"x"}})",
+    }));
+}
+
 TEST_F(MessagesToWebTest, SendDataAnswersOneGetDataThenGoesOutWithEmptyTexts) {
     Request("getData", "g1");
     service.SendData(JsonNode::parse(R"({"b":1,"a":[true,"x\u2028y"]})"));
