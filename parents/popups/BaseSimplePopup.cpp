@@ -5,9 +5,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/ui/CanvasGroup.h"
+#include "parents/screens/CanvasGroupFade.h"
 
 namespace Molarix::UI {
 namespace {
@@ -72,9 +72,7 @@ void BaseSimplePopup::Fade(float to, float duration) {
     _fadeTweener.Kill();
     Engine::UI::CanvasGroup* fade = _fadeScreen.Get();
     if (fade == nullptr) return;
-    _fadeTweener = Engine::Tween::To([fade] { return fade->alpha(); },
-                                     [fade](float alpha) { fade->SetAlpha(alpha); }, to, duration)
-                       .SetTarget(*fade);
+    _fadeTweener = FadeAlpha(*fade, to, duration);
 }
 
 Engine::Tween::Tweener BaseSimplePopup::Slide(Engine::Vector3 to, float duration) {

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenAwait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "parents/screens/CanvasGroupFade.h"
 
 namespace Molarix::UI {
 namespace {
@@ -105,9 +106,7 @@ void ConnectionErrorPopup::AppendFade(float to) {
         return;
     }
     fade->SetBlocksRaycasts(to > 0);
-    _sequence.Append(Engine::Tween::To([fade] { return fade->alpha(); },
-                                       [fade](float alpha) { fade->SetAlpha(alpha); }, to, kFadeDuration)
-                         .SetTarget(*fade));
+    _sequence.Append(FadeAlpha(*fade, to, kFadeDuration));
 }
 
 }  // namespace Molarix::UI
