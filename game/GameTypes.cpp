@@ -2,6 +2,7 @@
 
 #include "game/common/aspect/AspectTypes.h"
 #include "game/common/channels/ChannelsTypes.h"
+#include "game/common/components/ComponentsTypes.h"
 #include "game/common/drag/DragTypes.h"
 #include "game/common/filters/FiltersTypes.h"
 #include "game/common/motion/MotionTypes.h"
@@ -14,6 +15,7 @@ namespace Curova {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Utils::AspectRatio::RegisterAspectTypes(registry);
     Channels::RegisterChannelsTypes(registry);
+    Common::RegisterComponentsTypes(registry);
     DragAndDrop::RegisterDragTypes(registry);
     Filters::RegisterFiltersTypes(registry);
     Common::RegisterMotionTypes(registry);
