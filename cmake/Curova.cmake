@@ -1,8 +1,11 @@
 # Helpers that keep each library's CMakeLists.txt to a line or two.
 
 set(CUROVA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports false positives on std::string concatenation at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O2 and above reports -Wrestrict inside libstdc++'s char_traits for ordinary
+  # std::string concatenation, a fault of that compiler seen in some thirty files of every layer:
+  # too many places to silence one by one. Other compilers keep the warning.
   list(APPEND CUROVA_WARNINGS -Wno-restrict)
 endif()
 

@@ -1,6 +1,7 @@
 #include "services/ServicesTypes.h"
 
 #include "services/account/AccountTypes.h"
+#include "services/analytics/AnalyticsTypes.h"
 #include "services/network/NetworkTypes.h"
 #include "services/web/WebTypes.h"
 
@@ -9,6 +10,7 @@ namespace Services {
 void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Runtime::Network::RegisterNetworkTypes(registry);
     Monetization::Account::RegisterAccountTypes(registry);
+    Analytics::RegisterAnalyticsTypes(registry);
     External::WV::RegisterWebTypes(registry);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/core/FileSystem.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/SecureRandom.h"
-#include "tools/backend/Detail/OwnerOnlyFile.h"
 
 namespace Backend {
 namespace {
@@ -16,6 +15,12 @@ namespace {
 using Engine::FileSystem;
 
 constexpr auto kCertificateValidity = std::chrono::hours(24 * 3650);
+
+// Replaces `file` atomically, readable and writable by the owner only.
+void WriteSecret(const std::filesystem::path& file, std::string_view text) {
+    if (!FileSystem::WriteAtomically(file, text, FileSystem::Access::OwnerOnly))
+        throw std::runtime_error("[Backend] cannot write " + file.string());
+}
 
 struct PemFile {
     const char* name;
@@ -40,7 +45,7 @@ Engine::Crypto::CertificateSet LoadOrMakeCertificates(const std::filesystem::pat
     }
     if (complete) return set;
     set = Engine::Crypto::CertificateSet::Generate("Curova Local Backend CA", kCertificateValidity);
-    for (const PemFile& file : kPemFiles) Detail::WriteOwnerOnly(root / file.name, set.*file.member);
+    for (const PemFile& file : kPemFiles) WriteSecret(root / file.name, set.*file.member);
     return set;
 }
 
@@ -50,7 +55,7 @@ std::vector<std::uint8_t> LoadOrMakeSecret(const std::filesystem::path& file, st
         if (auto bytes = Engine::Crypto::Base64::Decode(*text); bytes && bytes->size() == size) return *bytes;
     }
     std::vector<std::uint8_t> secret = Engine::Crypto::SecureRandom::Bytes(size);
-    Detail::WriteOwnerOnly(file, Engine::Crypto::Base64::Encode(secret));
+    WriteSecret(file, Engine::Crypto::Base64::Encode(secret));
     return secret;
 }
 
@@ -59,14 +64,19 @@ std::vector<std::uint8_t> LoadOrMakeSecret(const std::filesystem::path& file, st
 DataFolder DataFolder::Open(const std::filesystem::path& root) {
     DataFolder folder;
     folder._root = std::filesystem::absolute(root).lexically_normal();
-    Detail::MakeOwnerOnlyFolder(folder._root);
+    if (!FileSystem::CreateFolders(folder._root, FileSystem::Access::OwnerOnly))
+        throw std::runtime_error("[Backend] cannot create " + folder._root.string());
+    std::error_code error;  // a folder that existed keeps its mode unless it is set here
+    std::filesystem::permissions(folder._root, std::filesystem::perms::owner_all, error);
+    if (error) throw std::runtime_error("[Backend] cannot restrict " + folder._root.string() + ": " + error.message());
+    FileSystem::RemoveStrayTemporaries(folder._root);
     folder._settings = BackendSettings::LoadOrCreate(folder._root / "backend-settings.json");
     folder._certificates = LoadOrMakeCertificates(folder._root);
     folder._tokenSecret = LoadOrMakeSecret(folder._root / "token-secret", 32);
     folder._controlSecret = Engine::Crypto::Base64::Encode(LoadOrMakeSecret(folder._root / "control-secret", 24));
     // The database keeps password hashes: made owner-only before SQLite creates it (its journal
     // files take the same rights).
-    if (!std::filesystem::exists(folder.DatabaseFile())) Detail::WriteOwnerOnly(folder.DatabaseFile(), "");
+    if (!std::filesystem::exists(folder.DatabaseFile())) WriteSecret(folder.DatabaseFile(), "");
     return folder;
 }
 
@@ -86,7 +96,7 @@ void DataFolder::PublishPorts(const ListenerPorts& ports) const {
     if (!FileSystem::WriteAtomically(GameConfigFile(), config.dump(2) + "\n"))
         throw std::runtime_error("[Backend] cannot write " + GameConfigFile().string());
     const nlohmann::ordered_json control = {{"url", "http://" + host + std::to_string(ports.control)}};
-    Detail::WriteOwnerOnly(ControlFile(), control.dump() + "\n");
+    WriteSecret(ControlFile(), control.dump() + "\n");
 }
 
 }  // namespace Backend

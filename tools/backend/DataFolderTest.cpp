@@ -35,7 +35,11 @@ TEST(DataFolder, FirstStartMakesOwnerOnlySecretsThatLaterStartsReuse) {
     EXPECT_EQ(first.tokenSecret().size(), 32u);
     EXPECT_EQ(first.settings().apiVersion, "v1");
 
+    const fs::path stray = root / ".token-secret.tmp99999-1";  // left by a write killed half-way
+    ASSERT_TRUE(Engine::FileSystem::IsTemporaryFileName(stray.filename().string()));
+    Engine::FileSystem::WriteAtomically(stray, "half a secret");
     const DataFolder second = DataFolder::Open(root);
+    EXPECT_FALSE(fs::exists(stray));
     EXPECT_EQ(second.certificates().caPem, set.caPem);
     EXPECT_EQ(second.certificates().clientKeyPem, set.clientKeyPem);
     EXPECT_EQ(second.tokenSecret(), first.tokenSecret());

@@ -14,6 +14,7 @@
 #include "tools/backend/AbTestAssignment.h"
 #include "tools/backend/Database.h"
 #include "tools/backend/Detail/BackendFixture.h"
+#include "utils/net/InternetChecker.h"
 
 namespace Backend {
 namespace {
@@ -219,10 +220,12 @@ TEST_F(LocalBackendTest, EveryEndpointThroughTheGamesRequests) {
         cookies.push_back(Cookie());
     }
 
+    const auto& keys = _backend->folder().certificates();
+    std::vector<std::string> secrets = {kPassword, token, secondToken, tokenOfLogIn, keys.caKeyPem, keys.serverKeyPem,
+                                        keys.clientKeyPem, _backend->folder().controlSecret()};
     _backend.reset();  // every request logged
     const std::string log = _log.Dump();
     EXPECT_THAT(log, ::testing::HasSubstr("[Backend] POST /v1/account/login 200"));
-    std::vector<std::string> secrets = {kPassword, token, secondToken, tokenOfLogIn};
     for (const std::string& cookie : cookies) {
         if (cookie.size() > std::string("session=").size()) secrets.push_back(cookie.substr(cookie.find('=') + 1));
     }
@@ -354,7 +357,9 @@ TEST_F(LocalBackendTest, EachFaultReachesTheClientAsTheClientMapsIt) {
         EXPECT_EQ(Run(events()), "22 events") << "a fault for one request is gone after it";
     }
 
-    SCOPED_TRACE("until cleared, set through the control endpoint");
+    SCOPED_TRACE("the probe answering 503 until cleared, set through the control endpoint");
+    Utils::InternetConnection::InternetChecker checker(_backend->ProbeUrl());
+    const auto connected = [&] { return Run(checker.CheckConnectionAsync()); };
     const auto control = [&](std::unique_ptr<Engine::Net::WebRequest> request, bool withSecret) {
         if (withSecret) request->SetRequestHeader("Authorization", "Bearer " + _backend->folder().controlSecret());
         return Send(std::move(request));
@@ -362,13 +367,13 @@ TEST_F(LocalBackendTest, EachFaultReachesTheClientAsTheClientMapsIt) {
     const std::string probeFault = R"({"listener":"probe","path":"/","kind":"status","value":503})";
     EXPECT_THAT(control(Engine::Net::WebRequest::Post(_backend->ControlUrl() + "/faults", probeFault, "application/json"), false),
                 ::testing::StartsWith("401 "));
-    EXPECT_EQ(Send(Engine::Net::WebRequest::Get(_backend->ProbeUrl())), "200 OK\n");
+    EXPECT_TRUE(connected());
     EXPECT_EQ(control(Engine::Net::WebRequest::Post(_backend->ControlUrl() + "/faults", probeFault, "application/json"), true), "200 set\n");
     EXPECT_THAT(control(Engine::Net::WebRequest::Post(_backend->ControlUrl() + "/faults", R"({"listener":"probe","path":"/","kind":"melt"})", "application/json"), true),
                 ::testing::StartsWith("400 "));
-    for (int i = 0; i < 3; ++i) EXPECT_THAT(Send(Engine::Net::WebRequest::Get(_backend->ProbeUrl())), ::testing::StartsWith("503 "));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(connected());
     EXPECT_EQ(control(Engine::Net::WebRequest::Delete(_backend->ControlUrl() + "/faults"), true), "200 cleared\n");
-    EXPECT_EQ(Send(Engine::Net::WebRequest::Get(_backend->ProbeUrl())), "200 OK\n");
+    EXPECT_TRUE(connected());
 }
 
 }  // namespace

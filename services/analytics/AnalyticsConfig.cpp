@@ -1,0 +1,18 @@
+#include "services/analytics/AnalyticsConfig.h"
+
+#include "engine/data/TypeBuilder.h"
+
+namespace Analytics {
+
+void AnalyticsConfig::Reflect(Engine::TypeBuilder<AnalyticsConfig>& t) {
+    t.Field("address", &AnalyticsConfig::_address)
+        .Field("token", &AnalyticsConfig::_token)
+        .Field("commonMoreAppsToken", &AnalyticsConfig::_commonMoreAppsToken)
+        .Field("maxSyncEvents", &AnalyticsConfig::_maxSyncEvents)
+        .Field("sendDelay", &AnalyticsConfig::_sendDelay)
+        .Field("isSandbox", &AnalyticsConfig::_isSandbox)
+        .Field("duplicateEventsToCommonMoreApps", &AnalyticsConfig::_duplicateEventsToCommonMoreApps)
+        .Field("usePlaxiABTest", &AnalyticsConfig::_usePlaxiABTest);
+}
+
+}  // namespace Analytics

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/DataAsset.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Analytics {
+
+// Settings of the analytics: where records are uploaded, the two projects' tokens, the upload
+// batch limit and pause, and the sandbox mark. Content holds them ("settings/Analytics.asset.json");
+// nothing changes them at run time.
+class AnalyticsConfig final : public Engine::DataAsset {
+public:
+    static constexpr const char* kPath = "settings/Analytics.asset.json";
+
+    static void Reflect(Engine::TypeBuilder<AnalyticsConfig>& t);
+
+    // The upload address of the records; empty leaves the event service unstarted.
+    const std::string& Address() const { return _address; }
+    // Project token of the app's own analytics project (the app panel).
+    const std::string& Token() const { return _token; }
+    // Project token of the project shared by all the maker's apps (the common panel).
+    const std::string& CommonMoreAppsToken() const { return _commonMoreAppsToken; }
+    // Most records in one upload.
+    int MaxSyncEvents() const { return _maxSyncEvents; }
+    // Pause of the upload loop, in whole seconds.
+    int Delay() const { return _sendDelay; }
+    // Sent with every record as "sandbox".
+    bool IsSandbox() const { return _isSandbox; }
+    // Not read: the routing between the projects comes from the backend.
+    bool DuplicateEventsToCommonMoreApps() const { return _duplicateEventsToCommonMoreApps; }
+    bool UsePlaxiAbTest() const { return _usePlaxiABTest; }
+
+private:
+    std::string _address;
+    std::string _token;
+    std::string _commonMoreAppsToken;
+    int _maxSyncEvents = 100;
+    int _sendDelay = 10;
+    bool _isSandbox = true;
+    bool _duplicateEventsToCommonMoreApps = false;
+    bool _usePlaxiABTest = false;
+};
+
+}  // namespace Analytics
