@@ -1,6 +1,7 @@
 #include "gameplay/GameplayTypes.h"
 
 #include "gameplay/drag/DragTypes.h"
+#include "gameplay/hints/HintTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
 #include "gameplay/puzzle/PuzzleTypes.h"
 #include "gameplay/rendering/RenderingTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::TransformModule::RegisterTransformTypes(registry);
     CoreFramework::SpawnerModule::RegisterSpawnerTypes(registry);
     TaskBasedGameplayFramework::PuzzleGameplay::RegisterPuzzleTypes(registry);
+    HintFramework::CoreModule::RegisterHintTypes(registry);
 }
 
 }  // namespace Gameplay

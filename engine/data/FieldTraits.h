@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/FieldTraitsFwd.h"
 #include "engine/data/Json.h"
+#include "engine/data/RefOrRecord.h"
 #include "engine/data/SerializationContext.h"
 #include "engine/data/TypeInfo.h"
 #include "engine/json/JsonKind.h"
@@ -304,5 +305,30 @@ struct FieldTraits<std::unique_ptr<T>> : Detail::PolymorphicRecordTraits<std::un
 // The same for a record that code also holds elsewhere; a copy of the owner reads a record of its own.
 template <class T>
 struct FieldTraits<std::shared_ptr<T>> : Detail::PolymorphicRecordTraits<std::shared_ptr<T>, T> {};
+
+// A reference string (as for Ref<T>), a polymorphic record of a registered subclass of T
+// ({"$type": ...}), or null.
+template <class T>
+struct FieldTraits<RefOrRecord<T>> {
+    static void Read(const Json& value, RefOrRecord<T>& out, ReadContext& context) {
+        if (value.is_null()) {
+            out = nullptr;
+        } else if (value.is_string()) {
+            Ref<T> reference;
+            FieldTraits<Ref<T>>::Read(value, reference, context);
+            if (reference) out = std::move(reference);
+        } else if (value.is_object()) {
+            std::shared_ptr<T> record;
+            FieldTraits<std::shared_ptr<T>>::Read(value, record, context);
+            if (record) out = std::move(record);
+        } else {
+            Detail::ReportKind(context, "a reference string, a record with \"$type\" or null", value);
+        }
+    }
+    static Json Write(const RefOrRecord<T>& value, WriteContext& context) {
+        if (value.HoldsRecord()) return FieldTraits<std::shared_ptr<T>>::Write(value.record(), context);
+        return FieldTraits<Ref<T>>::Write(value.reference(), context);
+    }
+};
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/Instantiate.h"
 #include "engine/json/JsonLimits.h"
@@ -65,6 +66,20 @@ public:
     std::shared_ptr<Shape> _shared = std::make_shared<Circle>();
 };
 
+// A shape as a component, and a holder of shapes given either way.
+class Square : public Behaviour, public Shape {
+public:
+    static void Reflect(TypeBuilder<Square>& t) { t.Base<Shape>(); }
+};
+class Outline : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Outline>& t) {
+        t.Field("_shape", &Outline::_shape).Field("_shapes", &Outline::_shapes);
+    }
+    RefOrRecord<Shape> _shape;
+    std::vector<RefOrRecord<Shape>> _shapes;
+};
+
 class ObjectLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,6 +88,8 @@ protected:
         registry.Register<Walker>("Tests.Walker");
         registry.Register<Circle>("Tests.Circle");
         registry.Register<Stamp>("Tests.Stamp");
+        registry.Register<Square>("Tests.Square");
+        registry.Register<Outline>("Tests.Outline");
         registry.RegisterEnum<Mood>({{"Calm", Mood::Calm}, {"Happy", Mood::Happy}});
     }
     Testing::TestWorld _world;
@@ -300,6 +317,57 @@ TEST_F(ObjectLoaderTest, PolymorphicRecordsReadTheirTypeWhetherOwnedAloneOrShare
         EXPECT_NE(std::string(error.what()).find("field _shared: \"Tests.Walker\" is not a registered type"),
                   std::string::npos)
             << error.what();
+    }
+}
+
+TEST_F(ObjectLoaderTest, AReferenceOrRecordFieldTakesEitherFormAndCopiesKeepThem) {
+    const auto roots = _world.LoadObjects(R"({"objects": [
+        {"id": "outside", "name": "Outside", "components": [{"type": "Tests.Square"}]},
+        {"id": "holder", "name": "Holder", "components": [{"type": "Tests.Outline", "_shape": "#inner",
+            "_shapes": [{"$type": "Tests.Circle", "radius": 4}, "#outside/Tests.Square", null]}],
+         "children": [{"id": "inner", "name": "Inner", "components": [{"type": "Tests.Square"}]}]}]})");
+    const auto& outline = *roots[1]->GetComponent<Outline>();
+    auto* inner = roots[1]->transform().GetChild(0)->gameObject().GetComponent<Square>();
+    EXPECT_FALSE(outline._shape.HoldsRecord());
+    EXPECT_EQ(outline._shape.Get(), static_cast<Shape*>(inner));
+    ASSERT_EQ(outline._shapes.size(), 3u);
+    ASSERT_TRUE(outline._shapes[0].HoldsRecord());
+    EXPECT_EQ(static_cast<Circle*>(outline._shapes[0].Get())->radius, 4);
+    EXPECT_EQ(outline._shapes[1].Get(), static_cast<Shape*>(roots[0]->GetComponent<Square>()));
+    EXPECT_FALSE(outline._shapes[2]);
+
+    const auto* copy = Instantiate(*roots[1])->GetComponent<Outline>();
+    EXPECT_EQ(copy->_shape.Get(),
+              static_cast<Shape*>(copy->transform().GetChild(0)->gameObject().GetComponent<Square>()))
+        << "a reference inside the copy points into the copy";
+    EXPECT_EQ(copy->_shapes[1], outline._shapes[1]) << "a reference outside it is kept";
+    ASSERT_TRUE(copy->_shapes[0].HoldsRecord());
+    EXPECT_FALSE(copy->_shapes[0] == outline._shapes[0]) << "a copy reads a record of its own";
+    EXPECT_EQ(static_cast<Circle*>(copy->_shapes[0].Get())->radius, 4);
+
+    World::Current().Destroy(inner);
+    _world.Step();
+    EXPECT_TRUE(outline._shape == nullptr) << "a destroyed target reads as none";
+
+    struct Case {
+        const char* value;
+        const char* problem;
+    } cases[] = {
+        {"3", "field _shape: expected a reference string, a record with \"$type\" or null, found an integer"},
+        {R"({"radius": 1})", "field _shape: \"$type\" is missing"},
+        {R"("#nobody")", "field _shape: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        try {
+            _world.LoadObjects(
+                std::string(
+                    R"({"objects": [{"name": "C", "components": [{"type": "Tests.Outline", "_shape": )") +
+                c.value + "}]}]}");
+            ADD_FAILURE() << "must be refused";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
     }
 }
 

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "services/web/IWebViewService.h"
+#include "services/web/MessageSharing.h"
+#include "services/web/WVPrefsStorage.h"
+
+namespace Engine::Web {
+class WebView;
+}
+namespace External::WV::Data {
+class WebViewConfig;
+}
+namespace External::WV::Messaging {
+class IMessagesFromWeb;
+class IMessagesToWeb;
+class IWebMessaging;
+}  // namespace External::WV::Messaging
+namespace External::WV::ScreenRotation {
+class ScreenRotationController;
+}
+
+namespace External::WV::WebView {
+
+class IWebViewHelper;
+
+// Owns the placement page for the whole run: one hidden, transparent, full-screen view loaded with
+// the configured page (again every 6 s of game time until the page first asks for its data),
+// shown when the page opens its browser and hidden when it closes. Keeps the page's own key-value
+// storage on the device, relays its analytics events, shares its texts and turns the screen on
+// its request. An entry point: Initialize() once. Main thread only.
+class WebViewService final : public IWebViewService {
+public:
+    // The entry of the store "webview" that holds the page storage.
+    static constexpr const char* WebViewSavedData = "webview_saved_data";
+    // Seconds between two loads of a page that has not asked for its data.
+    static constexpr float ReloadPeriod = 6.f;
+
+    // All must outlive the service; the three messaging interfaces are one page message service.
+    WebViewService(IWebViewHelper& webViewHelper, Messaging::IMessagesFromWeb& messagesFromWeb,
+                   Messaging::IWebMessaging& webMessaging, Messaging::IMessagesToWeb& messagesToWeb,
+                   const Data::WebViewConfig& webViewConfig);
+    ~WebViewService() override;
+
+    void Initialize();
+
+    // IWebViewService
+    const AnalyticsEvent& SendAnalyticsEvent() const override { return _sendAnalyticsEvent; }
+    void SetSendAnalyticsEvent(AnalyticsEvent handler) override { _sendAnalyticsEvent = std::move(handler); }
+    void HideWebView() override;
+    Engine::Async::Task<> HideWebViewAsync() override;
+    const std::function<void()>& PlaxiStartLoading() const override { return _plaxiStartLoading; }
+    void SetPlaxiStartLoading(std::function<void()> handler) override { _plaxiStartLoading = std::move(handler); }
+    int GetTimeFromPSLInSeconds() const override;
+    const std::string& PlacementName() const override { return _placementName; }
+    void SetPlacementName(std::string name) override { _placementName = std::move(name); }
+    std::vector<std::string>& PlacementBlockers() override { return _placementBlockers; }
+    void SetPlacementBlockers(std::vector<std::string> blockers) override { _placementBlockers = std::move(blockers); }
+    void UpdateWebviewFrame() override;
+    Engine::Delegate<>& OnScreenRotation() override { return _onScreenRotation; }
+    // The ads hooks: no ads controller is attached, so they change nothing.
+    void HideBanner(bool) override {}
+    void BlockBanner(bool) override {}
+    const InstalledAppsCheck& checkInstalledAppsOnStartup() const override { return _checkInstalledAppsOnStartup; }
+    void SetCheckInstalledAppsOnStartup(InstalledAppsCheck handler) override {
+        _checkInstalledAppsOnStartup = std::move(handler);
+    }
+    void Sandbox(bool isSandbox) override { _isSandbox = isSandbox; }
+    void SetNonBannerArea(bool) override {}
+    void ShowConsent() override {}
+    bool ConsentRequired() override { return false; }
+    bool ConsentPassed() const override { return false; }
+    void ShowConsentForm() override {}
+    void SetInGameplay(bool) override {}
+    const std::map<int, std::string>& ActiveAbTest() const override { return _activeAbTest; }
+    void SetActiveAbTest(std::map<int, std::string> tests) override { _activeAbTest = std::move(tests); }
+    const std::string& MinAppVersion() const override { return _minAppVersion; }
+    void SetMinAppVersion(std::string version) override { _minAppVersion = std::move(version); }
+
+    // The flag stored by Sandbox, unset before the first call.
+    std::optional<bool> IsSandbox() const { return _isSandbox; }
+
+private:
+    template <class Visit>
+    void VisitPageHandlers(Visit visit);
+    void LoadPlaxi();
+    Engine::Async::Task<> RecursivePlaxiLoader(float delay);
+    void LoadSavedData();
+
+    void ShowWebView();
+    void ClearBlockers() { _placementBlockers.clear(); }
+    void StorageSet(const std::string& key, const std::optional<std::string>& value);
+    void StorageGet(const std::string& key);
+    void WebViewMessageToMixpanelEvent(const std::string& message);
+    void ShareViaNative(const std::vector<int>& charCodes) { _messageSharing.Share(charCodes); }
+    void OnScreenRotateByPlaxi() { UpdateWebviewFrame(); }
+
+    IWebViewHelper& _webViewHelper;
+    Messaging::IMessagesFromWeb& _messagesFromWeb;
+    Messaging::IWebMessaging& _webMessaging;
+    Messaging::IMessagesToWeb& _messagesToWeb;
+    const Data::WebViewConfig& _webViewConfig;
+
+    AnalyticsEvent _sendAnalyticsEvent;
+    std::function<void()> _plaxiStartLoading;
+    InstalledAppsCheck _checkInstalledAppsOnStartup;
+    std::string _placementName;
+    std::vector<std::string> _placementBlockers;
+    Engine::Delegate<> _onScreenRotation;
+    std::map<int, std::string> _activeAbTest;
+    std::string _minAppVersion;
+    std::optional<bool> _isSandbox;
+
+    Engine::Ref<Engine::Web::WebView> _plaxiWebView;
+    std::chrono::system_clock::time_point _plaxiStartLoadTime;
+    std::map<std::string, std::optional<std::string>> _webViewSavedDataDictionary;
+    std::optional<Data::WVPrefsStorage> _prefsStorage;
+    Plugins::Sharing::MessageSharing _messageSharing;
+    std::unique_ptr<ScreenRotation::ScreenRotationController> _screenRotationController;
+};
+
+}  // namespace External::WV::WebView
