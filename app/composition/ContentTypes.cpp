@@ -15,6 +15,7 @@
 #include "game/GameTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "paint/PaintTypes.h"
+#include "parents/ParentsTypes.h"
 #include "services/ServicesTypes.h"
 #include "utils/UtilsTypes.h"
 
@@ -38,6 +39,7 @@ void RegisterContentTypes(Engine::TypeRegistry& registry) {
     RegisterGameTypes(registry);
     Tintora::RegisterPaintTypes(registry);
     Services::RegisterServicesTypes(registry);
+    Parents::RegisterParentsTypes(registry);
 }
 
 }  // namespace Curova

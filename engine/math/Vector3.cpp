@@ -9,8 +9,6 @@
 namespace Engine {
 namespace {
 
-// Below this product of lengths an angle is meaningless and reads as 0.
-constexpr float kAngleEpsilon = 1e-15f;
 // Lengths below this, and cosines within this of +-1, make Slerp fall back to simpler paths.
 constexpr float kSlerpEpsilon = 1e-5f;
 

@@ -95,6 +95,18 @@ private:
     View& _view;
 };
 
+class FakeWebView::SubViewPeer final : public Web::ISafeBrowsingPeer {
+public:
+    explicit SubViewPeer(SubView& view) : _view(view) {}
+    ~SubViewPeer() override { _view.destroyed = true; }
+
+    void Show() override { ++_view.shows; }
+    void Dismiss() override { ++_view.dismissals; }
+
+private:
+    SubView& _view;
+};
+
 const Web::WebViewAppearance& FakeWebView::View::appearance() const {
     assert(!appearances.empty() && "the view has applied no appearance yet: step a frame after creating it");
     return appearances.back();
@@ -126,6 +138,21 @@ std::unique_ptr<Web::IWebViewPeer> FakeWebView::CreateView(Web::WebViewPeerEvent
     views.push_back(std::make_unique<View>());
     views.back()->events = std::move(events);
     return std::make_unique<Peer>(*this, *views.back());
+}
+
+std::unique_ptr<Web::ISafeBrowsingPeer> FakeWebView::CreateSafeBrowsing(const std::string& url,
+                                                                       Web::SafeBrowsingPeerEvents events) {
+    if (!safeBrowsingSupported) return nullptr;
+    subViews.push_back(std::make_unique<SubView>());
+    subViews.back()->url = url;
+    subViews.back()->events = std::move(events);
+    return std::make_unique<SubViewPeer>(*subViews.back());
+}
+
+void FakeWebView::CloseSubViewByUser(int index) {
+    assert(!subViews.empty() && "no in-app browser view was made");
+    SubView& view = *subViews[index < 0 ? subViews.size() - 1 : static_cast<std::size_t>(index)];
+    if (!view.destroyed) view.events.closedByUser();
 }
 
 void FakeWebView::Pump() {

@@ -32,6 +32,15 @@ public:
         std::vector<std::string> Signals() const;
     };
 
+    // What one in-app browser view was asked; kept after it is gone.
+    struct SubView {
+        std::string url;
+        int shows = 0;
+        int dismissals = 0;
+        bool destroyed = false;
+        Web::SafeBrowsingPeerEvents events;
+    };
+
     static FakeWebView& Install();
 
     // Every settings record applied, the last one current.
@@ -39,6 +48,9 @@ public:
     std::vector<std::unique_ptr<View>> views;
     Web::ScriptResult scriptResult{true, {}, {}};
     bool holdEvaluations = false;
+    // Whether in-app browser views can be made; every one made is recorded.
+    bool safeBrowsingSupported = true;
+    std::vector<std::unique_ptr<SubView>> subViews;
 
     // The view made last; asserts that there is one.
     View& last();
@@ -50,6 +62,9 @@ public:
     // Plays the page moving to another address by itself (a redirect, a link).
     void ChangeAddress(const std::string& url, int index = -1);
 
+    // Plays the user closing in-app browser view `index` (the last by default).
+    void CloseSubViewByUser(int index = -1);
+
     // The JSON text of one "eventFn('signal','…');" statement; throws std::invalid_argument for
     // any other script.
     static std::string DecodeSignal(const std::string& script);
@@ -57,9 +72,13 @@ public:
     std::unique_ptr<Web::IWebViewPeer> CreateView(Web::WebViewPeerEvents events) override;
     void ApplySettings(const Web::WebViewProcessSettings& applied) override { settings.push_back(applied); }
     void Pump() override;
+    bool SupportsSafeBrowsing() const override { return safeBrowsingSupported; }
+    std::unique_ptr<Web::ISafeBrowsingPeer> CreateSafeBrowsing(const std::string& url,
+                                                               Web::SafeBrowsingPeerEvents events) override;
 
 private:
     class Peer;
+    class SubViewPeer;
     struct Evaluation {
         View* view;
         std::uint64_t id;

@@ -55,6 +55,23 @@ public:
     virtual void CleanCache() = 0;
 };
 
+// What a backend reports about one in-app browser view, on the main thread; the engine delivers
+// it in the frame loop's input phase.
+struct SafeBrowsingPeerEvents {
+    // The user closed the view (not raised for Dismiss).
+    std::function<void()> closedByUser;
+};
+
+// One platform in-app browser view, owned by its SafeBrowsing object; dropping it closes it.
+class ISafeBrowsingPeer {
+public:
+    virtual ~ISafeBrowsingPeer() = default;
+
+    virtual void Show() = 0;
+    // Closes the view without reporting closedByUser; harmless when already closed.
+    virtual void Dismiss() = 0;
+};
+
 // A world's web views on one platform (WebKitGTK, a phone's view, the tests' fake).
 class IWebViewBackend {
 public:
@@ -63,6 +80,14 @@ public:
     virtual std::unique_ptr<IWebViewPeer> CreateView(WebViewPeerEvents events) = 0;
     // Called when installed and on every change of the world's settings.
     virtual void ApplySettings(const WebViewProcessSettings& settings) = 0;
+    // Whether CreateSafeBrowsing makes in-app browser views on this platform.
+    virtual bool SupportsSafeBrowsing() const { return false; }
+    // An in-app browser view for `url` (http or https), not shown yet; null when unsupported.
+    virtual std::unique_ptr<ISafeBrowsingPeer> CreateSafeBrowsing(const std::string& url, SafeBrowsingPeerEvents events) {
+        (void)url;
+        (void)events;
+        return nullptr;
+    }
     // Once a frame in the input phase; does the platform's pending work and returns without
     // blocking.
     virtual void Pump() = 0;

@@ -96,6 +96,25 @@ Mix_Chunk* SdlAudioBackend::Decode(const AudioClip& clip, float pitch) {
     return decoded.chunk;
 }
 
+void SdlAudioBackend::ForgetDestroyedClips() {
+    if (ObjectRegistry::unregisterCount() == _unregisterCountSeen) return;
+    _unregisterCountSeen = ObjectRegistry::unregisterCount();
+    // Channels first: a view plays samples of a decoded chunk without owning them.
+    for (std::size_t channel = 0; channel < _mixChannels.size(); ++channel) {
+        if (_mixChannels[channel].clip == kNoHandle || ObjectRegistry::IsAlive(_mixChannels[channel].clip)) continue;
+        Mix_HaltChannel(static_cast<int>(channel));
+        Release(_mixChannels[channel]);
+    }
+    for (auto entry = _decoded.begin(); entry != _decoded.end();) {
+        if (ObjectRegistry::IsAlive(entry->first.first)) {
+            ++entry;
+            continue;
+        }
+        Free(entry->second);
+        entry = _decoded.erase(entry);
+    }
+}
+
 int SdlAudioBackend::ChannelOf(VoiceId voice) const {
     auto found = _channelOf.find(voice);
     return found != _channelOf.end() ? found->second : -1;
@@ -103,6 +122,7 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
 
 void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) {
     Stop(voice);
+    ForgetDestroyedClips();
     Mix_Chunk* chunk = Decode(clip, settings.pitch);
     if (chunk == nullptr) return;
     Mix_Chunk* view = nullptr;
@@ -126,7 +146,7 @@ void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, const VoiceSet
     }
     // The channel was free: whatever voice held it before has ended.
     Release(_mixChannels[static_cast<std::size_t>(channel)]);
-    _mixChannels[static_cast<std::size_t>(channel)] = Channel{voice, view};
+    _mixChannels[static_cast<std::size_t>(channel)] = Channel{voice, clip.handle(), view};
     _channelOf[voice] = channel;
     SetVolume(voice, settings.volume);
 }

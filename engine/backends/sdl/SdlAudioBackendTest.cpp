@@ -100,6 +100,32 @@ TEST_F(SdlAudio, AClipTheMixerRefusesToPlayTakesNoMoreChannels) {
     EXPECT_TRUE(backend->IsSounding(100));
 }
 
+TEST_F(SdlAudio, DestroyedClipsHoldNoDecodedSamples) {
+    // Every clip used to stay decoded until the backend closed: a stream of short-lived clips
+    // (downloaded sounds, or damaged ones that failed to decode) grew the memory without end.
+    std::string error;
+    auto damaged = Detail::EncodeWav16(std::vector<std::int16_t>(100, 0), 1, 8000);
+    damaged[20] = 3;  // float samples of 12 bits: SDL refuses to decode them
+    damaged[34] = 12;
+    VoiceId voice = 0;
+    for (int round = 0; round < 20; ++round) {
+        auto tone = Tone(0.5);
+        backend->Start(++voice, *tone, VoiceSettings{});
+        backend->Start(++voice, *tone, VoiceSettings{1.f, 1.5f, false, 0.1});  // a resampled copy and a view
+        auto broken = AudioClip::FromBytes("broken", damaged, error);
+        ASSERT_NE(broken, nullptr) << error;
+        backend->Start(++voice, *broken, VoiceSettings{});
+    }
+    auto kept = Tone(0.5);
+    backend->Start(++voice, *kept, VoiceSettings{});
+    EXPECT_EQ(backend->decodedCount(), 1u) << "only the living clip stays decoded";
+    EXPECT_TRUE(backend->IsSounding(voice));
+    for (VoiceId old = 1; old < voice; ++old) EXPECT_FALSE(backend->IsSounding(old)) << "the voices of destroyed clips are silenced";
+
+    backend->Start(++voice, *kept, VoiceSettings{});
+    EXPECT_EQ(backend->decodedCount(), 1u) << "a living clip is decoded once";
+}
+
 TEST_F(SdlAudio, SourcesPlayThroughTheBackendOfTheirWorld) {
     Testing::TestWorld world;
     SdlAudioBackend* sdl = backend.get();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <iterator>
 #include <span>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
+#include "engine/backends/sdl/Detail/ImageHeader.h"
 #include "engine/backends/sdl/SdlFontFace.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/render/ImageConversion.h"
@@ -41,37 +41,33 @@ bool FitsImageLimits(std::uint64_t width, std::uint64_t height, std::string& err
     return false;
 }
 
-// A PNG's size from its header, so that a small file claiming a huge image is refused before it
-// is decoded; true for other formats, which are checked once decoded.
-bool HeaderFitsImageLimits(std::span<const std::uint8_t> bytes, std::string& error) {
-    static constexpr std::uint8_t kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    if (bytes.size() < 24 || !std::equal(std::begin(kPngStart), std::end(kPngStart), bytes.begin())) return true;
-    const auto bigEndian = [&](std::size_t at) {
-        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
-    };
-    return FitsImageLimits(bigEndian(16), bigEndian(20), error);
-}
-
-std::unique_ptr<Texture2D> DecodeImage(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX) || !HeaderFitsImageLimits(bytes, error)) {
-        if (error.empty()) error = "the image file is too large";
+// The SDL_image type of a PNG or JPEG file whose header is sound and whose declared size is within
+// the limits, so that a damaged file or a small one claiming a huge image is refused before it is
+// decoded; null, with `error` saying why, for anything else. PNG (content) and JPEG (downloaded
+// pictures) only: the other decoders of SDL_image (SVG, TGA, ...) are more surface than the game
+// needs, and SVG's leaks.
+const char* DecodableImageType(std::span<const std::uint8_t> bytes, std::string& error) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        error = "the image file is too large";
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    // PNG (content) and JPEG (downloaded pictures) only: the other decoders of SDL_image (SVG,
-    // TGA, ...) are more surface than the game needs, and SVG's leaks.
-    if (stream != nullptr && IMG_isPNG(stream) == 0 && IMG_isJPG(stream) == 0) {
-        SDL_RWclose(stream);
+    const bool png = Detail::ImageHeader::IsPng(bytes);
+    if (!png && !Detail::ImageHeader::IsJpeg(bytes)) {
         error = "not a PNG or JPEG image";
         return nullptr;
     }
-    SDL_Surface* loaded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    const auto header = png ? Detail::ImageHeader::ReadPng(bytes, error) : Detail::ImageHeader::ReadJpeg(bytes, error);
+    if (!header || !FitsImageLimits(header->width, header->height, error)) return nullptr;
+    return png ? "PNG" : "JPG";
+}
+
+std::unique_ptr<Texture2D> DecodeImage(std::span<const std::uint8_t> bytes, std::string& error) {
+    const char* type = DecodableImageType(bytes, error);
+    if (type == nullptr) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, type) : nullptr;
     if (loaded == nullptr) {
         error = std::string("not a readable image (") + IMG_GetError() + ")";
-        return nullptr;
-    }
-    if (!FitsImageLimits(static_cast<std::uint64_t>(loaded->w), static_cast<std::uint64_t>(loaded->h), error)) {
-        SDL_FreeSurface(loaded);
         return nullptr;
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/web/webkit/Detail/GtkGuard.h"
 #include "engine/web/webkit/Detail/WebKitContext.h"
+#include "engine/web/webkit/Detail/WebKitSafeBrowsing.h"
 #include "engine/web/webkit/Detail/WebKitView.h"
 
 namespace Engine::Web::WebKit {
@@ -78,7 +79,9 @@ WebKitBackend::~WebKitBackend() {
     // Views normally go first (with their components); a world torn down in another order
     // leaves none behind in GTK.
     _views.clear();
+    _safeBrowsing.clear();
     _context.reset();
+    _browsingContext.reset();
     Pump();
 }
 
@@ -89,6 +92,27 @@ std::unique_ptr<IWebViewPeer> WebKitBackend::CreateView(WebViewPeerEvents events
 }
 
 void WebKitBackend::Forget(Detail::WebKitView& view) { std::erase(_views, &view); }
+
+std::unique_ptr<ISafeBrowsingPeer> WebKitBackend::CreateSafeBrowsing(const std::string& url,
+                                                                     SafeBrowsingPeerEvents events) {
+    if (!_browsingContext) {
+        _browsingContext = std::make_unique<Detail::WebKitContext>();
+        _browsingContext->context = webkit_web_context_new_ephemeral();
+        _browsingContext->dataManager = webkit_web_context_get_website_data_manager(_browsingContext->context);
+        webkit_website_data_manager_set_tls_errors_policy(_browsingContext->dataManager, WEBKIT_TLS_ERRORS_POLICY_FAIL);
+        g_signal_connect(_browsingContext->context, "download-started", G_CALLBACK(RefuseDownload), nullptr);
+    }
+    auto view = std::make_unique<Detail::WebKitSafeBrowsing>(*this, _browsingContext->context, url, std::move(events));
+    _safeBrowsing.push_back(view.get());
+    return view;
+}
+
+void WebKitBackend::Forget(Detail::WebKitSafeBrowsing& view) { std::erase(_safeBrowsing, &view); }
+
+void WebKitBackend::CloseSafeBrowsingAsUser() {
+    const std::vector<Detail::WebKitSafeBrowsing*> open = _safeBrowsing;
+    for (Detail::WebKitSafeBrowsing* view : open) view->CloseAsUser();
+}
 
 void WebKitBackend::ApplySettings(const WebViewProcessSettings& settings) {
     _settings = settings;

@@ -15,6 +15,7 @@
 namespace Engine::Web::WebKit {
 
 namespace Detail {
+class WebKitSafeBrowsing;
 class WebKitView;
 struct WebKitContext;
 }  // namespace Detail
@@ -23,7 +24,9 @@ struct WebKitContext;
 // view stays mapped off-screen so its page keeps running at full speed; a shown one covers the
 // game's window at its frame and takes the input there. Navigations to the message scheme become
 // page messages and are never followed; new windows and downloads are refused; a TLS error fails
-// the load. GTK runs on the main thread and is pumped once a frame without blocking.
+// the load. In-app browser views are decorated windows of their own with a plain view of a
+// separate, ephemeral browsing context (no message scheme); closing the window is the user's
+// close. GTK runs on the main thread and is pumped once a frame without blocking.
 class WebKitBackend final : public IWebViewBackend {
 public:
     struct Options {
@@ -44,6 +47,12 @@ public:
     std::unique_ptr<IWebViewPeer> CreateView(WebViewPeerEvents events) override;
     void ApplySettings(const WebViewProcessSettings& settings) override;
     void Pump() override;
+    bool SupportsSafeBrowsing() const override { return true; }
+    std::unique_ptr<ISafeBrowsingPeer> CreateSafeBrowsing(const std::string& url, SafeBrowsingPeerEvents events) override;
+
+    // Closes every open in-app browser window as its close button does; tests play the user
+    // with it.
+    void CloseSafeBrowsingAsUser();
 
     // What the display shows at screen pixel (x, y), read back from it; nullopt off the screen.
     // Tests check with it what a shown view covers.
@@ -53,6 +62,7 @@ public:
     std::optional<Rect> GameWindowArea() const;
     // For the views: forget them when they go.
     void Forget(Detail::WebKitView& view);
+    void Forget(Detail::WebKitSafeBrowsing& view);
 
 private:
     explicit WebKitBackend(Options options, std::unique_ptr<Detail::WebKitContext> context);
@@ -62,6 +72,9 @@ private:
     WebViewProcessSettings _settings;
     std::set<std::string> _registeredSchemes;
     std::vector<Detail::WebKitView*> _views;
+    // Made with the first in-app browser view.
+    std::unique_ptr<Detail::WebKitContext> _browsingContext;
+    std::vector<Detail::WebKitSafeBrowsing*> _safeBrowsing;
 };
 
 }  // namespace Engine::Web::WebKit

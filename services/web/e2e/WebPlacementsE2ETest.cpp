@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
@@ -21,7 +24,9 @@
 #include "services/web/WebTypes.h"
 #include "services/web/WebViewConfig.h"
 #include "services/web/WebViewHelper.h"
+#include "engine/platform/Application.h"
 #include "services/web/messaging/WebMessagingService.h"
+#include "services/web/webview/WebViewService.h"
 
 namespace External::WV::Messaging {
 namespace {
@@ -79,6 +84,26 @@ std::string SenderPage() {
     return Page(R"(<script>send({eventName: 'ready', instance: 'other', reqId: '', payload: null});</script>)");
 }
 
+// The placement view's configuration for pages of the loopback servers: no transition, the page
+// at `plaxiAddress`, the auth check at `notepadAddress`. Null when it does not load.
+const Data::WebViewConfig* WriteConfig(const std::filesystem::path& folder, const std::string& plaxiAddress,
+                                       const std::string& notepadAddress = "") {
+    RegisterWebTypes(Engine::TypeRegistry::Instance());
+    const bool written =
+        Engine::FileSystem::WriteAtomically(folder / "content/prefabs/V.prefab.json",
+                                            R"({"objects": [{"name": "V", "components": [{"type": "Engine.Web.WebView"}]}]})") &&
+        Engine::FileSystem::WriteAtomically(
+            folder / "content/WebView.asset.json",
+            R"({"$type": "External.WV.Data.WebViewConfig", "webViewTemplate": "prefabs/V.prefab.json",
+                "fade": false, "transitionEdge": "None", "plaxiAddress": ")" + plaxiAddress +
+                R"(", "notepadAddress": ")" + notepadAddress + R"("})");
+    if (!written) return nullptr;
+    Engine::Assets::SetContentRoot(folder / "content");
+    const Data::WebViewConfig* config = Engine::Assets::Current().Load<Data::WebViewConfig>("WebView.asset.json");
+    Engine::Assets::SetContentRoot({});
+    return config;
+}
+
 class WebPlacementsE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,17 +134,7 @@ setTimeout(function () { location.href = '/file.bin'; }, 300);
         other->Answer("/frame", Html(SenderPage()));
         other->Answer("/popup", Html(SenderPage()));
 
-        RegisterWebTypes(Engine::TypeRegistry::Instance());
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(
-            folder / "content/prefabs/V.prefab.json",
-            R"({"objects": [{"name": "V", "components": [{"type": "Engine.Web.WebView"}]}]})"));
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomically(
-            folder / "content/WebView.asset.json",
-            R"({"$type": "External.WV.Data.WebViewConfig", "webViewTemplate": "prefabs/V.prefab.json",
-                "fade": false, "transitionEdge": "None", "plaxiAddress": ")" + page->Url("/placement") + R"("})"));
-        Engine::Assets::SetContentRoot(folder / "content");
-        config = Engine::Assets::Current().Load<Data::WebViewConfig>("WebView.asset.json");
-        Engine::Assets::SetContentRoot({});
+        config = WriteConfig(folder.path(), page->Url("/placement"));
         ASSERT_NE(config, nullptr);
 
         helper = std::make_unique<WebView::WebViewHelper>(*config);
@@ -227,6 +242,105 @@ TEST_F(WebPlacementsE2ETest, ThePlacementPageTalksToTheGameAndNothingElseDoes) {
         EXPECT_EQ(entry.message.find("curova://"), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find("data="), std::string::npos) << entry.message;
     }
+}
+
+// The placement page opens a sign-in page in the real in-app browser and hears when it closes;
+// the auth check's 200 closes the next one.
+class SubViewE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs a display: run through scripts/with-xvfb";
+        Engine::Application::SetDataFolders(folder / "prefs", folder / "prefs-cache");
+        auto created = Engine::Web::WebKit::WebKitBackend::Create({folder / "data", folder / "cache", {}});
+        ASSERT_NE(created, nullptr);
+        backend = created.get();
+        Engine::Web::WebViewBackend::Install(std::move(created));
+
+        // The sign-in page calls home while it is open.
+        signIn->Answer("/sign-in", Html(Page("<script>setInterval(function () { fetch('/alive'); }, 100);</script>")));
+        signIn->Answer("/alive", ScriptedAnswer{});
+        ScriptedAnswer waiting;
+        waiting.status = 404;
+        page->Answer("/auth/sv1", waiting);
+        page->Answer("/auth/sv2", waiting);
+        page->Answer("/placement", Html(Page(R"(<script>
+function openSubView(id) {
+  send({eventName: 'openSubView', instance: 'page', reqId: id, payload: {u: ')" + signIn->Url("/sign-in") + R"('}});
+}
+window.eventFn = function (kind, json) {
+  send({eventName: 'storageSet', instance: 'page', reqId: 'echo', payload: {key: 'echo', value: json}});
+  if (JSON.parse(json).eventName === 'svClose') openSubView('sv2');
+  return 'ok';
+};
+send({eventName: 'getData', instance: 'page', reqId: 'g1', payload: null});
+openSubView('sv1');
+</script>)")));
+
+        config = WriteConfig(folder.path(), page->Url("/placement"), page->Url("/auth/"));
+        ASSERT_NE(config, nullptr);
+
+        helper = std::make_unique<WebView::WebViewHelper>(*config);
+        messaging = std::make_unique<WebMessagingService>(*config, *helper);
+        messaging->StorageSet().Add(Engine::Listener<const std::string&, const std::optional<std::string>&>::Of(
+            [this](const std::string& key, const std::optional<std::string>& value) {
+                if (key == "echo" && value) echoes.push_back(JsonNode::parse(*value));
+            }));
+        // Game time stands still until the page has asked for its data: frames run far faster than
+        // a real page loads, and the 6 s reload must not cut the first load short.
+        Engine::Time::SetTimeScale(0.f);
+        messaging->GetData().Add(Engine::Listener<>::Of([] { Engine::Time::SetTimeScale(1.f); }));
+        service = std::make_unique<WebView::WebViewService>(*helper, *messaging, *messaging, *messaging, *config);
+        service->Initialize();
+    }
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1.f);
+        Engine::Application::SetDataFolders({}, {});
+    }
+
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+        return world.StepWhile([&] { return !done(); }, limit);
+    }
+    std::size_t Calls(const std::string& path) const {
+        std::size_t calls = 0;
+        for (const Engine::Testing::JournalEntry& entry : signIn->journal()) calls += entry.path == path ? 1 : 0;
+        return calls;
+    }
+
+    Engine::Testing::TempFolder folder;
+    Engine::Testing::TestWorld world;
+    Engine::Testing::LogCapture log;
+    std::unique_ptr<LoopbackServer> page = LoopbackServer::StartHttp();
+    std::unique_ptr<LoopbackServer> signIn = LoopbackServer::StartHttp();
+    Engine::Web::WebKit::WebKitBackend* backend = nullptr;
+    const Data::WebViewConfig* config = nullptr;
+    std::unique_ptr<WebView::WebViewHelper> helper;
+    std::unique_ptr<WebMessagingService> messaging;
+    std::unique_ptr<WebView::WebViewService> service;
+    std::vector<JsonNode> echoes;
+};
+
+TEST_F(SubViewE2ETest, TheInAppBrowserOpensTellsItsCloseAndIsDismissedByTheAuthCheck) {
+    ASSERT_TRUE(StepUntil([&] { return Calls("/alive") >= 2; })) << log.Dump();
+    EXPECT_EQ(Calls("/sign-in"), 1u);
+
+    backend->CloseSafeBrowsingAsUser();
+    ASSERT_TRUE(StepUntil([&] {
+        return std::any_of(echoes.begin(), echoes.end(), [](const JsonNode& m) { return m.at("eventName") == "svClose"; });
+    })) << log.Dump();
+    const auto svClose = std::find_if(echoes.begin(), echoes.end(), [](const JsonNode& m) { return m.at("eventName") == "svClose"; });
+    EXPECT_EQ(svClose->at("reqId"), "sv1");
+    EXPECT_EQ(svClose->at("instance"), "plaxi");
+
+    // The page opens the next one; its check answers 200 once the sign-in page runs.
+    ASSERT_TRUE(StepUntil([&] { return Calls("/sign-in") == 2; })) << log.Dump();
+    const std::size_t alive = Calls("/alive");
+    ASSERT_TRUE(StepUntil([&] { return Calls("/alive") > alive; })) << log.Dump();
+    page->Answer("/auth/sv2", ScriptedAnswer{});
+    ASSERT_TRUE(StepUntil([&] { return log.Count(Engine::LogLevel::Info, "auth check response ok") >= 1; })) << log.Dump();
+    world.StepWhile([] { return true; }, std::chrono::seconds(1));
+    const std::size_t calls = Calls("/alive");
+    world.StepWhile([] { return true; }, std::chrono::seconds(1));
+    EXPECT_EQ(Calls("/alive"), calls) << "the dismissed sign-in page still runs";
 }
 
 }  // namespace

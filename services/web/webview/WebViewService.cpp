@@ -8,7 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/PercentEncoding.h"
 #include "engine/json/JsonSerializer.h"
+#include "engine/net/HttpStatus.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestException.h"
+#include "engine/web/SafeBrowsing.h"
 #include "engine/web/WebView.h"
 #include "services/web/IWebViewHelper.h"
 #include "services/web/WebViewConfig.h"
@@ -35,6 +40,13 @@ std::pair<std::string, std::string> ReadKeyValuePare(const JsonNode& element) {
     if (value.is_string()) return {key.get<std::string>(), value.get<std::string>()};
     if (value.is_number() || value.is_boolean()) return {key.get<std::string>(), value.dump()};
     throw std::invalid_argument("value is not a text");
+}
+
+// `id` as one path segment: escaped, with a "." or ".." spelled in escapes so it cannot climb.
+std::string PathSegment(const std::string& id) {
+    if (id == ".") return "%2E";
+    if (id == "..") return "%2E%2E";
+    return Engine::Crypto::PercentEncoding::Escape(id);
 }
 
 std::string TrimQuotes(const std::string& value) {
@@ -68,6 +80,8 @@ void WebViewService::VisitPageHandlers(Visit visit) {
     visit(_messagesFromWeb.Close(), &WebViewService::HideWebView);
     visit(_messagesFromWeb.CancelBrowser(), &WebViewService::ClearBlockers);
     visit(_messagesFromWeb.ShareText(), &WebViewService::ShareViaNative);
+    visit(_messagesFromWeb.CloseSubView(), &WebViewService::DestroyViewSafe);
+    visit(_webMessaging.CreateSubWebView(), &WebViewService::CreateSubWebView);
 }
 
 void WebViewService::Initialize() {
@@ -188,6 +202,81 @@ void WebViewService::WebViewMessageToMixpanelEvent(const std::string& message) {
         if (_sendAnalyticsEvent) _sendAnalyticsEvent(eventName.get<std::string>(), properties);
     } catch (...) {
         Engine::Log::Error("not correct cast webview message to analytics");
+    }
+}
+
+// --- The sub view and the auth check ---------------------------------------------------------------
+
+void WebViewService::CreateSubWebView(const std::string& address) {
+    if (!Engine::Web::SafeBrowsing::IsSupported()) return;
+    std::unique_ptr<Engine::Web::SafeBrowsing> subView = Engine::Web::SafeBrowsing::Create(address);
+    if (!subView) {
+        // Only web addresses open, as with the engine's URL opener.
+        Engine::Log::Warning("[WebViewService] Sub view refused: not an http or https address");
+        return;
+    }
+    if (_safeSubView) _replacedSubViews.push_back(std::move(_safeSubView));
+    _safeSubView = std::move(subView);
+    _safeSubView->OnClosedByUser().Add(Engine::Listener<>::Of([this] { OnSafeBrowserCloseAsync().Forget(); }));
+    _safeSubView->Show();
+    _useSafeBrowsing = true;
+    // The page's request id is one path segment of the auth check's address, whatever it holds.
+    PeriodicallyAskServerAsync(_webViewConfig.NotepadAddress() +
+                               PathSegment(_webMessaging.LastOpenSubViewReqId()))
+        .Forget();
+}
+
+Task<> WebViewService::PeriodicallyAskServerAsync(std::string url) {
+    while (_useSafeBrowsing) {
+        co_await Engine::Async::Delay(PollInterval);
+        co_await SendNotepadAuthCheckRequestAsync(url);
+    }
+    DestroyViewSafe();
+}
+
+Task<> WebViewService::SendNotepadAuthCheckRequestAsync(std::string url) {
+    try {
+        // The client's usual default time-out: the service sets none of its own.
+        constexpr int kTimeoutMilliseconds = 100000;
+        const std::unique_ptr<Engine::Net::WebRequest> request = Engine::Net::WebRequest::Get(std::move(url));
+        request->SetRequestHeader("Accept", "text/plain");
+        request->SetTimeoutMilliseconds(kTimeoutMilliseconds);
+        Task<> sent = request->SendAsync();
+        try {
+            co_await sent;
+        } catch (const Engine::Net::WebRequestException&) {
+            // An answer with an error status is still an answer; anything else fails the check.
+            if (request->result() != Engine::Net::WebRequestResult::ProtocolError) throw;
+        }
+        (void)request->text();
+        if (request->responseCode() == 200) {
+            Engine::Log::Info("auth check response ok");
+            _useSafeBrowsing = false;
+        } else {
+            Engine::Log::Info("auth check response not ok " + Engine::Net::HttpStatus::Name(request->responseCode()));
+        }
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception());
+    }
+}
+
+Task<> WebViewService::OnSafeBrowserCloseAsync() {
+    co_await Engine::Async::Delay(PollInterval);
+    _messagesToWeb.SvCLose();
+    LargeTimeOutRequestClosing().Forget();
+}
+
+Task<> WebViewService::LargeTimeOutRequestClosing() {
+    co_await Engine::Async::Delay(LargeTimeOutForNotePasRequesting / 1000.f);
+    _useSafeBrowsing = false;
+}
+
+void WebViewService::DestroyViewSafe() {
+    if (!_safeSubView) return;
+    try {
+        _safeSubView->Dismiss();
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(error.what());
     }
 }
 

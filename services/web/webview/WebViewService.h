@@ -13,8 +13,9 @@
 #include "services/web/WVPrefsStorage.h"
 
 namespace Engine::Web {
+class SafeBrowsing;
 class WebView;
-}
+}  // namespace Engine::Web
 namespace External::WV::Data {
 class WebViewConfig;
 }
@@ -35,13 +36,20 @@ class IWebViewHelper;
 // the configured page (again every 6 s of game time until the page first asks for its data),
 // shown when the page opens its browser and hidden when it closes. Keeps the page's own key-value
 // storage on the device, relays its analytics events, shares its texts and turns the screen on
-// its request. An entry point: Initialize() once. Main thread only.
+// its request. When the page asks, it opens an address in the in-app browser view (the sub view)
+// and polls the auth check for the page's request until it answers 200, or until 5 minutes after
+// the user closed the sub view; then it dismisses the sub view. An entry point: Initialize()
+// once. Every wait ends with the world. Main thread only.
 class WebViewService final : public IWebViewService {
 public:
     // The entry of the store "webview" that holds the page storage.
     static constexpr const char* WebViewSavedData = "webview_saved_data";
     // Seconds between two loads of a page that has not asked for its data.
     static constexpr float ReloadPeriod = 6.f;
+    // Milliseconds for which the auth check is polled after the user closed the sub view.
+    static constexpr int LargeTimeOutForNotePasRequesting = 300000;
+    // Seconds between the end of one auth check and the next.
+    static constexpr float PollInterval = 0.5f;
 
     // All must outlive the service; the three messaging interfaces are one page message service.
     WebViewService(IWebViewHelper& webViewHelper, Messaging::IMessagesFromWeb& messagesFromWeb,
@@ -86,6 +94,8 @@ public:
 
     // The flag stored by Sandbox, unset before the first call.
     std::optional<bool> IsSandbox() const { return _isSandbox; }
+    // The sub view made last; null before the first.
+    Engine::Web::SafeBrowsing* safeSubView() const { return _safeSubView.get(); }
 
 private:
     template <class Visit>
@@ -101,6 +111,13 @@ private:
     void WebViewMessageToMixpanelEvent(const std::string& message);
     void ShareViaNative(const std::vector<int>& charCodes) { _messageSharing.Share(charCodes); }
     void OnScreenRotateByPlaxi() { UpdateWebviewFrame(); }
+
+    void CreateSubWebView(const std::string& address);
+    Engine::Async::Task<> OnSafeBrowserCloseAsync();
+    void DestroyViewSafe();
+    Engine::Async::Task<> PeriodicallyAskServerAsync(std::string url);
+    Engine::Async::Task<> SendNotepadAuthCheckRequestAsync(std::string url);
+    Engine::Async::Task<> LargeTimeOutRequestClosing();
 
     IWebViewHelper& _webViewHelper;
     Messaging::IMessagesFromWeb& _messagesFromWeb;
@@ -124,6 +141,12 @@ private:
     std::optional<Data::WVPrefsStorage> _prefsStorage;
     Plugins::Sharing::MessageSharing _messageSharing;
     std::unique_ptr<ScreenRotation::ScreenRotationController> _screenRotationController;
+
+    std::unique_ptr<Engine::Web::SafeBrowsing> _safeSubView;
+    // Sub views replaced by a later one: kept, as the user may still close them.
+    std::vector<std::unique_ptr<Engine::Web::SafeBrowsing>> _replacedSubViews;
+    // True while the auth check shall be polled; shared by every polling loop.
+    bool _useSafeBrowsing = false;
 };
 
 }  // namespace External::WV::WebView

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,17 +28,26 @@ namespace External::WV::WebView::Testing {
 // configured helper and page message service, and the web-view service over them (not yet
 // initialised). Runs made one after the other share the fixture's preferences file.
 struct ServiceRun {
-    static const Data::WebViewConfig& Config() {
+    // The game's configuration, or the one of `asset` (a path under `contentRoot`).
+    explicit ServiceRun(const std::filesystem::path& contentRoot = {}, const std::string& asset = Data::WebViewConfig::kPath)
+        : config(Load(contentRoot, asset)) {}
+
+    static const Data::WebViewConfig& Load(const std::filesystem::path& contentRoot, const std::string& asset) {
         RegisterWebTypes(Engine::TypeRegistry::Instance());
-        return *Engine::Assets::Current().Load<Data::WebViewConfig>(Data::WebViewConfig::kPath);
+        if (!contentRoot.empty()) Engine::Assets::SetContentRoot(contentRoot);
+        const Data::WebViewConfig* loaded = Engine::Assets::Current().Load<Data::WebViewConfig>(asset);
+        if (!contentRoot.empty()) Engine::Assets::SetContentRoot({});
+        EXPECT_NE(loaded, nullptr) << asset;
+        return *loaded;
     }
 
     Engine::Testing::TestWorld world;
     Engine::Testing::FakeWebView& fake = Engine::Testing::FakeWebView::Install();
     Engine::Testing::FakeDeviceBridge& device = Engine::Testing::FakeDeviceBridge::Install();
-    WebViewHelper helper{Config()};
-    Messaging::WebMessagingService messaging{Config(), helper};
-    WebViewService service{helper, messaging, messaging, messaging, Config()};
+    const Data::WebViewConfig& config;
+    WebViewHelper helper{config};
+    Messaging::WebMessagingService messaging{config, helper};
+    WebViewService service{helper, messaging, messaging, messaging, config};
 };
 
 class WebViewServiceFixture : public ::testing::Test {

@@ -1,0 +1,11 @@
+#include "parents/ParentsTypes.h"
+
+#include "parents/screens/ScreensTypes.h"
+
+namespace Parents {
+
+void RegisterParentsTypes(Engine::TypeRegistry& registry) {
+    Molarix::UI::RegisterScreensTypes(registry);
+}
+
+}  // namespace Parents
