@@ -139,7 +139,8 @@ void WebRequestEngine::Start(WebRequest& request) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     request._headerList = headers;
 
-    if (!request._caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request._caFile.c_str());
+    const std::filesystem::path& caFile = request._caFile.empty() ? WebRequest::defaultCaFile() : request._caFile;
+    if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     if (const auto& certificate = request._certificate) {
         curl_blob cert{const_cast<std::uint8_t*>(certificate->certificate.data()), certificate->certificate.size(), CURL_BLOB_COPY};
         curl_easy_setopt(easy, CURLOPT_SSLCERT_BLOB, &cert);

@@ -307,14 +307,19 @@ TEST_F(WebRequestTest, TlsPeersAreVerified) {
         std::filesystem::path caFile;
         WebRequestResult result;
         WebFailure failure;
+        std::filesystem::path defaultCaFile;  // for requests that name none
     } cases[] = {
         {"trusted authority", server->Url("/secure"), trusted, WebRequestResult::Success, WebFailure::None},
         {"host name localhost", "https://localhost:" + std::to_string(server->port()) + "/secure", trusted, WebRequestResult::Success, WebFailure::None},
         {"unknown authority", server->Url("/secure"), foreign, WebRequestResult::ConnectionError, WebFailure::TrustFailure},
         {"system trust store", server->Url("/secure"), {}, WebRequestResult::ConnectionError, WebFailure::TrustFailure},
+        {"the default authority", server->Url("/secure"), {}, WebRequestResult::Success, WebFailure::None, trusted},
+        {"its own authority over the default", server->Url("/secure"), foreign, WebRequestResult::ConnectionError,
+         WebFailure::TrustFailure, trusted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        WebRequest::SetDefaultCaFile(c.defaultCaFile);
         auto request = WebRequest::Get(c.url);
         if (!c.caFile.empty()) request->SetCaFile(c.caFile);
         request->Send();
@@ -323,6 +328,7 @@ TEST_F(WebRequestTest, TlsPeersAreVerified) {
         EXPECT_EQ(request->failure(), c.failure) << ToString(request->failure()) << " " << request->error();
         if (c.result == WebRequestResult::Success) { EXPECT_EQ(request->text(), "secret"); }
     }
+    WebRequest::SetDefaultCaFile({});
 }
 
 TEST_F(WebRequestTest, ClientCertificateFromMemory) {
