@@ -1,11 +1,13 @@
 #include "parents/ParentsTypes.h"
 
+#include "parents/popups/PopupsTypes.h"
 #include "parents/screens/ScreensTypes.h"
 
 namespace Parents {
 
 void RegisterParentsTypes(Engine::TypeRegistry& registry) {
     Molarix::UI::RegisterScreensTypes(registry);
+    Molarix::UI::RegisterPopupsTypes(registry);
 }
 
 }  // namespace Parents
