@@ -5,6 +5,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Find.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -27,6 +30,8 @@
 #include "game/common/components/InfinitySpawnerNewObjectSetter.h"
 #include "game/common/components/LineRendererPositionSetter.h"
 #include "game/common/components/LocalPuzzlePiece.h"
+#include "game/common/components/MultitouchStateSetter.h"
+#include "game/common/components/SharedMaterialAlphaProxy.h"
 #include "game/common/components/RandomDelayedAction.h"
 #include "game/common/components/ScreenSideXPositionChecker.h"
 #include "game/common/components/SelectionBacterialPositions.h"
@@ -248,6 +253,31 @@ TEST_F(ComponentsTest, TheCanvasGetsTheMainCameraUnlessItHasOne) {
          {"type": "Curova.Common.CanvasCameraSetter"}]}]})");
     EXPECT_EQ(GameObject::Find("Plain")->GetComponent<Engine::UI::Canvas>()->worldCamera(), Engine::Camera::main());
     EXPECT_NE(GameObject::Find("Own")->GetComponent<Engine::UI::Canvas>()->worldCamera(), Engine::Camera::main());
+}
+
+TEST_F(ComponentsTest, SwitchesForInputTweensAndSharedMaterials) {
+    _content.Write("tint.asset.json", R"({"$type": "Engine.Material", "colors": [{"name": "_Tint", "value": [1, 0.5, 0, 1]}]})");
+    Load(R"({"objects": [
+        {"id": "painted", "name": "Painted", "components": [{"type": "Engine.SpriteRenderer", "material": "tint.asset.json"}]},
+        {"name": "Switches", "components": [
+          {"type": "Curova.Common.MultitouchStateSetter"},
+          {"type": "Curova.TweenHelpers.TweenLogBehaviourSetter", "_useSafeMode": false, "_logBehaviour": "Verbose"},
+          {"type": "Curova.Common.SharedMaterialAlphaProxy", "_renderer": "#painted/Engine.SpriteRenderer", "_fieldName": "_Tint"},
+          {"type": "Curova.Common.TriggerStayProxy"}]}]})");
+    EXPECT_FALSE(Engine::Tween::TweenEngine::Current().safeMode());
+    EXPECT_EQ(Engine::Tween::TweenEngine::Current().logBehaviour(), Engine::Tween::LogBehaviour::Verbose);
+    GameObject* switches = GameObject::Find("Switches");
+    const bool before = Engine::Input::multiTouchEnabled();
+    switches->GetComponent<MultitouchStateSetter>()->SetState(!before);
+    EXPECT_EQ(Engine::Input::multiTouchEnabled(), !before);
+    switches->GetComponent<MultitouchStateSetter>()->SetState(before);
+
+    auto& alpha = *switches->GetComponent<SharedMaterialAlphaProxy>();
+    EXPECT_FLOAT_EQ(alpha.GetAlpha(), 1);
+    alpha.SetAlpha(0.5f);
+    const auto* material = GameObject::Find("Painted")->GetComponent<Engine::SpriteRenderer>()->sharedMaterial();
+    EXPECT_EQ(material->GetColor(Engine::Shader::PropertyToID("_Tint")), Engine::Color(1, 0.5f, 0, 0.5f));
+    EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 
 }  // namespace
