@@ -81,6 +81,17 @@ void WebRequest::SetBody(std::string_view body) { SetBody(std::vector<std::uint8
 void WebRequest::SetTimeoutMilliseconds(int milliseconds) { _timeoutMilliseconds = std::max(0, milliseconds); }
 void WebRequest::SetClientCertificate(ClientCertificate certificate) { _certificate = std::move(certificate); }
 void WebRequest::SetCaFile(std::filesystem::path file) { _caFile = std::move(file); }
+
+namespace {
+std::filesystem::path& DefaultCaFile() {
+    static std::filesystem::path file;
+    return file;
+}
+}  // namespace
+
+void WebRequest::SetDefaultCaFile(std::filesystem::path file) { DefaultCaFile() = std::move(file); }
+
+const std::filesystem::path& WebRequest::defaultCaFile() { return DefaultCaFile(); }
 void WebRequest::SetCompleted(std::function<void(WebRequest&)> completed) { _completed = std::move(completed); }
 
 void WebRequest::Send() {

@@ -50,6 +50,11 @@ public:
     void SetClientCertificate(ClientCertificate certificate);
     // PEM file of the authorities to trust instead of the system's.
     void SetCaFile(std::filesystem::path file);
+    // PEM file of the authorities that requests setting no CA file of their own trust instead of
+    // the system's (a build that talks to a private authority, such as the local backend's, sets
+    // it at start); empty, the default, keeps the system's. Process-wide; main thread.
+    static void SetDefaultCaFile(std::filesystem::path file);
+    static const std::filesystem::path& defaultCaFile();
     // Runs once when the transfer ends, in the frame loop (also after Abort).
     void SetCompleted(std::function<void(WebRequest&)> completed);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -88,8 +89,11 @@ WebRequestEngine::WebRequestEngine(World& world) {
 
 WebRequestEngine::~WebRequestEngine() {
     // The world's objects are gone: end what is in flight without running completion callbacks.
+    // A callback may own its request (a coroutine's completion source), so it is destroyed only
+    // once the request is off the list and nothing touches the request any more.
     while (!_requests.empty()) {
         WebRequest& request = *_requests.back();
+        std::function<void(WebRequest&)> completed = std::move(request._completed);
         request._completed = nullptr;
         request.Abort();
     }
@@ -139,7 +143,8 @@ void WebRequestEngine::Start(WebRequest& request) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     request._headerList = headers;
 
-    if (!request._caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request._caFile.c_str());
+    const std::filesystem::path& caFile = request._caFile.empty() ? WebRequest::defaultCaFile() : request._caFile;
+    if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     if (const auto& certificate = request._certificate) {
         curl_blob cert{const_cast<std::uint8_t*>(certificate->certificate.data()), certificate->certificate.size(), CURL_BLOB_COPY};
         curl_easy_setopt(easy, CURLOPT_SSLCERT_BLOB, &cert);

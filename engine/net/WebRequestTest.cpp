@@ -293,6 +293,27 @@ TEST_F(WebRequestTest, AWorldThatEndsAbortsItsTransfersQuietly) {
     request.reset();  // after its engine is gone
 }
 
+// As a coroutine's request is owned by the coroutine and its completion callback holds the
+// coroutine's completion source, ending the world releases a request from inside its callback.
+TEST_F(WebRequestTest, AWorldThatEndsReleasesARequestItsOwnCallbackOwns) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/slow", ScriptedAnswer{200, {}, "late", "text/plain", 5000ms});
+    bool called = false;
+    std::weak_ptr<WebRequest> watch;
+    {
+        Testing::TestWorld world;
+        std::shared_ptr<WebRequest> request = WebRequest::Get(server->Url("/slow"));
+        watch = request;
+        request->SetCompleted([&called, owner = request](WebRequest&) { called = true; });
+        request->Send();
+        request.reset();  // the callback is its only owner now
+        world.Step();
+        ASSERT_FALSE(watch.expired());
+    }
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(WebRequestTest, TlsPeersAreVerified) {
     const auto& certificates = Testing::TestCertificates::Shared();
     const auto other = Testing::TestCertificates::Generate("Another CA");
@@ -307,14 +328,19 @@ TEST_F(WebRequestTest, TlsPeersAreVerified) {
         std::filesystem::path caFile;
         WebRequestResult result;
         WebFailure failure;
+        std::filesystem::path defaultCaFile;  // for requests that name none
     } cases[] = {
         {"trusted authority", server->Url("/secure"), trusted, WebRequestResult::Success, WebFailure::None},
         {"host name localhost", "https://localhost:" + std::to_string(server->port()) + "/secure", trusted, WebRequestResult::Success, WebFailure::None},
         {"unknown authority", server->Url("/secure"), foreign, WebRequestResult::ConnectionError, WebFailure::TrustFailure},
         {"system trust store", server->Url("/secure"), {}, WebRequestResult::ConnectionError, WebFailure::TrustFailure},
+        {"the default authority", server->Url("/secure"), {}, WebRequestResult::Success, WebFailure::None, trusted},
+        {"its own authority over the default", server->Url("/secure"), foreign, WebRequestResult::ConnectionError,
+         WebFailure::TrustFailure, trusted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        WebRequest::SetDefaultCaFile(c.defaultCaFile);
         auto request = WebRequest::Get(c.url);
         if (!c.caFile.empty()) request->SetCaFile(c.caFile);
         request->Send();
@@ -323,6 +349,7 @@ TEST_F(WebRequestTest, TlsPeersAreVerified) {
         EXPECT_EQ(request->failure(), c.failure) << ToString(request->failure()) << " " << request->error();
         if (c.result == WebRequestResult::Success) { EXPECT_EQ(request->text(), "secret"); }
     }
+    WebRequest::SetDefaultCaFile({});
 }
 
 TEST_F(WebRequestTest, ClientCertificateFromMemory) {

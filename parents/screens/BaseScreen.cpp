@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/TypeBuilder.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/ui/CanvasGroup.h"
+#include "parents/screens/CanvasGroupFade.h"
 
 namespace Molarix::UI {
 namespace {
@@ -78,9 +78,7 @@ void BaseScreen::FadeScreen(float to, float duration) {
     Engine::UI::CanvasGroup* fade = _fadeScreen.Get();
     if (fade == nullptr) return;
     _fadeTweener.Kill();
-    _fadeTweener = Engine::Tween::To([fade] { return fade->alpha(); },
-                                     [fade](float alpha) { fade->SetAlpha(alpha); }, to, duration)
-                       .SetTarget(*fade);
+    _fadeTweener = FadeAlpha(*fade, to, duration);
 }
 
 Engine::Async::Task<> BaseScreen::MoveContentAsync(Engine::Vector3 toPosition, float moveDuration,

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "parents/screens/CanvasGroupFade.h"
 
 namespace Molarix::UI {
 namespace {
@@ -61,9 +62,7 @@ void ProcessingScreen::Hide(float time) {
 void ProcessingScreen::Fade(float to, float duration, std::function<void()> onComplete) {
     _fadeTween.Kill();
     Engine::UI::CanvasGroup* group = fadeGroup.Get();
-    _fadeTween = Engine::Tween::To([group] { return group->alpha(); },
-                                   [group](float alpha) { group->SetAlpha(alpha); }, to, duration)
-                     .SetTarget(*group)
+    _fadeTween = FadeAlpha(*group, to, duration)
                      .OnComplete([this, to, onComplete = std::move(onComplete)] {
                          if (to < kHiddenAlpha) FinishHide();
                          if (onComplete) onComplete();

@@ -16,6 +16,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/web/WebView.h"
 #include "services/web/WebTypes.h"
 #include "services/web/WebViewConfig.h"
 #include "services/web/WebViewHelper.h"
