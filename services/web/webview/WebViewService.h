@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "services/web/IWebViewService.h"
 #include "services/web/MessageSharing.h"
-#include "services/web/WVPrefsStorage.h"
+#include "services/web/PageStorage.h"
 
 namespace Engine::Web {
 class SafeBrowsing;
@@ -42,8 +42,6 @@ class IWebViewHelper;
 // once. Every wait ends with the world. Main thread only.
 class WebViewService final : public IWebViewService {
 public:
-    // The entry of the store "webview" that holds the page storage.
-    static constexpr const char* WebViewSavedData = "webview_saved_data";
     // Seconds between two loads of a page that has not asked for its data.
     static constexpr float ReloadPeriod = 6.f;
     // Milliseconds for which the auth check is polled after the user closed the sub view.
@@ -102,7 +100,6 @@ private:
     void VisitPageHandlers(Visit visit);
     void LoadPlaxi();
     Engine::Async::Task<> RecursivePlaxiLoader(float delay);
-    void LoadSavedData();
 
     void ShowWebView();
     void ClearBlockers() { _placementBlockers.clear(); }
@@ -137,8 +134,8 @@ private:
 
     Engine::Ref<Engine::Web::WebView> _plaxiWebView;
     std::chrono::system_clock::time_point _plaxiStartLoadTime;
-    std::map<std::string, std::optional<std::string>> _webViewSavedDataDictionary;
-    std::optional<Data::WVPrefsStorage> _prefsStorage;
+    // The page's own storage, in the store "webview".
+    Data::PageStorage _pageStorage{"webview"};
     Plugins::Sharing::MessageSharing _messageSharing;
     std::unique_ptr<ScreenRotation::ScreenRotationController> _screenRotationController;
 
