@@ -2,7 +2,9 @@
 
 #include "game/common/aspect/AspectTypes.h"
 #include "game/common/channels/ChannelsTypes.h"
+#include "game/common/components/ComponentsTypes.h"
 #include "game/common/drag/DragTypes.h"
+#include "game/common/filters/FiltersTypes.h"
 #include "game/common/motion/MotionTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/shell/menu/MenuTypes.h"
@@ -13,7 +15,9 @@ namespace Curova {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Utils::AspectRatio::RegisterAspectTypes(registry);
     Channels::RegisterChannelsTypes(registry);
+    Common::RegisterComponentsTypes(registry);
     DragAndDrop::RegisterDragTypes(registry);
+    Filters::RegisterFiltersTypes(registry);
     Common::RegisterMotionTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
     Shell::RegisterShellTypes(registry);

@@ -196,6 +196,9 @@ void TweenEngine::Complete(std::uint32_t index) {
 void TweenEngine::End(std::uint32_t index, EndMode mode) {
     TweenSlot& slot = _slots[index];
     if (!slot.alive) return;
+    if (mode == EndMode::Silent && _logBehaviour == LogBehaviour::Verbose) {
+        Log::Info("[Tween] A tween ended silently: its target is gone or its start value could not be read");
+    }
     slot.alive = false;
     --_aliveCount;
     if (slot.IsSequence()) {
@@ -248,6 +251,7 @@ void TweenEngine::RunCallback(std::uint32_t index, std::function<void()> Detail:
         callback();
     } catch (...) {
         Log::Exception(std::current_exception());
+        if (!_safeMode) _slots[index].killAtNextUpdate = true;
     }
     if (!(_callbacks[entry].*which)) _callbacks[entry].*which = std::move(callback);
 }

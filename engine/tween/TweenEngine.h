@@ -15,6 +15,11 @@ class World;
 
 namespace Engine::Tween {
 
+// How much the tween engine tells of its own work. Failures (a getter, setter or callback that
+// throws) are logged in every mode; Verbose also tells when a tween ends silently because its
+// target is gone.
+enum class LogBehaviour { Default, Verbose, ErrorsOnly };
+
 // The tweens of one world, advanced once per frame in the frame loop's Tweens phase (after
 // Update, before LateUpdate). A per-world service: World::Current().Service<TweenEngine>().
 //
@@ -40,6 +45,14 @@ public:
     Ease defaultEase() const { return _defaultEase; }
     // Unset is refused (the default stays).
     void SetDefaultEase(Ease ease);
+
+    // Safe mode (on unless changed): a callback that throws is logged and its tween goes on. Off, the
+    // failing tween is also killed at its next update. In both modes a tween whose target is
+    // destroyed dies without touching it.
+    bool safeMode() const { return _safeMode; }
+    void SetSafeMode(bool safeMode) { _safeMode = safeMode; }
+    LogBehaviour logBehaviour() const { return _logBehaviour; }
+    void SetLogBehaviour(LogBehaviour behaviour) { _logBehaviour = behaviour; }
 
     // Kills every live tween whose target is `target`, nested ones included; with `complete`
     // they first jump to their end. Returns how many were killed.
@@ -106,6 +119,8 @@ private:
 
     World& _world;
     Ease _defaultEase = Ease::OutQuad;
+    bool _safeMode = true;
+    LogBehaviour _logBehaviour = LogBehaviour::Default;
     Detail::StablePool<Detail::TweenSlot> _slots;
     Detail::StablePool<Detail::TweenCallbacks> _callbacks;
     Detail::StablePool<Detail::TweenAccessors> _accessors;

@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenEngine.h"
 #include "engine/tween/TweenOptions.h"
 
 namespace Engine::Tween {
@@ -29,6 +30,8 @@ void RegisterTweenTypes(TypeRegistry& registry) {
     });
     registry.RegisterEnum<LoopType>(
         {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}});
+    registry.RegisterEnum<LogBehaviour>(
+        {{"Default", LogBehaviour::Default}, {"Verbose", LogBehaviour::Verbose}, {"ErrorsOnly", LogBehaviour::ErrorsOnly}});
     registry.RegisterEnum<RotateMode>(
         {{"Fast", RotateMode::Fast}, {"FastBeyond360", RotateMode::FastBeyond360}});
     registry.RegisterEnum<PathType>({{"Linear", PathType::Linear}, {"CatmullRom", PathType::CatmullRom}});

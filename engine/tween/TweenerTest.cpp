@@ -224,6 +224,29 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     EXPECT_FLOAT_EQ(value, 1.f);
 }
 
+TEST_F(TweenTest, WithoutSafeModeAThrowingCallbackAlsoEndsItsTween) {
+    TweenEngine::Current().SetSafeMode(false);
+    Tweener failing = FloatTo(1.f, 1.f).OnUpdate([] { throw std::runtime_error("boom"); }).OnKill(Record("kill"));
+    Play(3);
+    EXPECT_EQ(log.Count(LogLevel::Exception, "boom"), 1);
+    EXPECT_FALSE(failing.IsActive());
+    EXPECT_EQ(events, std::vector<std::string>{"kill"});
+    EXPECT_FLOAT_EQ(value, 0.25f) << "stopped where the failure left it";
+}
+
+TEST_F(TweenTest, VerboseLoggingTellsOfATweenThatDiedWithItsTarget) {
+    TweenEngine::Current().SetSafeMode(false);
+    TweenEngine::Current().SetLogBehaviour(LogBehaviour::Verbose);
+    GameObject* object = GameObject::Create("doomed");
+    Tweener move = Move(object->transform(), {5.f, 0.f, 0.f}, 1.f).OnKill(Record("kill"));
+    world.Step(0.25f);
+    World::Current().Destroy(object);
+    Play(2);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_TRUE(events.empty()) << "silently, also without safe mode";
+    EXPECT_EQ(log.Count(LogLevel::Info, "[Tween] A tween ended silently"), 1);
+}
+
 TEST_F(TweenTest, UnsetEaseFollowsTheConfigurableDefault) {
     To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f);
     Play(2);

@@ -31,7 +31,9 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, Rect r) {
 }  // namespace
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
-    t.Field("sortingOrder", &Canvas::_sortingOrder).Field("sortingLayer", &Canvas::_sortingLayer);
+    t.Field("sortingOrder", &Canvas::_sortingOrder)
+        .Field("sortingLayer", &Canvas::_sortingLayer)
+        .Field("worldCamera", &Canvas::_worldCamera);
 }
 
 RectTransform& Canvas::rectTransform() const {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/render/IRenderOverlay.h"
 #include "engine/render/SortingLayer.h"
@@ -34,6 +36,11 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     int sortingLayerID() const { return _sortingLayer.id; }
     void SetSortingLayerID(int id) { _sortingLayer.Assign(id, this); }
+
+    // The camera the canvas belongs to, for content that asks; the canvas still draws as a screen
+    // overlay. Null unless set.
+    Engine::Camera* worldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Engine::Camera* camera) { _worldCamera = camera; }
 
     RectTransform& rectTransform() const;
     // Screen pixels per canvas unit, as of the last update.
@@ -85,6 +92,7 @@ private:
     static LayoutStamp CurrentStamp();
 
     int _sortingOrder = 0;
+    Engine::Ref<Engine::Camera> _worldCamera;
     SortingLayer _sortingLayer;
     float _scaleFactor = 1;
     bool _registered = false;

@@ -29,8 +29,10 @@ void PuzzlePiece::ConfigurePuzzlePiece(IPuzzleTargetPositionComparer* comparer, 
     _comparer = comparer;
     _targetPosition.assign(targets.begin(), targets.end());
     _lastClosePositionIndex = -1;
-    _startPosition = PlanePosition(transform());
+    _startPosition = TakeStartPosition();
 }
+
+Engine::Vector2 PuzzlePiece::TakeStartPosition() const { return PlanePosition(transform()); }
 
 void PuzzlePiece::CheckCurrentCell() {
     if (!_comparer) {

@@ -33,6 +33,10 @@ public:
     void OnCorrectAction();
     void OnWrongAction();
 
+protected:
+    // Where the piece goes back to, taken when it is configured: its world x and y.
+    virtual Engine::Vector2 TakeStartPosition() const;
+
 private:
     // The cell the last accepted release chose, or null (none chosen, or it is gone).
     Engine::Transform* ChosenCell() const;
