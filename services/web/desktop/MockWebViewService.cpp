@@ -30,8 +30,7 @@ void MockWebViewService::Initialize() {
     _messagingService.OpenBrowser().Add(this, &MockWebViewService::ShowWebView);
     _messagingService.Close().Add(this, &MockWebViewService::HideWebView);
     _pageStorage.Load();
-    if (_plaxiStartLoading) _plaxiStartLoading();
-    _plaxiStartLoadTime = std::chrono::system_clock::now();
+    MarkStartLoading();
 }
 
 void MockWebViewService::ShowWebView() {
@@ -49,11 +48,6 @@ void MockWebViewService::HideWebView() {
 Task<> MockWebViewService::HideWebViewAsync() {
     co_await _webViewHelper.Hide();
     co_await _messagingService.CloseAsync();
-}
-
-int MockWebViewService::GetTimeFromPSLInSeconds() const {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - _plaxiStartLoadTime).count());
 }
 
 void MockWebViewService::HideBanner(bool hide) { Engine::Log::Info(std::string("hide banner ") + (hide ? "True" : "False")); }

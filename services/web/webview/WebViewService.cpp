@@ -86,8 +86,7 @@ void WebViewService::LoadPlaxi() {
     view->OnMessageReceived().Add(&_webMessaging, &Messaging::IWebMessaging::WebViewOnMessageReceived);
     view->SetBackButtonEnabled(false);
     view->SetBackgroundColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
-    if (_plaxiStartLoading) _plaxiStartLoading();
-    _plaxiStartLoadTime = std::chrono::system_clock::now();
+    MarkStartLoading();
     RecursivePlaxiLoader(ReloadPeriod).Forget();
 }
 
@@ -100,11 +99,6 @@ Task<> WebViewService::RecursivePlaxiLoader(float delay) {
         if (_webMessaging.PlaxiFirstDataRequestDone()) co_return;
         delay = ReloadPeriod;
     }
-}
-
-int WebViewService::GetTimeFromPSLInSeconds() const {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - _plaxiStartLoadTime).count());
 }
 
 void WebViewService::UpdateWebviewFrame() {
