@@ -1,5 +1,6 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/audio/AudioModuleTypes.h"
 #include "gameplay/drag/DragTypes.h"
 #include "gameplay/hints/HintTypes.h"
 #include "gameplay/physics/PhysicsModuleTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry) {
     CoreFramework::SpawnerModule::RegisterSpawnerTypes(registry);
     TaskBasedGameplayFramework::PuzzleGameplay::RegisterPuzzleTypes(registry);
     HintFramework::CoreModule::RegisterHintTypes(registry);
+    CoreFramework::AudioModule::RegisterAudioModuleTypes(registry);
 }
 
 }  // namespace Gameplay

@@ -182,6 +182,30 @@ TEST_F(EventServiceUploadTest, ABatchLeavesTheDeviceOnlyAfterA2xxAndEveryEventAr
     EXPECT_TRUE(_log.Contains("[EventService] Status: BadRequest | Response: "));
 }
 
+TEST_F(EventServiceUploadTest, ABackendStoppedMidUploadGetsEveryEventOnceItIsBack) {
+    StartBackend({{"AppPanelOnly", true}}, {.sendDelay = 1});
+    const Backend::ListenerPorts ports = _backend->ports();
+    Run run(*this);
+    run.Start();
+    for (int n = 1; n <= 3; ++n) run.Record("session_start", {{"n", n}});
+    _backend->faults().Set(Listener::Ingest, "/track", Fault{FaultKind::Delay, 5000, 1});
+    ASSERT_TRUE(run.StepUntil([&] { return run.events->LockCounter() == 1; }));
+    run.world.StepFrames(3);
+    _backend.reset();  // mid-upload
+    AwaitAttempt(run);
+    run.Record("session_start", {{"n", 4}});
+
+    // Back on the same ports and folder.
+    Engine::FileSystem::WriteAtomically(_backendFolder / "backend-settings.json",
+                                        nlohmann::json{{"passwordIterations", 1000}, {"apiPort", ports.api},
+                                                       {"ingestPort", ports.ingest}, {"probePort", ports.probe},
+                                                       {"controlPort", ports.control}}.dump());
+    _backend = std::make_unique<Backend::LocalBackend>(_backendFolder, _backendFolder.parent_path() / "seed.json");
+    ASSERT_TRUE(run.StepUntil([&] { return run.state->TempEventData().empty(); }));
+    const std::multiset<int> arrived = IngestedNumbers();
+    EXPECT_EQ(std::set<int>(arrived.begin(), arrived.end()), (std::set<int>{1, 2, 3, 4}));
+}
+
 // Records events in a loop in a child process; each write returns once its record is stored.
 TEST_F(EventServiceUploadTest, KilledWriter) {
     std::unique_ptr<Run> run;
