@@ -105,6 +105,7 @@ TEST_F(SubViewTest, AfterTheUserClosesItThePageHearsAndPollingGoesOnForFiveMinut
     EXPECT_EQ(JsonNode::parse(sent[0]).at("reqId"), "sv1");
 
     StepGame(295.f);
+    ASSERT_TRUE(run->world.StepWhile([&] { return static_cast<int>(Requests()) != NotOk(); }));  // none in flight
     const std::size_t before = Requests();
     EXPECT_EQ(SubView().dismissals, 0);
     EXPECT_EQ(NotOk(), static_cast<int>(before));  // every 404 writes its line
