@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -88,8 +89,11 @@ WebRequestEngine::WebRequestEngine(World& world) {
 
 WebRequestEngine::~WebRequestEngine() {
     // The world's objects are gone: end what is in flight without running completion callbacks.
+    // A callback may own its request (a coroutine's completion source), so it is destroyed only
+    // once the request is off the list and nothing touches the request any more.
     while (!_requests.empty()) {
         WebRequest& request = *_requests.back();
+        std::function<void(WebRequest&)> completed = std::move(request._completed);
         request._completed = nullptr;
         request.Abort();
     }

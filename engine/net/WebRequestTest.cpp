@@ -293,6 +293,27 @@ TEST_F(WebRequestTest, AWorldThatEndsAbortsItsTransfersQuietly) {
     request.reset();  // after its engine is gone
 }
 
+// As a coroutine's request is owned by the coroutine and its completion callback holds the
+// coroutine's completion source, ending the world releases a request from inside its callback.
+TEST_F(WebRequestTest, AWorldThatEndsReleasesARequestItsOwnCallbackOwns) {
+    auto server = Testing::LoopbackServer::StartHttp();
+    server->Answer("/slow", ScriptedAnswer{200, {}, "late", "text/plain", 5000ms});
+    bool called = false;
+    std::weak_ptr<WebRequest> watch;
+    {
+        Testing::TestWorld world;
+        std::shared_ptr<WebRequest> request = WebRequest::Get(server->Url("/slow"));
+        watch = request;
+        request->SetCompleted([&called, owner = request](WebRequest&) { called = true; });
+        request->Send();
+        request.reset();  // the callback is its only owner now
+        world.Step();
+        ASSERT_FALSE(watch.expired());
+    }
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(WebRequestTest, TlsPeersAreVerified) {
     const auto& certificates = Testing::TestCertificates::Shared();
     const auto other = Testing::TestCertificates::Generate("Another CA");

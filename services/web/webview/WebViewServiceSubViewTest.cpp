@@ -8,6 +8,7 @@
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequestEngine.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/web/SafeBrowsing.h"
 #include "engine/web/WebView.h"
@@ -57,6 +58,10 @@ protected:
         const float until = Engine::Time::time() + seconds;
         run->world.StepWhile([&] { return Engine::Time::time() < until; }, std::chrono::seconds(60));
     }
+    // Steps until no check is in flight, so that the server's journal and the client's log agree.
+    void Settle() {
+        run->world.StepWhile([] { return Engine::Net::WebRequestEngine::Current().inFlight() > 0; }, std::chrono::seconds(60));
+    }
     std::size_t Requests() const { return server->journal().size(); }
     int NotOk() const { return log.Count(Engine::LogLevel::Info, "auth check response not ok NotFound"); }
     Engine::Testing::FakeWebView::SubView& SubView(int index = -1) {
@@ -105,12 +110,13 @@ TEST_F(SubViewTest, AfterTheUserClosesItThePageHearsAndPollingGoesOnForFiveMinut
     EXPECT_EQ(JsonNode::parse(sent[0]).at("reqId"), "sv1");
 
     StepGame(295.f);
-    ASSERT_TRUE(run->world.StepWhile([&] { return static_cast<int>(Requests()) != NotOk(); }));  // none in flight
+    Settle();
     const std::size_t before = Requests();
     EXPECT_EQ(SubView().dismissals, 0);
     EXPECT_EQ(NotOk(), static_cast<int>(before));  // every 404 writes its line
     StepGame(6.f);
     EXPECT_EQ(SubView().dismissals, 1);
+    Settle();
     const std::size_t after = Requests();
     EXPECT_GT(after, before);
     StepGame(5.f);
