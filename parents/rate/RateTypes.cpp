@@ -8,6 +8,7 @@
 #include "parents/rate/RateStar.h"
 #include "parents/rate/RateUs.h"
 #include "parents/rate/RateUsBonusVersion.h"
+#include "parents/rate/ReviewRateUsBonusPopup.h"
 #include "parents/rate/StandartRateUs.h"
 #include "parents/rate/StandartRateUsGate.h"
 
@@ -20,6 +21,7 @@ void RegisterRateTypes(Engine::TypeRegistry& registry) {
     registry.Register<RateUs>("Curova.Rate.RateUs");
     registry.Register<StandartRateUs>("Curova.Rate.StandartRateUs");
     registry.Register<RateUsBonusVersion>("Curova.Rate.RateUsBonusVersion");
+    registry.Register<ReviewRateUsBonusPopup>("Curova.Rate.ReviewRateUsBonusPopup");
     registry.Register<RateIncrementEnterGame>("Curova.Rate.RateIncrementEnterGame");
     registry.Register<RateStar>("Curova.Rate.RateStar");
     registry.Register<StandartRateUsGate>("Curova.Rate.StandartRateUsGate");
