@@ -44,15 +44,16 @@ protected:
 
     // A new run of the application: a fresh world over the same preferences and content.
     // `extraObjects`: more objects of the run's scene, in the content format.
-    void StartRun(const std::string& extraObjects = "") {
+    void StartRun(const std::string& extraObjects = "") { StartRunWith("Curova.Rate.StandartRateUs", extraObjects); }
+    // A new run whose controller is the variant `controllerType`.
+    void StartRunWith(const std::string& controllerType, const std::string& extraObjects = "") {
         _world.reset();
         _world.emplace();
         Engine::PlayerPrefs::UseStore(Engine::PlayerPrefsStore::AtFile(_data / "PlayerPrefs.json"));
         Engine::Assets::SetContentRoot(_content.path());
         Utils::InternetConnection::RegisterNetTypes(Engine::TypeRegistry::Instance());
         RegisterRateTypes(Engine::TypeRegistry::Instance());
-        _world->LoadObjects(R"({"objects": [{"name": "Rate", "components": [{"type": "Curova.Rate.StandartRateUs"}]})" +
-                            extraObjects + "]}");
+        _world->LoadObjects(R"({"objects": [{"name": "Rate", "components": [{"type": ")" + controllerType + R"("}]})" + extraObjects + "]}");
         RateUs::Instance()->ShowCustomRatePopup().Add(Engine::Listener<>::Of([this] { ++_requests; }));
         _world->Step();
     }
