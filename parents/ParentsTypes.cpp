@@ -1,6 +1,7 @@
 #include "parents/ParentsTypes.h"
 
 #include "parents/popups/PopupsTypes.h"
+#include "parents/rate/RateTypes.h"
 #include "parents/screens/ScreensTypes.h"
 
 namespace Parents {
@@ -8,6 +9,7 @@ namespace Parents {
 void RegisterParentsTypes(Engine::TypeRegistry& registry) {
     Molarix::UI::RegisterScreensTypes(registry);
     Molarix::UI::RegisterPopupsTypes(registry);
+    Curova::Rate::RegisterRateTypes(registry);
 }
 
 }  // namespace Parents

@@ -4,6 +4,7 @@
 #include "services/analytics/AnalyticsTypes.h"
 #include "services/network/NetworkTypes.h"
 #include "services/web/WebTypes.h"
+#include "services/web/desktop/DesktopTypes.h"
 
 namespace Services {
 
@@ -12,6 +13,7 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Monetization::Account::RegisterAccountTypes(registry);
     Analytics::RegisterAnalyticsTypes(registry);
     External::WV::RegisterWebTypes(registry);
+    External::WV::Mock::RegisterDesktopTypes(registry);
 }
 
 }  // namespace Services

@@ -75,8 +75,11 @@ std::optional<DateTime> IsoDate::Parse(std::string_view text) {
             return std::nullopt;
         }
     }
-    const auto local = sys_days(date) + hours(h) + minutes(mi) + seconds(s) + fraction;
-    return time_point_cast<DateTime::duration>(local - offset);
+    const auto utc = sys_days(date) + hours(h) + minutes(mi) + seconds(s) + fraction - offset;
+    // A DateTime counts nanoseconds in 64 bits (about the years 1678 to 2262): a date outside that
+    // span has no DateTime, and converting it would overflow.
+    if (utc < time_point_cast<Ticks>(DateTime::min()) || utc > time_point_cast<Ticks>(DateTime::max())) return std::nullopt;
+    return time_point_cast<DateTime::duration>(utc);
 }
 
 }  // namespace Engine::Text

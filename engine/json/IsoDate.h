@@ -16,7 +16,8 @@ public:
     // ("2024-05-01T12:30:00.25Z").
     static std::string Format(DateTime time);
     // Accepts "YYYY-MM-DDTHH:MM:SS", an optional fraction, and "Z" or an offset "+HH:MM" /
-    // "-HH:MM" (converted to UTC); a text without zone is read as UTC. nullopt otherwise.
+    // "-HH:MM" (converted to UTC); a text without zone is read as UTC. nullopt otherwise, also for
+    // a date outside what a DateTime holds.
     static std::optional<DateTime> Parse(std::string_view text);
 };
 

@@ -252,6 +252,10 @@ TEST(IsoDate, FormatsAndParsesUtc) {
         {"2024-05-01T24:00:00Z", std::nullopt},
         {"2024-05-01", std::nullopt},
         {"2024-05-01T12:30:00Zjunk", std::nullopt},
+        {"2262-04-11T23:47:16Z", DateTime(seconds(9223372036))},
+        {"2262-04-11T23:47:17Z", std::nullopt},  // beyond what a DateTime holds
+        {"9999-12-31T23:59:59Z", std::nullopt},
+        {"1600-01-01T00:00:00Z", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -41,6 +41,9 @@ std::vector<Output> MakeTable() {
         Picture("sprites/ui/button_settings.png", 200, 200, DrawSettingsButton),
         Picture("sprites/ui/loading.png", 1920, 1080, DrawLoadingScreen),
         Picture("sprites/ui/menu_item_frame.png", 480, 200, DrawMenuItemFrame),
+        // The parents' area: the rate star button and the busy overlay's dots.
+        Picture("sprites/ui/button_rate_star.png", 220, 220, [](Canvas& c) { DrawSticker(c, StickerShape::Star); }),
+        Picture("sprites/ui/processing_dot.png", 96, 96, [](Canvas& c) { DrawSticker(c, StickerShape::Heart); }),
         Picture("sprites/fx/transition_mask.png", 480, 270, DrawTransitionMask),
         Sound("sounds/tap.wav", TapSound),
         Sound("sounds/success.wav", SuccessSound),

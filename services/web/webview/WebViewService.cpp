@@ -7,15 +7,14 @@
 #include "engine/async/Waits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/crypto/Base64.h"
 #include "engine/crypto/PercentEncoding.h"
-#include "engine/json/JsonSerializer.h"
 #include "engine/net/HttpStatus.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestException.h"
 #include "engine/web/SafeBrowsing.h"
 #include "engine/web/WebView.h"
 #include "services/web/IWebViewHelper.h"
+#include "services/web/PageAnalytics.h"
 #include "services/web/WebViewConfig.h"
 #include "services/web/messaging/IMessagesFromWeb.h"
 #include "services/web/messaging/IMessagesToWeb.h"
@@ -25,34 +24,14 @@
 namespace External::WV::WebView {
 
 using Engine::Async::Task;
-using Engine::Text::JsonNode;
 
 namespace {
-
-using SavedData = std::map<std::string, std::optional<std::string>>;
-
-// "key" and "value" of one element of "additionalProperties"; a number or boolean value reads as
-// its JSON text. Throws for anything else.
-std::pair<std::string, std::string> ReadKeyValuePare(const JsonNode& element) {
-    const JsonNode& key = element.at("key");
-    const JsonNode& value = element.at("value");
-    if (!key.is_string()) throw std::invalid_argument("key is not a text");
-    if (value.is_string()) return {key.get<std::string>(), value.get<std::string>()};
-    if (value.is_number() || value.is_boolean()) return {key.get<std::string>(), value.dump()};
-    throw std::invalid_argument("value is not a text");
-}
 
 // `id` as one path segment: escaped, with a "." or ".." spelled in escapes so it cannot climb.
 std::string PathSegment(const std::string& id) {
     if (id == ".") return "%2E";
     if (id == "..") return "%2E%2E";
     return Engine::Crypto::PercentEncoding::Escape(id);
-}
-
-std::string TrimQuotes(const std::string& value) {
-    const std::size_t first = value.find_first_not_of('"');
-    if (first == std::string::npos) return {};
-    return value.substr(first, value.find_last_not_of('"') - first + 1);
 }
 
 }  // namespace
@@ -89,24 +68,12 @@ void WebViewService::Initialize() {
 
     VisitPageHandlers([this](auto& event, auto handler) { event.Add(this, handler); });
 
-    _prefsStorage.emplace("webview");
     _screenRotationController =
         std::make_unique<ScreenRotation::ScreenRotationController>(_messagesFromWeb, _messagesToWeb);
     _screenRotationController->OnScreenRotation().Add(this, &WebViewService::OnScreenRotateByPlaxi);
 
-    LoadSavedData();
+    _pageStorage.Load();
     LoadPlaxi();
-}
-
-void WebViewService::LoadSavedData() {
-    if (!_prefsStorage->IsExists(WebViewSavedData)) return;
-    try {
-        _webViewSavedDataDictionary = _prefsStorage->Load<SavedData>(WebViewSavedData);
-    } catch (const std::exception& error) {
-        // A damaged entry must not keep the page from loading: the page starts with empty storage.
-        Engine::Log::Warning(std::string("[WebViewService] The stored webview.") + WebViewSavedData +
-                             " is not a map of texts; the page storage starts empty (" + error.what() + ")");
-    }
 }
 
 // --- The placement page ---------------------------------------------------------------------------
@@ -119,8 +86,7 @@ void WebViewService::LoadPlaxi() {
     view->OnMessageReceived().Add(&_webMessaging, &Messaging::IWebMessaging::WebViewOnMessageReceived);
     view->SetBackButtonEnabled(false);
     view->SetBackgroundColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
-    if (_plaxiStartLoading) _plaxiStartLoading();
-    _plaxiStartLoadTime = std::chrono::system_clock::now();
+    MarkStartLoading();
     RecursivePlaxiLoader(ReloadPeriod).Forget();
 }
 
@@ -133,11 +99,6 @@ Task<> WebViewService::RecursivePlaxiLoader(float delay) {
         if (_webMessaging.PlaxiFirstDataRequestDone()) co_return;
         delay = ReloadPeriod;
     }
-}
-
-int WebViewService::GetTimeFromPSLInSeconds() const {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - _plaxiStartLoadTime).count());
 }
 
 void WebViewService::UpdateWebviewFrame() {
@@ -169,40 +130,15 @@ Task<> WebViewService::HideWebViewAsync() {
 // --- Page storage ---------------------------------------------------------------------------------
 
 void WebViewService::StorageSet(const std::string& key, const std::optional<std::string>& value) {
-    _webViewSavedDataDictionary[key] = value;
-    _prefsStorage->Save(WebViewSavedData, _webViewSavedDataDictionary);
+    _pageStorage.Set(key, value);
 }
 
-void WebViewService::StorageGet(const std::string& key) {
-    const auto found = _webViewSavedDataDictionary.find(key);
-    _messagesToWeb.StorageReturn(found == _webViewSavedDataDictionary.end() ? std::optional<std::string>("")
-                                                                            : found->second);
-}
+void WebViewService::StorageGet(const std::string& key) { _messagesToWeb.StorageReturn(_pageStorage.Get(key)); }
 
 // --- Analytics ------------------------------------------------------------------------------------
 
 void WebViewService::WebViewMessageToMixpanelEvent(const std::string& message) {
-    try {
-        if (message.empty()) return;
-        const std::optional<std::vector<std::uint8_t>> bytes = Engine::Crypto::Base64::Decode(message);
-        if (!bytes) throw std::invalid_argument("not Base64");
-        const JsonNode eventMessage =
-            Engine::Text::JsonSerializer::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), true);
-        if (eventMessage.is_null()) return;
-
-        const JsonNode& eventName = eventMessage.at("eventName");
-        const JsonNode& additionalProperties = eventMessage.at("additionalProperties");
-        if (!eventName.is_string() || !additionalProperties.is_array()) throw std::invalid_argument("not an event");
-        JsonNode properties = JsonNode::object();
-        for (const JsonNode& element : additionalProperties) {
-            auto [key, value] = ReadKeyValuePare(element);
-            if (properties.contains(key)) throw std::invalid_argument("two equal keys");
-            properties[key] = TrimQuotes(value);
-        }
-        if (_sendAnalyticsEvent) _sendAnalyticsEvent(eventName.get<std::string>(), properties);
-    } catch (...) {
-        Engine::Log::Error("not correct cast webview message to analytics");
-    }
+    RelayPageAnalyticsEvent(message, _sendAnalyticsEvent);
 }
 
 // --- The sub view and the auth check ---------------------------------------------------------------

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "services/web/IWebViewService.h"
+#include "services/web/WebViewServiceProperties.h"
 #include "services/web/MessageSharing.h"
-#include "services/web/WVPrefsStorage.h"
+#include "services/web/PageStorage.h"
 
 namespace Engine::Web {
 class SafeBrowsing;
@@ -40,10 +40,8 @@ class IWebViewHelper;
 // and polls the auth check for the page's request until it answers 200, or until 5 minutes after
 // the user closed the sub view; then it dismisses the sub view. An entry point: Initialize()
 // once. Every wait ends with the world. Main thread only.
-class WebViewService final : public IWebViewService {
+class WebViewService final : public WebViewServiceProperties {
 public:
-    // The entry of the store "webview" that holds the page storage.
-    static constexpr const char* WebViewSavedData = "webview_saved_data";
     // Seconds between two loads of a page that has not asked for its data.
     static constexpr float ReloadPeriod = 6.f;
     // Milliseconds for which the auth check is polled after the user closed the sub view.
@@ -60,37 +58,14 @@ public:
     void Initialize();
 
     // IWebViewService
-    const AnalyticsEvent& SendAnalyticsEvent() const override { return _sendAnalyticsEvent; }
-    void SetSendAnalyticsEvent(AnalyticsEvent handler) override { _sendAnalyticsEvent = std::move(handler); }
     void HideWebView() override;
     Engine::Async::Task<> HideWebViewAsync() override;
-    const std::function<void()>& PlaxiStartLoading() const override { return _plaxiStartLoading; }
-    void SetPlaxiStartLoading(std::function<void()> handler) override { _plaxiStartLoading = std::move(handler); }
-    int GetTimeFromPSLInSeconds() const override;
-    const std::string& PlacementName() const override { return _placementName; }
-    void SetPlacementName(std::string name) override { _placementName = std::move(name); }
-    std::vector<std::string>& PlacementBlockers() override { return _placementBlockers; }
-    void SetPlacementBlockers(std::vector<std::string> blockers) override { _placementBlockers = std::move(blockers); }
     void UpdateWebviewFrame() override;
-    Engine::Delegate<>& OnScreenRotation() override { return _onScreenRotation; }
     // The ads hooks: no ads controller is attached, so they change nothing.
     void HideBanner(bool) override {}
-    void BlockBanner(bool) override {}
-    const InstalledAppsCheck& checkInstalledAppsOnStartup() const override { return _checkInstalledAppsOnStartup; }
-    void SetCheckInstalledAppsOnStartup(InstalledAppsCheck handler) override {
-        _checkInstalledAppsOnStartup = std::move(handler);
-    }
     void Sandbox(bool isSandbox) override { _isSandbox = isSandbox; }
-    void SetNonBannerArea(bool) override {}
-    void ShowConsent() override {}
-    bool ConsentRequired() override { return false; }
     bool ConsentPassed() const override { return false; }
-    void ShowConsentForm() override {}
     void SetInGameplay(bool) override {}
-    const std::map<int, std::string>& ActiveAbTest() const override { return _activeAbTest; }
-    void SetActiveAbTest(std::map<int, std::string> tests) override { _activeAbTest = std::move(tests); }
-    const std::string& MinAppVersion() const override { return _minAppVersion; }
-    void SetMinAppVersion(std::string version) override { _minAppVersion = std::move(version); }
 
     // The flag stored by Sandbox, unset before the first call.
     std::optional<bool> IsSandbox() const { return _isSandbox; }
@@ -102,7 +77,6 @@ private:
     void VisitPageHandlers(Visit visit);
     void LoadPlaxi();
     Engine::Async::Task<> RecursivePlaxiLoader(float delay);
-    void LoadSavedData();
 
     void ShowWebView();
     void ClearBlockers() { _placementBlockers.clear(); }
@@ -125,20 +99,11 @@ private:
     Messaging::IMessagesToWeb& _messagesToWeb;
     const Data::WebViewConfig& _webViewConfig;
 
-    AnalyticsEvent _sendAnalyticsEvent;
-    std::function<void()> _plaxiStartLoading;
-    InstalledAppsCheck _checkInstalledAppsOnStartup;
-    std::string _placementName;
-    std::vector<std::string> _placementBlockers;
-    Engine::Delegate<> _onScreenRotation;
-    std::map<int, std::string> _activeAbTest;
-    std::string _minAppVersion;
     std::optional<bool> _isSandbox;
 
     Engine::Ref<Engine::Web::WebView> _plaxiWebView;
-    std::chrono::system_clock::time_point _plaxiStartLoadTime;
-    std::map<std::string, std::optional<std::string>> _webViewSavedDataDictionary;
-    std::optional<Data::WVPrefsStorage> _prefsStorage;
+    // The page's own storage, in the store "webview".
+    Data::PageStorage _pageStorage{"webview"};
     Plugins::Sharing::MessageSharing _messageSharing;
     std::unique_ptr<ScreenRotation::ScreenRotationController> _screenRotationController;
 
