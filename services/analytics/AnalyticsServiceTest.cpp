@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "services/analytics/ABTestConfig.h"
 #include "services/analytics/AbTestController.h"
 #include "services/analytics/Detail/AnalyticsFixture.h"
 
@@ -38,6 +39,13 @@ protected:
         AbTestController abTests;
         AnalyticsService service;
     };
+
+    // Runs `task` on the launch's frame loop and hands back its result.
+    template <class T>
+    static T Await(Run& run, Engine::Async::Task<T> task) {
+        EXPECT_TRUE(run.StepUntil([&] { return task.IsCompleted(); }));
+        return task.GetResult();
+    }
 
     void SignIn(Launch& launch) { launch.run.events->SetUserProperty("account_id", 42); }
 };
@@ -114,6 +122,38 @@ TEST_F(AnalyticsServiceTest, AFailedEventListIsAskedAgainAndTheSequenceCompletes
     SignIn(launch);
     ASSERT_TRUE(launch.run.StepUntil([&] { return launch.Recorded(*this).size() == 2; }));
     EXPECT_EQ(_log.Count(Engine::LogLevel::Warning, "[AnalyticsService] event list request failed, retrying"), 2);
+}
+
+TEST_F(AnalyticsServiceTest, InstallsOfOneAccountGetTheSameVariantsAndKeepTheirOrder) {
+    StartBackend();
+    ABTestConfig carousel("menu_carousel_speed", 101);
+    ABTestConfig hint("hint_delay", 102);
+    const AbTestController::Settings settings{{&hint, &carousel}, false};
+    std::vector<std::string> storedMaps;
+    for (int install = 0; install < 2; ++install) {
+        SCOPED_TRACE(install);
+        std::filesystem::remove_all(_dataFolder / "PlayerPrefs.json");
+        for (int launch = 0; launch < 2; ++launch) {
+            Run run(*this);
+            run.Start();
+            if (install == 0 && launch == 0) {
+                const auto guest = Await(run, run.requests->SilentSignAsync());
+                Await(run, run.requests->SilentLoginAsync(guest.Data->Ajwt));
+                Await(run, run.requests->RegisterWithCredentials("parent@example.org", "a long enough passphrase"));
+            } else {
+                Await(run, run.requests->LogInWithEmailAsync("parent@example.org", "a long enough passphrase"));
+            }
+            AbTestController controller(settings, *run.events, [&](std::int32_t id) { return run.requests->GetAbTestVariant(id); });
+            Engine::Async::Task<> receive = controller.ReceiveVariants();
+            ASSERT_TRUE(run.StepUntil([&] { return receive.IsCompleted(); }));
+            receive.GetResult();
+            storedMaps.push_back(Engine::PlayerPrefs::GetString("ABTest.selected_abtest"));
+        }
+    }
+    ASSERT_EQ(storedMaps.size(), 4u);
+    EXPECT_TRUE(storedMaps[0].starts_with(R"({"102":")")) << storedMaps[0] << ": in the order of the settings";
+    EXPECT_NE(storedMaps[0].find(R"(,"101":")"), std::string::npos) << storedMaps[0];
+    for (const std::string& map : storedMaps) EXPECT_EQ(map, storedMaps[0]);
 }
 
 }  // namespace
