@@ -12,7 +12,9 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PlayerPrefsStore.h"
+#include "engine/core/FileSystem.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "services/analytics/ABTestConfig.h"
 #include "services/analytics/IEventService.h"
@@ -330,6 +332,26 @@ TEST_F(AbTestControllerTest, TheTestingOverrideAppliesInEditorRunsOnly) {
     Engine::PlayerPrefs::UseStore(Engine::PlayerPrefsStore::InMemory());
     Receive(*Launch());
     EXPECT_EQ(Stored(), R"({"7":"blue"})");
+}
+
+TEST_F(AbTestControllerTest, AStorageFailureFailsTheReceiveAfterPublishing) {
+    Engine::Testing::TempFolder folder;
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomically(folder / "file", "not a folder"));
+    Engine::PlayerPrefs::UseStore(Engine::PlayerPrefsStore::AtFile(folder / "file" / "PlayerPrefs.json"));
+    Configure("menu_color", 7);
+    answers[7] = Answer(true, 0, {"blue"});
+    auto controller = Launch();
+    std::vector<ActiveAbTests> published;
+    controller->ActiveAbTest().Subscribe([&](const ActiveAbTests& tests) { published.push_back(tests); });
+
+    Engine::Async::Task<> receive = controller->ReceiveVariants();
+
+    ASSERT_TRUE(receive.IsCompleted());
+    EXPECT_FALSE(receive.IsCompletedSuccessfully());
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(published[1], ActiveAbTests({{7, "blue"}}));
+    EXPECT_EQ(events.events.size(), 1u) << "the report already sent stays sent";
+    EXPECT_TRUE(events.properties.empty());
 }
 
 }  // namespace
