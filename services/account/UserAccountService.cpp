@@ -52,9 +52,13 @@ void UserAccountService::Initialize() {
 }
 
 bool UserAccountService::IsSignedIn() const {
-    if (!_userModel || !_userModel->TovikAuthAccount) return false;
-    const AuthAccount& account = *_userModel->TovikAuthAccount;
-    const bool guestEmail = !_guestEmailDomain.empty() && account.Email.find(_guestEmailDomain) != std::string::npos;
+    return IsSignedInUser(_userModel ? &*_userModel : nullptr, _guestEmailDomain);
+}
+
+bool UserAccountService::IsSignedInUser(const UserModel* user, std::string_view guestEmailDomain) {
+    if (user == nullptr || !user->TovikAuthAccount) return false;
+    const AuthAccount& account = *user->TovikAuthAccount;
+    const bool guestEmail = !guestEmailDomain.empty() && account.Email.find(guestEmailDomain) != std::string::npos;
     if (!account.Email.empty() && !guestEmail) return true;
     return !account.ProviderAuths.empty();
 }

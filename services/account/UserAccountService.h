@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
@@ -57,6 +58,8 @@ public:
     void RemoveUserLogout(const AccountEvent& listener) override { _userLogout.Remove(listener); }
 
     bool IsSignedIn() const override;
+    // The signed-in rule for `user` (null: no user model).
+    static bool IsSignedInUser(const UserModel* user, std::string_view guestEmailDomain);
     Engine::Async::Task<> InitAsync() override;
     std::int32_t GetUserId() const override;
     std::string GetEmail() const override;
