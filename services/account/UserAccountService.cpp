@@ -137,16 +137,8 @@ Task<UserModel> UserAccountService::RegisterUserAsync(std::string email, std::st
 
 Task<UserModel> UserAccountService::LogOut(CancellationToken) {
     const CancellationToken alive = _lifetime.token();
-    std::optional<std::string> removalFailure;
-    try {
-        _tokenHolder.SetCurrentID(0);
-        Task<> removal = RemoveDevice(GetDeviceId());
-        co_await removal;
-    } catch (const Engine::Async::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        removalFailure = error.what();
-    }
+    Task<std::optional<std::string>> leaving = FailureOf(LeaveDevice());
+    const std::optional<std::string> removalFailure = co_await leaving;
     alive.ThrowIfCancellationRequested();
     if (removalFailure) Engine::Log::Warning(*removalFailure);
     auto logOut = _networkRequests.LogOutAsync();
@@ -182,11 +174,8 @@ Task<> UserAccountService::UpdateUserData() {
 
 Task<> UserAccountService::SignWithAJWT(std::string ajwt) {
     const CancellationToken alive = _lifetime.token();
-    auto logIn = _networkRequests.SilentLoginAsync(ajwt);
-    co_await logIn;
-    alive.ThrowIfCancellationRequested();
-    Task<UserModel> whoAmI = WhoAmIAsync();
-    UserModel user = co_await whoAmI;
+    Task<UserModel> signIn = SignInWithToken(ajwt);
+    UserModel user = co_await signIn;
     alive.ThrowIfCancellationRequested();
     SaveAccountId(user);
     SaveToken(ajwt);
@@ -216,11 +205,8 @@ Task<UserModel> UserAccountService::SignUpGuest(bool tokenHolderToo) {
     Network::Response<SignModel> signedUp = co_await signUp;
     alive.ThrowIfCancellationRequested();
     const std::string token = signedUp.Data->Ajwt;
-    auto logIn = _networkRequests.SilentLoginAsync(token);
-    co_await logIn;
-    alive.ThrowIfCancellationRequested();
-    Task<UserModel> whoAmI = WhoAmIAsync();
-    UserModel user = co_await whoAmI;
+    Task<UserModel> signIn = SignInWithToken(token);
+    UserModel user = co_await signIn;
     alive.ThrowIfCancellationRequested();
     if (tokenHolderToo) _tokenHolder.SaveToken(AccountId(user), token);
     SaveAccountId(user);
@@ -231,18 +217,20 @@ Task<UserModel> UserAccountService::SignUpGuest(bool tokenHolderToo) {
     co_return user;
 }
 
+Task<UserModel> UserAccountService::SignInWithToken(std::string token) {
+    const CancellationToken alive = _lifetime.token();
+    auto logIn = _networkRequests.SilentLoginAsync(std::move(token));
+    co_await logIn;
+    alive.ThrowIfCancellationRequested();
+    Task<UserModel> whoAmI = WhoAmIAsync();
+    co_return co_await whoAmI;
+}
+
 Task<UserModel> UserAccountService::SilentLogin(std::string token) {
     if (token.empty()) throw std::invalid_argument("[UserAccountService] Token is empty");
     const CancellationToken alive = _lifetime.token();
-    std::optional<std::string> failure;
-    try {
-        auto logIn = _networkRequests.SilentLoginAsync(std::move(token));
-        co_await logIn;
-    } catch (const Engine::Async::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    Task<std::optional<std::string>> logIn = FailureOf(_networkRequests.SilentLoginAsync(std::move(token)));
+    const std::optional<std::string> failure = co_await logIn;
     alive.ThrowIfCancellationRequested();
     if (failure && failure->find(kAccountRemoved) != std::string::npos) {
         auto toGuest = _networkRequests.LogoutToGuestAfterAccountRemoval();
@@ -284,6 +272,23 @@ Task<> UserAccountService::FetchDevices(std::vector<DeviceData> devices) {
     if (listed) co_return;
     auto adding = _networkRequests.AddDevice(current);
     co_await adding;
+}
+
+Task<> UserAccountService::LeaveDevice() {
+    _tokenHolder.SetCurrentID(0);
+    Task<> removal = RemoveDevice(GetDeviceId());
+    co_await removal;
+}
+
+Task<std::optional<std::string>> UserAccountService::FailureOf(Task<> operation) {
+    try {
+        co_await operation;
+    } catch (const Engine::Async::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        co_return std::string(error.what());
+    }
+    co_return std::nullopt;
 }
 
 Task<> UserAccountService::RemoveDevice(std::string deviceId) {

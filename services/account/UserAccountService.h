@@ -87,10 +87,16 @@ private:
     // Recovers from a removed account (backend code 1404) with a new guest.
     Engine::Async::Task<UserModel> SilentLogin(std::string token);
     Engine::Async::Task<UserModel> WhoAmIAsync();
+    // The silent log-in with `token`, then who-am-I; either failure ends it.
+    Engine::Async::Task<UserModel> SignInWithToken(std::string token);
     // Registers this device with the account unless it is listed already.
     Engine::Async::Task<> FetchDevices();
     Engine::Async::Task<> FetchDevices(std::vector<DeviceData> devices);
     Engine::Async::Task<> RemoveDevice(std::string deviceId);
+    // No account current on this device, and the device off the account's list.
+    Engine::Async::Task<> LeaveDevice();
+    // The message of the operation's failure, nullopt when it succeeds; a cancellation is thrown.
+    static Engine::Async::Task<std::optional<std::string>> FailureOf(Engine::Async::Task<> operation);
     // Sets the analytics user property "account_id" (0 without a user model) and marks it set.
     void SetAccountID();
 
