@@ -3,13 +3,22 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/common/tutorial/BaseHintPointDispatcher.h"
 #include "game/common/tutorial/BeginShownHintIdListener.h"
+#include "game/common/tutorial/CameraSizeMultiplier.h"
 #include "game/common/tutorial/CounterContainer.h"
 #include "game/common/tutorial/CountersMaxValueSetter.h"
 #include "game/common/tutorial/HideBaseBehaviour.h"
 #include "game/common/tutorial/HideHandler.h"
 #include "game/common/tutorial/HintCounterData.h"
 #include "game/common/tutorial/HintProvider.h"
+#include "game/common/tutorial/MoverToPosition.h"
+#include "game/common/tutorial/MoverToTargetAsync.h"
+#include "game/common/tutorial/PathHolder.h"
+#include "game/common/tutorial/PositionsDispatcher.h"
+#include "game/common/tutorial/PositionsSequence.h"
+#include "game/common/tutorial/PositionsSequenceMover.h"
+#include "game/common/tutorial/RandomSpeedDirectionMovement.h"
 #include "game/common/tutorial/RemoveIdSignalDispatcher.h"
+#include "game/common/tutorial/ScaleMultiplier.h"
 #include "game/common/tutorial/SceneObjectHintPointDispatcher.h"
 #include "game/common/tutorial/ShowDragBehaviour.h"
 #include "game/common/tutorial/ShowHandler.h"
@@ -41,6 +50,17 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
     registry.Register<Curova::Hint::Data::HintCounterData>("Curova.Hint.Data.HintCounterData");
     registry.Register<CounterContainer>(ns + "CounterContainer");
     registry.Register<CounterContainerEntry>(ns + "CounterContainerEntry");
+    registry.Register<Hint::PathHolder>(hint + "PathHolder");
+    registry.Register<Hint::PositionsSequence>(hint + "PositionsSequence");
+    registry.Register<Hint::PositionsDispatcher>(hint + "PositionsDispatcher");
+
+    const std::string movers = ns + "Movers.";
+    registry.Register<Movers::MoverToPosition>(movers + "MoverToPosition");
+    registry.Register<Movers::MoverToTargetAsync>(movers + "MoverToTargetAsync");
+    registry.Register<Movers::PositionsSequenceMover>(movers + "PositionsSequenceMover");
+    registry.Register<Movers::RandomSpeedDirectionMovement>(movers + "RandomSpeedDirectionMovement");
+    registry.Register<Scalers::CameraSizeMultiplier>(ns + "Scalers.CameraSizeMultiplier");
+    registry.Register<Scalers::ScaleMultiplier>(ns + "Scalers.ScaleMultiplier");
 }
 
 }  // namespace Curova::Tutorial

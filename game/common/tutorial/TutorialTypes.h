@@ -6,9 +6,9 @@ class TypeRegistry;
 
 namespace Curova::Tutorial {
 
-// Registers the hint points ("Curova.Tutorial.*"), the hint display ("Curova.Tutorial.Hint.*",
-// "Curova.Hint.Data.HintCounterData", "Curova.Tutorial.CounterContainer") and the hint movers,
-// scalers and paths ("Curova.Tutorial.Movers.*", "Curova.Tutorial.Scalers.*").
+// Registers the hint points ("Curova.Tutorial.*"), the hint display and paths ("Curova.Tutorial.Hint.*",
+// "Curova.Hint.Data.HintCounterData", "Curova.Tutorial.CounterContainer") and the hint movers and
+// scalers ("Curova.Tutorial.Movers.*", "Curova.Tutorial.Scalers.*").
 void RegisterTutorialTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Curova::Tutorial
