@@ -68,6 +68,7 @@ public:
             if (GameObject* root = CreateTree(record, _options.parent)) _roots.push_back(root);
         }
         for (const Pending& pending : _pending) Read(pending);
+        for (const Pending& pending : _pending) Check(pending);
         if (_context.HasProblems()) {
             World::Current().DiscardSuspended(_key, _roots);
             _context.ThrowIfProblems();
@@ -179,6 +180,16 @@ private:
                 fields.erase(enabled);
             }
             Detail::ReadRecordFields(info, dynamic_cast<void*>(component), fields, _context, false);
+        }
+    }
+
+    // The content checks of the object's components, once the whole file is read.
+    void Check(const Pending& pending) {
+        _context.SetObject(Describe(*pending.record));
+        for (const auto& [componentRecord, component] : pending.components) {
+            const TypeInfo& info = *TypeRegistry::Instance().FindDynamic(*component);
+            _context.SetComponent(info.name);
+            TypeRegistry::Instance().CheckContent(info, dynamic_cast<void*>(component), _context);
         }
     }
 

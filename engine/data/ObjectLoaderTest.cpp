@@ -146,6 +146,63 @@ TEST_F(ObjectLoaderTest, ProblemsWithSecretFieldsShowTheKindAndLengthButNeverThe
     }
 }
 
+// A leash must reach its walker: the check looks at a component that the file reads later.
+class Leash : public Behaviour {
+public:
+    static void Reflect(TypeBuilder<Leash>& t) {
+        t.Field("_walker", &Leash::_walker).Field("_length", &Leash::_length).Check([](const Leash& self, ReadContext& context) {
+            FieldScope scope(context, "_length");
+            if (self._walker && self._length < self._walker->_steps) context.Problem("shorter than the walker's steps");
+        });
+    }
+    Ref<Walker> _walker;
+    int _length = 0;
+};
+// A subclass adds a check of its own; the base's still runs.
+class LongLeash : public Leash {
+public:
+    static void Reflect(TypeBuilder<LongLeash>& t) {
+        t.Base<Leash>().Field("_spare", &LongLeash::_spare).Check([](const LongLeash& self, ReadContext& context) {
+            FieldScope scope(context, "_spare");
+            if (self._spare < 0) context.Problem("may not be negative");
+        });
+    }
+    int _spare = 0;
+};
+
+TEST_F(ObjectLoaderTest, ContentChecksRunOnceTheWholeFileIsReadAndRefuseIt) {
+    TypeRegistry::Instance().Register<Leash>("Tests.Leash");
+    TypeRegistry::Instance().Register<LongLeash>("Tests.LongLeash");
+    const auto load = [&](const std::string& leash) {
+        return _world.LoadObjects(R"({"objects": [{"name": "Owner", "components": [)" + leash +
+                                  R"(]}, {"id": "dog", "name": "Dog", "components": [{"type": "Tests.Walker", "_steps": 5}]}]})");
+    };
+    EXPECT_NO_THROW(load(R"({"type": "Tests.LongLeash", "_walker": "#dog", "_length": 5})"));
+    struct Case {
+        const char* leash;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {R"({"type": "Tests.Leash", "_walker": "#dog", "_length": 4})",
+         {"object 'Owner', component Tests.Leash, field _length: shorter than the walker's steps"}},
+        {R"({"type": "Tests.LongLeash", "_walker": "#dog", "_length": 4, "_spare": -1})",
+         {"component Tests.LongLeash, field _length: shorter", "component Tests.LongLeash, field _spare: may not be negative"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leash);
+        const std::size_t before = World::Current().activeScene().GetRootGameObjects().size();
+        try {
+            load(c.leash);
+            ADD_FAILURE() << "the load should have been refused";
+        } catch (const ContentError& error) {
+            ASSERT_EQ(error.problems().size(), c.reported.size()) << error.what();
+            for (std::size_t i = 0; i < c.reported.size(); ++i) {
+                EXPECT_NE(error.problems()[i].find(c.reported[i]), std::string::npos) << error.problems()[i];
+            }
+        }
+        EXPECT_EQ(World::Current().activeScene().GetRootGameObjects().size(), before) << "a refused load leaves nothing";
+    }
+}
+
 // "level" objects, each the only child of the one before, the last named "Bottom".
 std::string Chain(int levels) {
     std::string text;

@@ -147,6 +147,15 @@ public:
         return AddBinaryMethod<A, B>(std::move(name), method);
     }
 
+    // Checks T's values after a load: `check(const T&, ReadContext&)` reports what content may not
+    // hold (bounds that contradict one another, a required reference left out), each problem
+    // inside a FieldScope naming its field. See TypeInfo::check.
+    template <class Checker>
+    TypeBuilder& Check(Checker check) {
+        _info.check = [check](const void* instance, ReadContext& context) { check(*static_cast<const T*>(instance), context); };
+        return *this;
+    }
+
     // Sets the factory and the links to the engine's root classes (done by the registry).
     void AddEngineRoots() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {

@@ -60,6 +60,11 @@ struct TypeInfo {
     std::vector<BaseLink> bases;             // direct bases and interfaces, plus the engine roots
     std::vector<FieldInfo> fields;           // declared here; inherited ones live on the bases
     std::vector<MethodInfo> methods;
+    // Checks the declaring type's loaded values once every object of the file has been read and
+    // every reference resolved, so a check may look at the components a field refers to. It
+    // reports each problem to `context` (inside a FieldScope naming the field); a reported
+    // problem refuses the file. Null when the type has nothing to check.
+    std::function<void(const void* instance, ReadContext& context)> check;
 };
 
 }  // namespace Engine

@@ -75,6 +75,14 @@ Component* TypeRegistry::FindComponent(const GameObject& object, std::type_index
     return nullptr;
 }
 
+void TypeRegistry::CheckContent(const TypeInfo& info, void* instance, ReadContext& context) const {
+    for (const TypeInfo::BaseLink& link : info.bases) {
+        const TypeInfo* base = Find(link.type);
+        if (base != nullptr && base != &info) CheckContent(*base, link.upcast(instance), context);
+    }
+    if (info.check) info.check(instance, context);
+}
+
 const FieldInfo* TypeRegistry::FindField(const TypeInfo& info, std::string_view name) const {
     for (const FieldInfo& field : info.fields) {
         if (field.name == name) return &field;

@@ -67,6 +67,9 @@ public:
     template <class Visit>
     void ForEachField(const TypeInfo& info, void* instance, const Visit& visit) const;
 
+    // Runs the content checks of `info` and of its bases (bases first) on `instance`.
+    void CheckContent(const TypeInfo& info, void* instance, ReadContext& context) const;
+
     // The field named `name` of `info` or of its bases (the most derived first), or null.
     const FieldInfo* FindField(const TypeInfo& info, std::string_view name) const;
 
