@@ -3,9 +3,8 @@
 #include "engine/crypto/PercentEncoding.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/device/DeviceBridge.h"
-#include "engine/platform/device/IDeviceBridge.h"
 #include "engine/text/Localization.h"
+#include "utils/android/OperatingSystemText.h"
 
 namespace Utils::Mail {
 
@@ -30,12 +29,6 @@ std::string MailConfiguration::GetBody() const {
            VersionOperationSystem() + ")\n";
 }
 
-std::string MailConfiguration::VersionOperationSystem() {
-    const std::string description = Engine::Device::DeviceBridge::Current().OperatingSystemVersion();
-    const std::size_t slash = description.find('/');
-    if (slash == std::string::npos || slash < 2) return description;
-    const std::size_t last = description.find_last_not_of(" \t", slash - 1);
-    return last == std::string::npos ? description : description.substr(0, last + 1);
-}
+std::string MailConfiguration::VersionOperationSystem() { return ShortOperatingSystemText(); }
 
 }  // namespace Utils::Mail

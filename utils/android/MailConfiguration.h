@@ -26,9 +26,7 @@ public:
 protected:
     // "Name: Curova\nVersion: 1.0.0 (Android OS 13)\n" in the current language.
     virtual std::string GetBody() const;
-    // The operating system's description up to its first "/", without the blanks before it
-    // ("Android OS 13 / API-33 (TP1A)" gives "Android OS 13"); the whole description when it has
-    // no "/" or one among its first two characters.
+    // ShortOperatingSystemText of the device.
     static std::string VersionOperationSystem();
 
 private:
