@@ -1,14 +1,18 @@
 #include "parents/ParentsTypes.h"
 
+#include "parents/gate/GateTypes.h"
 #include "parents/popups/PopupsTypes.h"
 #include "parents/rate/RateTypes.h"
 #include "parents/screens/ScreensTypes.h"
+#include "parents/settings/SettingsTypes.h"
 
 namespace Parents {
 
 void RegisterParentsTypes(Engine::TypeRegistry& registry) {
     Molarix::UI::RegisterScreensTypes(registry);
     Molarix::UI::RegisterPopupsTypes(registry);
+    Molarix::UI::RegisterGateTypes(registry);
+    Molarix::UI::RegisterSettingsTypes(registry);
     Curova::Rate::RegisterRateTypes(registry);
 }
 
