@@ -17,8 +17,8 @@
 #include "services/analytics/AnalyticsConfig.h"
 #include "services/analytics/EventDataService.h"
 #include "services/network/NetworkRequests.h"
-#include "services/web/plaxi/Detail/PlaxiBackend.h"
-#include "services/web/plaxi/Detail/RecordingEventService.h"
+#include "services/web/plaxi/PlaxiTestBackend.h"
+#include "services/web/plaxi/RecordingEventService.h"
 #include "tools/backend/FaultPlan.h"
 
 namespace Runtime::Plaxi {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared by the placement tests (header only, not part of the library).
+// For the placement tests (header only, not part of the library).
 
 #include <optional>
 #include <string>
