@@ -12,6 +12,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/text/Localization.h"
 #include "services/account/IUserAccountService.h"
+#include "services/account/PlaxiSnapshot.h"
 #include "services/analytics/AnalyticsConfig.h"
 #include "services/analytics/EventDataService.h"
 #include "services/analytics/IEventService.h"
@@ -99,6 +100,7 @@ void PlaxiService::VisitPageHandlers(Visit visit) {
 void PlaxiService::Initialize() {
     g_instance = this;
     _subscribed = true;
+    User::PlaxiSnapshot::SetSender([this] { SendCurrentDataToPlaxi(); });
     Engine::Application::focusChanged().Add(this, &PlaxiService::HandleAppFocus);
 
     // Combined with what the web-view service holds: the earlier handler runs first.
@@ -130,7 +132,10 @@ void PlaxiService::Dispose() {
 }
 
 void PlaxiService::Unsubscribe() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        g_instance = nullptr;
+        User::PlaxiSnapshot::SetSender({});
+    }
     if (!_subscribed) return;
     _subscribed = false;
     *_alive = false;

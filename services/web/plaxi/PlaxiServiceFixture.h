@@ -13,6 +13,10 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/text/Localization.h"
+#include "services/account/KeychainConfig.h"
+#include "services/account/LocalDevice.h"
+#include "services/account/TokenHolder.h"
+#include "services/account/UserAccountService.h"
 #include "services/analytics/AbTestController.h"
 #include "services/analytics/AnalyticsConfig.h"
 #include "services/analytics/AnalyticsTypes.h"
@@ -30,15 +34,18 @@ namespace Runtime::Plaxi::Testing {
 
 // The placement services of one run as the services scope builds them, over the web-view set of
 // WebViewServiceFixture on the fake web view, with the game's analytics settings, an account set
-// by the test, the local backend in process for the A/B tests and two languages, "en" and "de".
-// Start() initialises them in the scope's order.
+// by the test (or the real account service on the backend), the local backend in process for the
+// A/B tests and two languages, "en" and "de". Start() initialises them in the scope's order.
 class PlaxiServiceFixture : public External::WV::WebView::Testing::WebViewServiceFixture {
 protected:
     struct Services {
-        explicit Services(PlaxiServiceFixture& fixture)
+        Services(PlaxiServiceFixture& fixture, bool realAccount)
             : analytics(*Engine::Assets::Current().Load<Analytics::AnalyticsConfig>(Analytics::AnalyticsConfig::kPath)),
               data(analytics, ""),
               requests(RequestsTo(*fixture._backend)),
+              device(keychain),
+              tokens(keychain, keychain),
+              userAccount(*requests, events, data, device, tokens, fixture._backend->folder().settings().guestEmailDomain),
               controller(Analytics::AbTestController::Settings{}, events,
                          [this](std::int32_t id) { return requests->GetAbTestVariant(id); }),
               tests(*requests, data, events, controller, fixture._backend->ProbeUrl(), PlaxiAbTests::Platform{}),
@@ -46,13 +53,18 @@ protected:
                     *Engine::Assets::Current().Load<External::WV::CheckInstalledApps::AppIdCheck>(
                         External::WV::CheckInstalledApps::AppIdCheck::kPath)),
               plaxi(fixture.service(), &fixture.run->messaging, fixture.run->messaging, fixture.run->config, analytics,
-                    account, tests, events, check, data) {}
+                    realAccount ? static_cast<User::IUserAccountService&>(userAccount) : fakeAccount, tests, events,
+                    check, data) {}
 
         const Analytics::AnalyticsConfig& analytics;
         Analytics::EventDataService data;
         RecordingEventService events;
-        FakeAccountService account;
+        FakeAccountService fakeAccount;
         std::unique_ptr<Network::NetworkRequests> requests;
+        iOSKeychain::KeychainConfig keychain;
+        User::LocalDevice device;
+        Monetization::Account::TokenHolders::TokenHolder tokens;
+        User::UserAccountService userAccount;
         Analytics::AbTestController controller;
         PlaxiAbTests tests;
         External::WV::CheckInstalledApps::InstalledAppsCheckService check;
@@ -78,10 +90,12 @@ protected:
     }
 
     // The scope's start: the analytics state's launch, then the entry points' Initialize in
-    // registration order (web-view service, placement service), then the installed-apps check.
-    void Start() {
-        services = std::make_unique<Services>(*this);
+    // registration order (account, web-view service, placement service), then the installed-apps
+    // check. With `realAccount` the placement service reads the account service on the backend.
+    void Start(bool realAccount = false) {
+        services = std::make_unique<Services>(*this, realAccount);
         services->data.Init();
+        services->userAccount.Initialize();
         service().Initialize();
         services->plaxi.Initialize();
         services->check.Start();

@@ -97,10 +97,10 @@ TEST_F(PlaxiServiceTest, TheSnapshotOfAFreshInstallGoesOutAtSetUpAndOnEveryTrigg
 TEST_F(PlaxiServiceTest, TheSnapshotReadsTheAccountAtEverySend) {
     Start();
     TakeSent();
-    services->account.userId = 4711;
-    services->account.userKnown = true;
-    services->account.ajwt = "eyJ.token.from-the-store";
-    services->account.ajwtStored = true;
+    services->fakeAccount.userId = 4711;
+    services->fakeAccount.userKnown = true;
+    services->fakeAccount.ajwt = "eyJ.token.from-the-store";
+    services->fakeAccount.ajwtStored = true;
     services->plaxi.SendCurrentDataToPlaxi();
     run->world.Step();
     const std::vector<JsonNode> snapshots = TakeSnapshots();
@@ -220,7 +220,7 @@ TEST_F(PlaxiServiceTest, PlacementRequestsAreRefusedWhileTheirNameIsBlocked) {
 
 TEST_F(PlaxiServiceTest, WithoutAPageMessageSenderNothingIsSentOrAsked) {
     Start();
-    PlaxiService unwired(service(), nullptr, run->messaging, run->config, services->analytics, services->account,
+    PlaxiService unwired(service(), nullptr, run->messaging, run->config, services->analytics, services->fakeAccount,
                          services->tests, services->events, services->check, services->data);
     TakeSent();
     services->events.events.clear();
@@ -286,7 +286,7 @@ TEST_F(PlaxiServiceTest, DisposingEndsEverySubscriptionAndTheAppFocusRequest) {
     EXPECT_TRUE(TakeSnapshots().empty());
     EXPECT_EQ(sounds, 0);
     EXPECT_EQ(browsers, 0);
-    EXPECT_TRUE(services->account.signedWith.empty());
+    EXPECT_TRUE(services->fakeAccount.signedWith.empty());
     EXPECT_TRUE(services->events.events.empty());
     EXPECT_EQ(log.failureCount(), 0) << log.Dump();
 }
@@ -307,8 +307,8 @@ TEST_F(PlaxiServiceTest, ThePagesRequestsReachTheirHandlers) {
     Page("openLink", R"({"url": "https://example.test/a?b=1"})");
     EXPECT_EQ(sounds, std::vector<std::string>{"callParents"});
     EXPECT_EQ(browser, (std::vector<bool>{true, false}));
-    EXPECT_EQ(services->account.updates, 1);
-    EXPECT_EQ(services->account.signedWith, std::vector<std::string>{"eyJ.page.token"});
+    EXPECT_EQ(services->fakeAccount.updates, 1);
+    EXPECT_EQ(services->fakeAccount.signedWith, std::vector<std::string>{"eyJ.page.token"});
     for (const std::string& line : log.messages()) EXPECT_EQ(line.find("page.token"), std::string::npos) << line;
 
     // Store ids are one path segment of the store's address.
