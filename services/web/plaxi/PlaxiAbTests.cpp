@@ -68,6 +68,19 @@ PlaxiAbTests::PlaxiAbTests(Network::NetworkRequests& networkRequests, Analytics:
       _platform(std::move(platform)) {}
 
 Task<> PlaxiAbTests::StartAsync(CancellationToken token) {
+    // A copy: the sequence may end after this service is gone.
+    Engine::Async::TaskCompletionSource<> ended = _startEnded;
+    Task<> sequence = RunStartSequence(std::move(token));
+    try {
+        co_await sequence;
+    } catch (...) {
+        ended.TrySetResult();
+        throw;
+    }
+    ended.TrySetResult();
+}
+
+Task<> PlaxiAbTests::RunStartSequence(CancellationToken token) {
     LoadData();
     CheckNewUser();
 

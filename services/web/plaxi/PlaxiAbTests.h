@@ -5,6 +5,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/di/EntryPoints.h"
 #include "services/analytics/ActiveAbTests.h"
 #include "services/analytics/ObservableValue.h"
@@ -54,6 +55,8 @@ public:
     // The start sequence. Ends cancelled when `token` is cancelled, wherever it waits; a failure
     // of the list request ends it with that failure.
     Engine::Async::Task<> StartAsync(Engine::Async::CancellationToken token) override;
+    // Completes, always successfully, once the start sequence has ended in any way.
+    Engine::Async::Task<> WhenStartEnded() const { return _startEnded.task(); }
 
     // Empty until the start sequence publishes, then assigned once.
     Analytics::IReadOnlyObservableValue<Analytics::ActiveAbTests>& ActiveAbTest() { return _activeAbTest; }
@@ -63,6 +66,7 @@ public:
     bool IsOldUser() const { return _isOldUser; }
 
 private:
+    Engine::Async::Task<> RunStartSequence(Engine::Async::CancellationToken token);
     void LoadData();
     void CheckNewUser();
     Engine::Async::Task<Analytics::ActiveAbTests> GetAbVariants(std::vector<Network::AbTestModel::AbTest> tests,
@@ -83,6 +87,7 @@ private:
     Analytics::ActiveAbTests _loadedAbtests;
     std::vector<std::string> _oldOsVersions{"5", "6", "7", "8", "9", "10", "11"};
     Platform _platform;
+    Engine::Async::TaskCompletionSource<> _startEnded;
 };
 
 }  // namespace Runtime::Plaxi

@@ -96,6 +96,7 @@ public:
     bool ConsentPassed() const;
     bool ConsentRequired();
     Analytics::IEventService& EventService() const { return _eventService; }
+    PlaxiAbTests& AbTests() const { return _iabTestController; }
 
     // The application regained focus, before the page is told.
     Engine::Delegate<>& OnFocus() { return _onFocus; }

@@ -63,7 +63,7 @@ protected:
         std::unique_ptr<Network::NetworkRequests> requests;
         iOSKeychain::KeychainConfig keychain;
         User::LocalDevice device;
-        Monetization::Account::TokenHolders::TokenHolder tokens;
+        ::Monetization::Account::TokenHolders::TokenHolder tokens;
         User::UserAccountService userAccount;
         Analytics::AbTestController controller;
         PlaxiAbTests tests;
