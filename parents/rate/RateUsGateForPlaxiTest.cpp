@@ -16,7 +16,7 @@
 #include "engine/input/InputTypes.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PlayerPrefsStore.h"
-#include "engine/testing/RecordingUrlOpener.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UITypes.h"
@@ -64,7 +64,7 @@ constexpr const char* kScene = R"({"objects": [
 TEST(RateUsGateForPlaxi, KeepsTheBannerAwayExactlyWhileTheGateIsShown) {
     Engine::Testing::TempFolder data, content;
     Engine::Testing::TestWorld world;
-    Engine::Testing::RecordingUrlOpener::Install();
+    Engine::RecordingUrlOpener::Install();
     Engine::PlayerPrefs::UseStore(Engine::PlayerPrefsStore::AtFile(data / "PlayerPrefs.json"));
     std::filesystem::create_directories(content / "settings");
     std::ofstream(content / "settings/RateConfiguration.asset.json")

@@ -9,7 +9,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
-#include "engine/testing/RecordingUrlOpener.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "services/web/plaxi/PlaxiServiceFixture.h"
 #include "services/web/plaxi/WebViewData.h"
 
@@ -293,7 +293,7 @@ TEST_F(PlaxiServiceTest, DisposingEndsEverySubscriptionAndTheAppFocusRequest) {
 
 TEST_F(PlaxiServiceTest, ThePagesRequestsReachTheirHandlers) {
     Start();
-    auto& opener = Engine::Testing::RecordingUrlOpener::Install();
+    auto& opener = Engine::RecordingUrlOpener::Install();
     std::vector<std::string> sounds;
     std::vector<bool> browser;
     services->plaxi.PlaySound().Add(Engine::Listener<const std::string&>::Of([&](const std::string& s) { sounds.push_back(s); }));
