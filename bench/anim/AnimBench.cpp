@@ -47,13 +47,18 @@ constexpr const char* kWalker = R"({
     {"name": "Jump", "transitions": [{"to": "Walk", "exitTime": 1}]}]}]
 })";
 
+// The walker controller, as an asset of the current world.
+AnimatorController* LoadWalker() {
+    RegisterAnimationTypes(TypeRegistry::Instance());
+    Assets::Current().Adopt(AnimatorController::Read(Json::parse(kWalker), "animators/Walker.json"), "animators/Walker.json");
+    return Assets::Current().Load<AnimatorController>("animators/Walker.json");
+}
+
 // Animators stepping a looping three-curve clip while checking two transitions each frame, against
 // evaluating the same three curves and setting the same transforms.
 void AnimatorFrames(benchmark::State& state) {
     World world;
-    RegisterAnimationTypes(TypeRegistry::Instance());
-    Assets::Current().Adopt(AnimatorController::Read(Json::parse(kWalker), "animators/Walker.json"), "animators/Walker.json");
-    auto* controller = Assets::Current().Load<AnimatorController>("animators/Walker.json");
+    AnimatorController* controller = LoadWalker();
     const int count = static_cast<int>(state.range(0));
     std::vector<Animator*> animators;
     std::vector<Transform*> legs, bodies;
@@ -100,9 +105,7 @@ BENCHMARK(AnimatorFrames)->Arg(100)->Arg(1000);
 // at any count.
 void LoadAndUnloadAnimators(benchmark::State& state) {
     World world;
-    RegisterAnimationTypes(TypeRegistry::Instance());
-    Assets::Current().Adopt(AnimatorController::Read(Json::parse(kWalker), "animators/Walker.json"), "animators/Walker.json");
-    auto* controller = Assets::Current().Load<AnimatorController>("animators/Walker.json");
+    AnimatorController* controller = LoadWalker();
     const int count = static_cast<int>(state.range(0));
     std::vector<GameObject*> walkers(static_cast<std::size_t>(count));
     for (auto _ : state) {
