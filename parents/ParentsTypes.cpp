@@ -1,6 +1,7 @@
 #include "parents/ParentsTypes.h"
 
 #include "parents/gate/GateTypes.h"
+#include "parents/language/LanguageTypes.h"
 #include "parents/popups/PopupsTypes.h"
 #include "parents/rate/RateTypes.h"
 #include "parents/screens/ScreensTypes.h"
@@ -13,6 +14,7 @@ void RegisterParentsTypes(Engine::TypeRegistry& registry) {
     Molarix::UI::RegisterPopupsTypes(registry);
     Molarix::UI::RegisterGateTypes(registry);
     Molarix::UI::RegisterSettingsTypes(registry);
+    Molarix::UI::RegisterLanguageTypes(registry);
     Curova::Rate::RegisterRateTypes(registry);
 }
 

@@ -19,10 +19,11 @@ struct LanguageFile {
     std::string code;
     bool rightToLeft = false;
     std::string font;
+    bool isDefault = false;
     std::map<std::string, std::string> terms;
     static void DescribeJson(JsonRecord<LanguageFile>& r) {
         r.Member("name", &LanguageFile::name).Member("code", &LanguageFile::code).Member("rightToLeft", &LanguageFile::rightToLeft)
-         .Member("font", &LanguageFile::font).Member("terms", &LanguageFile::terms);
+         .Member("font", &LanguageFile::font).Member("default", &LanguageFile::isDefault).Member("terms", &LanguageFile::terms);
     }
 };
 
@@ -45,7 +46,7 @@ public:
         if (_languages.empty()) return;
         const std::string remembered = PlayerPrefs::GetString(Localization::kPreferenceKey);
         const std::string system = SystemLanguageCode();
-        _current = 0;
+        _current = _default.value_or(0);
         for (std::size_t i = 0; i < _languages.size(); ++i) {
             if (_languages[i].name == remembered) {
                 _current = i;
@@ -110,6 +111,7 @@ private:
                 const bool duplicate = std::any_of(_languages.begin(), _languages.end(),
                                                    [&](const Language& l) { return l.name == language.name; });
                 if (duplicate) throw JsonError("the language \"" + language.name + "\" is defined twice");
+                if (language.isDefault && !_default) _default = _languages.size();
                 _languages.push_back(Language{language.name, language.code, language.rightToLeft, language.font});
                 _terms.emplace_back(language.terms.begin(), language.terms.end());
             } catch (const JsonError& error) {
@@ -119,6 +121,7 @@ private:
     }
 
     std::vector<Language> _languages;
+    std::optional<std::size_t> _default;  // the first language whose file says "default": true
     std::vector<std::map<std::string, std::string, std::less<>>> _terms;  // by language index
     std::optional<std::size_t> _current;
     std::set<std::string, std::less<>> _warned;

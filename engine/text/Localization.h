@@ -12,12 +12,12 @@ namespace Engine::Text {
 
 // The game's languages and their terms, per world. Every file content/localization/*.json holds
 // one language: {"name": "English", "code": "en", "rightToLeft": false, "font": "fonts/x.ttf",
-// "terms": {"Settings/Version": "Version {0}"}}. Files are read in name order when first used; a
+// "default": false, "terms": {"Settings/Version": "Version {0}"}}. Files are read in name order when first used; a
 // bad file is skipped with an error line naming it.
 //
 // The current language starts as the one remembered in the preferences (key kPreferenceKey),
 // else the one whose code matches the system locale ($LC_ALL, $LC_MESSAGES, $LANG), else the
-// first language.
+// first one whose file says "default": true, else the first language.
 class Localization {
 public:
     static constexpr const char* kPreferenceKey = "Localization.CurrentLanguage";

@@ -32,7 +32,7 @@ protected:
     LocalizationTest() {
         Write("localization/Arabic.json", R"({"name": "Arabic", "code": "ar", "rightToLeft": true, "font": "fonts/Arabic.ttf",
                                              "terms": {"Hello": "\u0645\u0631\u062D\u0628\u0627"}})");
-        Write("localization/English.json", R"({"name": "English", "code": "en", "terms": {"Hello": "Hello", "Version": "Version {0}"}})");
+        Write("localization/English.json", R"({"name": "English", "code": "en", "default": true, "terms": {"Hello": "Hello", "Version": "Version {0}"}})");
         Write("localization/German.json", R"({"name": "German", "code": "de", "terms": {"Hello": "Hallo"}})");
         Write("localization/Broken.json", R"({"name": "Broken", "code": "br", "terms": {"x": [1]}})");
         Write("localization/Truncated.json", R"({"name": "Trunc)");
@@ -68,6 +68,15 @@ TEST_F(LocalizationTest, LoadsLanguagesAndStartsFromTheSystemLocale) {
     EXPECT_EQ(Localization::currentLanguageCode(), "de");
     EXPECT_FALSE(Localization::isRightToLeft());
     EXPECT_EQ(Localization::Translate("Hello"), "Hallo");
+}
+
+TEST_F(LocalizationTest, WithoutASystemLanguageItStartsFromTheDefaultLanguage) {
+    for (const char* locale : {"C.UTF-8", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ::setenv("LANG", locale, 1);
+        Testing::TestWorld world;
+        EXPECT_EQ(Localization::currentLanguageName(), "English") << "marked default, though Arabic comes first";
+    }
 }
 
 TEST_F(LocalizationTest, ChangeRaisesTheEventOnceAndIsRemembered) {
