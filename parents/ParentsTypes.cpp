@@ -3,6 +3,7 @@
 #include "parents/gate/GateTypes.h"
 #include "parents/language/LanguageTypes.h"
 #include "parents/popups/PopupsTypes.h"
+#include "parents/privacy/PrivacyTypes.h"
 #include "parents/rate/RateTypes.h"
 #include "parents/screens/ScreensTypes.h"
 #include "parents/settings/SettingsTypes.h"
@@ -15,6 +16,7 @@ void RegisterParentsTypes(Engine::TypeRegistry& registry) {
     Molarix::UI::RegisterGateTypes(registry);
     Molarix::UI::RegisterSettingsTypes(registry);
     Molarix::UI::RegisterLanguageTypes(registry);
+    Molarix::UI::RegisterPrivacyTypes(registry);
     Curova::Rate::RegisterRateTypes(registry);
 }
 
