@@ -16,6 +16,7 @@
 #include "game/common/particles/ParticleSystemPlayer.h"
 #include "game/common/particles/ParticlesTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "gameplay/testing/IsNear.h"
 #include "gameplay/testing/SceneFixture.h"
 
 namespace Curova::Particles {
@@ -24,13 +25,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Particles::ParticleSystem;
 using Engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, const char* what = "") {
-    SCOPED_TRACE(what);
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using Gameplay::Testing::IsNear;
 
 // Star bursts from the addressable "Stars" (a one-shot circle emitter whose particles live
 // 0.5 s); "Plain" has no particle system and "Gone" no file.
@@ -105,7 +100,7 @@ TEST_F(ParticlesTest, TheBurstDataShapesTheSystem) {
     Burst();
     _world.StepFrames(3);
     ParticleSystem& system = *Pooler().Pool()[0];
-    ExpectNear(system.transform().position(), {0, 0, 0}, "the default burst plays at the origin");
+    EXPECT_THAT(system.transform().position(), IsNear(Vector3{0, 0, 0})) << "the default burst plays at the origin";
     EXPECT_FLOAT_EQ(system.shape().radius, 2);
     EXPECT_FLOAT_EQ(system.emission().rateOverTime, 50);
     EXPECT_FLOAT_EQ(system.main().duration, 1);
@@ -115,11 +110,11 @@ TEST_F(ParticlesTest, TheBurstDataShapesTheSystem) {
     _world.StepSeconds(2);
     GameObject::Find("Bursts")->GetComponent<CircleShapeParticleContainer>()->ConfigureSignalDispatcher(
         Engine::Assets::Current().Load<Data::CircleShapeParticleData>("shaped.asset.json"));
-    ExpectNear(system.transform().position(), {2, 1, 0});
-    ExpectNear(system.transform().localScale(), {2, 3, 0}, "z scale 0");
+    EXPECT_THAT(system.transform().position(), IsNear(Vector3{2, 1, 0}));
+    EXPECT_THAT(system.transform().localScale(), IsNear(Vector3{2, 3, 0})) << "z scale 0";
     EXPECT_FLOAT_EQ(system.shape().radius, 0.5f);
-    ExpectNear(system.shape().scale, {1, 2, 0});
-    ExpectNear(system.shape().rotation, {0, 0, 30});
+    EXPECT_THAT(system.shape().scale, IsNear(Vector3{1, 2, 0}));
+    EXPECT_THAT(system.shape().rotation, IsNear(Vector3{0, 0, 30}));
     EXPECT_FLOAT_EQ(system.emission().rateOverTime, 10);
     EXPECT_FLOAT_EQ(system.main().duration, 0.5f);
     EXPECT_TRUE(system.isPlaying());

@@ -21,6 +21,7 @@
 #include "game/common/tutorial/ShowHandler.h"
 #include "game/common/tutorial/TutorialTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "gameplay/testing/IsNear.h"
 #include "gameplay/testing/SceneFixture.h"
 
 namespace Curova::Tutorial {
@@ -28,13 +29,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, const char* what = "") {
-    SCOPED_TRACE(what);
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+using Gameplay::Testing::IsNear;
 
 struct PlatformFirst {
     Engine::SdlPlatform platform;
@@ -92,12 +87,12 @@ TEST_F(TutorialFingerTest, TheFingerSlidesFromTheToolToItsTargetUntilTheHintHide
     points.AddEndPoint(GameObject::Find("Target"));
     points.TransmitRandomPoint();
     On<Hint::ShowHandler>("TutorialFinger").ShowDrag();
-    ExpectNear(FingerPosition(), {-3, -2, 0}, "at the tool");
+    EXPECT_THAT(FingerPosition(), IsNear(Vector3{-3, -2, 0})) << "at the tool";
     EXPECT_TRUE(HandShown());
-    ExpectNear(GameObject::Find("Finger")->transform().localScale(), {1, 1, 0}, "0.2 of the camera size");
+    EXPECT_THAT(GameObject::Find("Finger")->transform().localScale(), IsNear(Vector3{1, 1, 0})) << "0.2 of the camera size";
 
     _world.StepSeconds(0.6f);
-    ExpectNear(FingerPosition(), {0, -0.5f, 0}, "half way after half the slide");
+    EXPECT_THAT(FingerPosition(), IsNear(Vector3{0, -0.5f, 0})) << "half way after half the slide";
     float nearestToTarget = 100;
     for (int frame = 0; frame < 40; ++frame) {
         _world.Step();
@@ -111,7 +106,7 @@ TEST_F(TutorialFingerTest, TheFingerSlidesFromTheToolToItsTargetUntilTheHintHide
     const Vector3 hiddenAt = FingerPosition();
     _world.StepSeconds(1);
     EXPECT_FALSE(HandShown());
-    ExpectNear(FingerPosition(), hiddenAt, "still once hidden");
+    EXPECT_THAT(FingerPosition(), IsNear(hiddenAt)) << "still once hidden";
     EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 
@@ -123,7 +118,7 @@ TEST_F(TutorialFingerTest, TheFingerFollowsAPathItHears) {
         .Dispatch({{-2, 0, 0}, {0, 2, 0}, {2, 0, 0}});
     EXPECT_TRUE(HandShown());
     _world.StepSeconds(1.6f);
-    ExpectNear(FingerPosition(), {2, 0, 0}, "at the path's end");
+    EXPECT_THAT(FingerPosition(), IsNear(Vector3{2, 0, 0})) << "at the path's end";
     EXPECT_EQ(_log.failureCount(), 0) << _log.Dump();
 }
 
