@@ -5,6 +5,8 @@
 #include <iterator>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/data/Assets.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Detail/LayoutInputs.h"
@@ -37,6 +39,14 @@ void Text::SetText(std::string text) {
 void Text::SetFont(Font* font) {
     _font = font;
     Changed();
+}
+void Text::SetLocalizedFont(const std::string& font) {
+    std::string error;
+    if (auto* loaded = dynamic_cast<Font*>(Assets::Current().Load(font, typeid(Font), error))) {
+        SetFont(loaded);
+    } else {
+        Log::Warning("[Text] The language's font " + font + " cannot be loaded: " + error, this);
+    }
 }
 void Text::SetFontSize(int size) {
     _fontSize = std::max(1, size);

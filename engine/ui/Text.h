@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/text/ILocalizedText.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -37,10 +38,15 @@ enum class VerticalWrapMode { Truncate, Overflow };
 // width and cut at its height unless told to overflow. Its geometry holds four vertices per
 // character in text order (bottom-left, bottom-right, top-left, top-right), so mesh modifiers
 // can move characters. Line and character information describe the last layout; reading them
-// lays out first when the text changed.
-class Text : public Graphic, public ILayoutElement {
+// lays out first when the text changed. A Localize beside it keeps it in the current language.
+class Text : public Graphic, public ILayoutElement, public ::Engine::Text::ILocalizedText {
 public:
     static void Reflect(TypeBuilder<Text>& t);
+
+    void SetLocalizedText(const std::string& text) override { SetText(text); }
+    // Takes the font asset at that content path; one that cannot be loaded keeps the font set,
+    // with a warning.
+    void SetLocalizedFont(const std::string& font) override;
 
     const std::string& text() const { return _text; }
     void SetText(std::string text);

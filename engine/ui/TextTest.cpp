@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Assets.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Localize.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
@@ -109,6 +116,33 @@ TEST_F(TextTest, MeshModifiersMoveCharacters) {
     text->gameObject().AddComponent<Wave>();
     text->SetVerticesDirty();
     EXPECT_FLOAT_EQ(text->geometry().vertices[8].position.y, before + 2);
+}
+
+// A term beside a text keeps it in the current language; a language's font that cannot be
+// loaded keeps the text's font.
+TEST(TextLocalization, ALocalizeBesideTheTextWritesItsTermInTheCurrentLanguage) {
+    Testing::TempFolder content, data;
+    ASSERT_TRUE(FileSystem::WriteAtomically(content / "localization/English.json",
+                                            R"({"name": "English", "code": "en", "default": true, "terms": {"Hi": "Hello"}})"));
+    ASSERT_TRUE(FileSystem::WriteAtomically(content / "localization/German.json",
+                                            R"({"name": "German", "code": "de", "font": "fonts/None.ttf", "terms": {"Hi": "Hallo"}})"));
+    Assets::SetContentRoot(content.path());
+    Application::SetDataFolders(data / "data", data / "cache");
+    {
+        Testing::TestWorld world;
+        Engine::Text::Localization::SetCurrentLanguage("English");
+        GameObject* label = GameObject::Create("Label");
+        auto* text = label->AddComponent<UI::Text>();
+        label->AddComponent<Engine::Text::Localize>()->SetTerm("Hi");
+        EXPECT_EQ(text->text(), "Hello");
+        Testing::LogCapture log;
+        Engine::Text::Localization::SetCurrentLanguage("German");
+        EXPECT_EQ(text->text(), "Hallo");
+        EXPECT_EQ(&text->font(), &Font::Default());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "fonts/None.ttf cannot be loaded"), 1) << log.Dump();
+    }
+    Application::SetDataFolders({}, {});
+    Assets::SetContentRoot({});
 }
 
 }  // namespace
