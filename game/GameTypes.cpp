@@ -4,9 +4,11 @@
 #include "game/common/channels/ChannelsTypes.h"
 #include "game/common/components/ComponentsTypes.h"
 #include "game/common/drag/DragTypes.h"
+#include "game/common/eyes/EyesTypes.h"
 #include "game/common/filters/FiltersTypes.h"
 #include "game/common/motion/MotionTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
+#include "game/common/skins/SkinsTypes.h"
 #include "game/shell/menu/MenuTypes.h"
 #include "game/shell/ShellTypes.h"
 
@@ -20,6 +22,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Filters::RegisterFiltersTypes(registry);
     Common::RegisterMotionTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
+    WatchingEyes::RegisterEyesTypes(registry);
+    SkeletonModule::RegisterSkinsTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);
 }
