@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/common/animators/AnimatorsTypes.h"
 #include "game/common/aspect/AspectTypes.h"
 #include "game/common/channels/ChannelsTypes.h"
 #include "game/common/components/ComponentsTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Prefs::RegisterPrefsTypes(registry);
     WatchingEyes::RegisterEyesTypes(registry);
     SkeletonModule::RegisterSkinsTypes(registry);
+    AnimatorBehaviours::RegisterAnimatorsTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);
 }
