@@ -10,6 +10,7 @@
 #include "game/common/motion/MotionTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/common/skins/SkinsTypes.h"
+#include "game/common/tutorial/TutorialTypes.h"
 #include "game/shell/menu/MenuTypes.h"
 #include "game/shell/ShellTypes.h"
 
@@ -26,6 +27,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     WatchingEyes::RegisterEyesTypes(registry);
     SkeletonModule::RegisterSkinsTypes(registry);
     AnimatorBehaviours::RegisterAnimatorsTypes(registry);
+    Tutorial::RegisterTutorialTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);
 }

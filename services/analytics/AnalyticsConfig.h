@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
+#include "services/analytics/ABTestConfig.h"
 
 namespace Engine {
 template <class T>
@@ -34,7 +37,10 @@ public:
     bool IsSandbox() const { return _isSandbox; }
     // Not read: the routing between the projects comes from the backend.
     bool DuplicateEventsToCommonMoreApps() const { return _duplicateEventsToCommonMoreApps; }
+    // True: the placement A/B tests report the assignment, the A/B test controller does not.
     bool UsePlaxiAbTest() const { return _usePlaxiABTest; }
+    // The A/B tests the controller fills, in this order; entries that did not load are left out.
+    std::vector<const ABTestConfig*> AbTestConfigs() const;
 
 private:
     std::string _address;
@@ -45,6 +51,7 @@ private:
     bool _isSandbox = true;
     bool _duplicateEventsToCommonMoreApps = false;
     bool _usePlaxiABTest = false;
+    std::vector<Engine::Ref<ABTestConfig>> _abTestConfigs;
 };
 
 }  // namespace Analytics

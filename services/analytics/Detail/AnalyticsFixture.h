@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -128,9 +129,10 @@ protected:
     // writes the analytics settings for it.
     void StartBackend(const nlohmann::json& routing = {{"InfoIsLoaded", false}, {"BothPanels", false},
                                                        {"AppPanelOnly", true}, {"CommonMoreAppsOnly", false}},
-                      Settings settings = {}) {
+                      Settings settings = {}, std::optional<std::vector<std::string>> events = std::nullopt) {
         std::ifstream in(CUROVA_BACKEND_SEED);
         nlohmann::json seed = nlohmann::json::parse(in);
+        if (events) seed["events"] = *events;
         nlohmann::json customData = nlohmann::json::array();
         if (!routing.is_null()) customData.push_back({{"storeKey", "default"}, {"key", "mixPanelUsageType"}, {"json", routing}});
         seed["customData"] = customData;
