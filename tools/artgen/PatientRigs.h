@@ -24,7 +24,7 @@ struct PatientRig {
 // The patient's part pictures (each cropped to what it draws) and its skeleton file: bones root,
 // body, tail, head, eye_left and eye_right; slots in drawing order; the skin "default" of the
 // healthy parts and one skin per sick mark; the animations the patients' controllers play (idle,
-// complain, complain_droop, happy, look, flinch, swallow, sneeze, mouth_open, mouth_close,
+// complain, complain_droop, happy, look, look_up, wiggle, flinch, swallow, sneeze, mouth_open, mouth_close,
 // shut_eyes).
 std::vector<Output> PatientRigOutputs(const PatientRig& rig);
 

@@ -41,25 +41,26 @@ TEST_F(ParameterSetters, RepeatLimitOfTwoNeverShowsAValueThreeTimesInARow) {
 
 TEST_F(ParameterSetters, UniqueRandomIntegerNeverRepeats) {
     LoadHero("dog", "Dog", "HeroAnimator");
-    const std::vector<int> values = Entries("Complain", 1, "ComplainVariant", 1000);  // two values, unique
+    const std::vector<int> values = Entries("Look", 2, "LookVariant", 1000);  // two values, unique
     for (std::size_t i = 1; i < values.size(); ++i) ASSERT_NE(values[i], values[i - 1]) << "at " << i;
 }
 
-TEST_F(ParameterSetters, WeightedComplaintFollowsItsChances) {
+TEST_F(ParameterSetters, WeightedJoyFollowsItsChances) {
     LoadHero("dog", "Dog", "HeroAnimator");
-    int shakes = 0;
-    for (int value : Entries("Complain", 2, "ComplainVariant", 5000)) shakes += value == 0 ? 1 : 0;
-    EXPECT_NEAR(shakes / 5000.0, 0.6, 0.03);
+    int cheers = 0;
+    for (int value : Entries("Happy", 2, "HappyVariant", 5000)) cheers += value == 0 ? 1 : 0;
+    EXPECT_NEAR(cheers / 5000.0, 0.75, 0.03);
 }
 
 TEST_F(ParameterSetters, OnExitSettersStaySilentOnEntry) {
     LoadHero("dog", "Dog", "HeroAnimator");
     animator->SetTrigger("Complains");
-    animator->Play("Happy", 2);  // its trigger reset runs on exit only
+    animator->Play("Cheer", 2);  // its trigger reset runs on exit only
     EXPECT_TRUE(animator->GetBool("Complains"));
-    EXPECT_FALSE(animator->GetBool("IsSick"));  // its own OnEnter setter did run
     animator->Play("Idle", 2);
     EXPECT_FALSE(animator->GetBool("Complains"));
+    animator->Play("Happy", 2);  // an OnEnter setter of the same kind of state runs at once
+    EXPECT_FALSE(animator->GetBool("IsSick"));
 }
 
 TEST_F(ParameterSetters, LookingForbidsWatchingUntilItEnds) {
@@ -69,8 +70,8 @@ TEST_F(ParameterSetters, LookingForbidsWatchingUntilItEnds) {
     auto& signal = Bus::GetChannel<Channel>().GetSignal<Channel::OnPermittedWatchSignal>();
     const auto listener = Channel::OnPermittedWatchSignal::ListenerType::Of([&heard](bool permitted) { heard.push_back(permitted); });
     signal.AddListener(listener);
-    animator->Play("Look", 1);
-    animator->Play("Idle", 1);
+    animator->Play("LookAround", 2);
+    animator->Play("Idle", 2);
     signal.RemoveListener(listener);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
