@@ -8,6 +8,7 @@
 #include "game/common/eyes/EyesTypes.h"
 #include "game/common/filters/FiltersTypes.h"
 #include "game/common/motion/MotionTypes.h"
+#include "game/common/particles/ParticlesTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/common/skins/SkinsTypes.h"
 #include "game/common/tutorial/TutorialTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     DragAndDrop::RegisterDragTypes(registry);
     Filters::RegisterFiltersTypes(registry);
     Common::RegisterMotionTypes(registry);
+    Particles::RegisterParticlesTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
     WatchingEyes::RegisterEyesTypes(registry);
     SkeletonModule::RegisterSkinsTypes(registry);
