@@ -1,22 +1,16 @@
 #include "parents/rate/RateBonusProperty.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonSerializer.h"
 
 namespace Curova::Rate {
 namespace {
 // The record is one flag; anything larger is not it.
 constexpr std::size_t kMaxBytes = 64 * 1024;
-}
+}  // namespace
 
 std::optional<RateBonusProperty> RateBonusProperty::Parse(std::string_view json) {
     if (json.size() > kMaxBytes) return std::nullopt;
-    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-    RateBonusProperty property;
-    if (auto member = document.find("isActive"); member != document.end() && member->is_boolean()) {
-        property.IsActive = member->get<bool>();
-    }
-    return property;
+    return Engine::Text::JsonSerializer::DeserializeLenient<RateBonusProperty>(json);
 }
 
 }  // namespace Curova::Rate

@@ -1,5 +1,8 @@
 #include "parents/rate/RateUs.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeBuilder.h"
@@ -9,6 +12,21 @@
 #include "utils/net/InternetChecker.h"
 
 namespace Curova::Rate {
+namespace {
+
+// The rating requests in the order they are tried. Each is made once in an installation's life,
+// from the run that its element of ForPopupMinSession names on.
+struct RatingRequest {
+    bool (*isMade)();
+    void (*markMade)(bool);
+};
+constexpr std::array<RatingRequest, 3> kRatingRequests{{
+    {&RatePrefs::IsRateShownFirstTime, &RatePrefs::SetIsRateShownFirstTime},
+    {&RatePrefs::IsRateShownSecondTime, &RatePrefs::SetIsRateShownSecondTime},
+    {&RatePrefs::IsRateShownThirdTime, &RatePrefs::SetIsRateShownThirdTime},
+}};
+
+}  // namespace
 
 void RateUs::Reflect(Engine::TypeBuilder<RateUs>& t) {
     t.Base<Shell::IRateUs>().Field("_rateConfiguration", &RateUs::_rateConfiguration);
@@ -60,6 +78,28 @@ Engine::Async::Task<bool> RateUs::ProbeConnectionAsync() {
     std::shared_ptr<Utils::InternetConnection::InternetChecker> checker = _internetChecker;
     const bool online = co_await checker->CheckConnectionAsync();
     co_return online;
+}
+
+bool RateUs::IsFirstRequestAllowed(const RatingRequestRules& rules) const {
+    return RatePrefs::GameEnterCount() >= _configuration->ForPopupMinGameEnterAmount() &&
+           (rules.isFirstRequestHeldBack == nullptr || !rules.isFirstRequestHeldBack());
+}
+
+Engine::Async::Task<bool> RateUs::IsRatingRequestDueAsync(RatingRequestRules rules) {
+    const bool online = co_await ProbeConnectionAsync();
+    if (!online) co_return false;
+    // Tested again: another check may have raised this run's request while the probe ran.
+    if (IsRateInSessionShown() || !IsMinGameForSessionReached()) co_return false;
+    const std::array<int, 3> minSessions = _configuration->ForPopupMinSession();
+    const std::size_t count = std::min(rules.requestCount, kRatingRequests.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const RatingRequest& request = kRatingRequests[i];
+        if (request.isMade() || RatePrefs::RateSession() < minSessions[i]) continue;
+        if (i == 0 && !IsFirstRequestAllowed(rules)) continue;
+        request.markMade(true);
+        co_return true;
+    }
+    co_return false;
 }
 
 Engine::Async::Task<> RateUs::TryShowRateAsync() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/async/Task.h"
@@ -63,6 +64,18 @@ protected:
     virtual void LoadRateConfiguration(const IRateConfiguration* configuration) { _configuration = configuration; }
     virtual Engine::Async::Task<bool> CanShowRatePopUpAsync() = 0;
 
+    // How a variant makes the rating requests: how many of the three it makes, and what holds
+    // back the first (read only when the first is otherwise due; null: nothing).
+    struct RatingRequestRules {
+        std::size_t requestCount = 2;
+        bool (*isFirstRequestHeldBack)() = nullptr;
+    };
+    // After one connectivity probe: online, no request raised in this run meanwhile, enough
+    // mini-game entries in the run, and then the first of the variant's requests not made yet
+    // whose run threshold is reached (the first request also needs enough entries in total).
+    // That request's marker is stored at once and the answer is true.
+    Engine::Async::Task<bool> IsRatingRequestDueAsync(RatingRequestRules rules);
+
     bool IsMinGameForSessionReached() const;
     int GameEntersInSession() const { return _gameEntersInSession; }
     // One connectivity probe; true when online.
@@ -70,6 +83,7 @@ protected:
 
 private:
     bool IsMinGameForStarReached() const;
+    bool IsFirstRequestAllowed(const RatingRequestRules& rules) const;
     void EnterGame();
 
     Engine::Ref<RateConfiguration> _rateConfiguration;

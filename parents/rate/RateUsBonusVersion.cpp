@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
-#include "parents/rate/IRateConfiguration.h"
 #include "parents/rate/RateBonusData.h"
 #include "parents/rate/RatePrefs.h"
 #include "utils/storage/PrefsStorage.h"
@@ -57,27 +56,7 @@ bool RateUsBonusVersion::BonusRateActive() {
 }
 
 Engine::Async::Task<bool> RateUsBonusVersion::IsConditionReachedAsync() {
-    const bool online = co_await ProbeConnectionAsync();
-    if (!online) co_return false;
-    // Tested again: another check may have raised this run's request while the probe ran.
-    if (IsRateInSessionShown() || !IsMinGameForSessionReached()) co_return false;
-    const IRateConfiguration& configuration = *Configuration();
-    const std::array<int, 3> minSessions = configuration.ForPopupMinSession();
-    if (!RatePrefs::IsRateShownFirstTime() &&
-        RatePrefs::GameEnterCount() >= configuration.ForPopupMinGameEnterAmount() &&
-        RatePrefs::RateSession() >= minSessions[0] && !BonusRateActive()) {
-        RatePrefs::SetIsRateShownFirstTime(true);
-        co_return true;
-    }
-    if (!RatePrefs::IsRateShownSecondTime() && RatePrefs::RateSession() >= minSessions[1]) {
-        RatePrefs::SetIsRateShownSecondTime(true);
-        co_return true;
-    }
-    if (!RatePrefs::IsRateShownThirdTime() && RatePrefs::RateSession() >= minSessions[2]) {
-        RatePrefs::SetIsRateShownThirdTime(true);
-        co_return true;
-    }
-    co_return false;
+    return IsRatingRequestDueAsync({.requestCount = 3, .isFirstRequestHeldBack = &RateUsBonusVersion::BonusRateActive});
 }
 
 }  // namespace Curova::Rate

@@ -76,6 +76,14 @@ void WarnOfErrorRecord(const std::optional<Engine::Text::JsonNode>& firstLine, c
         Engine::Log::Warning(kTag + path + " answered with an error: " + envelope->Error->ToString());
 }
 
+// Whether the answer is one its operation takes: an envelope with data and no error record. Only
+// such an answer may replace the stored cookie; a refused sign-in answers with none and would
+// otherwise end the session the install already has.
+bool IsAccepted(const std::optional<Engine::Text::JsonNode>& firstLine) {
+    const auto envelope = Detail::ReadEnvelope<Engine::Text::JsonNode>(firstLine);
+    return envelope && !envelope->Error && envelope->Data && !envelope->Data->is_null();
+}
+
 ErrorDescription DescribeFailure(const WebRequestException& failure) {
     using Engine::Net::WebFailure;
     using Engine::Net::WebRequestResult;
@@ -123,7 +131,7 @@ Task<Detail::RawAnswer> WaitResponseAsync(std::unique_ptr<WebRequest> request, H
             typeName + ": " + Detail::MaskSecrets(line));
     }
     WarnOfErrorRecord(answer.firstLine, path);
-    if (saveCookie) SaveCookies(*request);
+    if (saveCookie && IsAccepted(answer.firstLine)) SaveCookies(*request);
     co_return answer;
 }
 

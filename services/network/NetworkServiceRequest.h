@@ -56,7 +56,8 @@ public:
                           std::filesystem::path caFile, bool sendLogs);
 
     // Sends `data` as the compact JSON body to base address + `url`. With `saveCookie` the
-    // answer's cookies become the stored service cookie. `timeOut` in milliseconds bounds the
+    // cookies of an answer with data and no error record become the stored service cookie (a
+    // refused or malformed answer leaves the stored one). `timeOut` in milliseconds bounds the
     // whole exchange, counted on the frame loop's real-time clock.
     template <class TResponse, Engine::Text::JsonDescribed TRequest>
     Engine::Async::Task<ServiceAnswer<TResponse>> SendAsync(std::string url, HttpMethod httpMethod,

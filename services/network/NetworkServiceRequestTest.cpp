@@ -200,6 +200,13 @@ TEST_F(NetworkServiceRequestTest, TheCookieIsKeptOnlyWhenAskedAndOnlyItsNameAndV
          {200, {}, R"({"data":{}})"},
          true,
          ""},
+        {"an error record leaves the stored cookie",
+         {200, {}, R"({"data":null,"error":{"code":1403,"description":"x","statusCode":"InvalidToken"}})"},
+         true,
+         "old=1"},
+        {"an answer without data leaves the stored cookie", {200, {}, R"({"data":null})"}, true, "old=1"},
+        {"an answer that is not JSON leaves the stored cookie", {200, {{"Set-Cookie", "session=abc"}}, "<html>"}, true,
+         "old=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +216,7 @@ TEST_F(NetworkServiceRequestTest, TheCookieIsKeptOnlyWhenAskedAndOnlyItsNameAndV
             Outcome(_client->SendAsync<SignModel>("sign", HttpMethod::Get, c.saveCookie));
         RunUntilDone(first);
         EXPECT_EQ(NetworkServiceRequest::CookiePrefs(), c.stored);
-        if (c.saveCookie) {
+        if (c.stored != "old=1") {
             EXPECT_EQ(
                 Engine::PlayerPrefsStore::AtFile(PrefsFile())->GetString(NetworkServiceRequest::kCookieKey),
                 c.stored)
