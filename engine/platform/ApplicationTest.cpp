@@ -11,7 +11,7 @@
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/LogCapture.h"
-#include "engine/testing/RecordingUrlOpener.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
@@ -21,7 +21,7 @@ namespace {
 
 TEST(Application, OpensOnlyWebAndMailAddresses) {
     Testing::TestWorld world;
-    auto& opener = Testing::RecordingUrlOpener::Install();
+    auto& opener = RecordingUrlOpener::Install();
     struct Case {
         const char* url;
         bool opened;

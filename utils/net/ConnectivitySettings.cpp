@@ -1,5 +1,8 @@
 #include "utils/net/ConnectivitySettings.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
@@ -14,6 +17,12 @@ std::string ConnectivitySettings::ProbeUrl() {
     if (!Engine::World::HasCurrent()) return kFallbackUrl;
     const auto* settings = Engine::Assets::Current().Load<ConnectivitySettings>(kPath);
     return settings != nullptr ? settings->_probeUrl : kFallbackUrl;
+}
+
+void ConnectivitySettings::OverrideProbeUrl(std::string url) {
+    auto settings = std::make_unique<ConnectivitySettings>();
+    settings->_probeUrl = std::move(url);
+    Engine::Assets::Current().Adopt(std::move(settings), kPath);
 }
 
 void RegisterNetTypes(Engine::TypeRegistry& registry) {

@@ -26,6 +26,9 @@ public:
 
     // The configured probe address of the current world's content, or kFallbackUrl.
     static std::string ProbeUrl();
+    // Points the current world's probe at `url` in place of the content's address, for the rest
+    // of the world (a run against an endpoint of its own, such as a playthrough's responder).
+    static void OverrideProbeUrl(std::string url);
 
 private:
     std::string _probeUrl = kFallbackUrl;
