@@ -34,6 +34,13 @@ std::string ReplaceEvery(std::string text, const std::string& pattern, const std
     return text;
 }
 
+// The call through the member pointer stays out of the coroutine bodies (see docs/engine.md).
+Task<Runtime::User::UserModel> Send(IAccountService& service,
+                                    Task<Runtime::User::UserModel> (IAccountService::*operation)(CancellationToken),
+                                    CancellationToken token) {
+    return (service.*operation)(token);
+}
+
 void SetInteractable(const Engine::Ref<Button>& button, bool interactable) {
     if (button) button->SetInteractable(interactable);
 }
@@ -159,10 +166,9 @@ void AccountTabController::DeleteAccount() {
 // may be gone.
 Task<> AccountTabController::OpenAuthPlacementAsync(Engine::Ref<Button> button, CancellationToken token) {
     SetInteractable(button, false);
-    const bool online = co_await _internetChecker.CheckConnectionAsync();
-    token.ThrowIfCancellationRequested();
+    Task<bool> check = CheckConnectionOrShowErrorAsync(token);
+    const bool online = co_await check;
     if (!online) {
-        co_await ShowErrorPopupAsync(token);
         SetInteractable(button, true);
         co_return;
     }
@@ -174,31 +180,38 @@ Task<> AccountTabController::OpenAuthPlacementAsync(Engine::Ref<Button> button, 
 Task<> AccountTabController::ConfirmAndSendAsync(Engine::Ref<Button> button, Engine::Ref<View::YesNoPopupScreen> popup,
                                                   AccountOperation operation, CancellationToken token) {
     SetInteractable(button, false);
-    const bool online = co_await _internetChecker.CheckConnectionAsync();
-    token.ThrowIfCancellationRequested();
+    Task<bool> check = CheckConnectionOrShowErrorAsync(token);
+    const bool online = co_await check;
     if (!online) {
-        co_await ShowErrorPopupAsync(token);
         SetInteractable(button, true);
         co_return;
     }
     if (!popup) throw std::runtime_error("[AccountTabController] The tab has no confirmation popup");
-    const bool confirmed = co_await popup->AwaitForConfirmationAsync(token);
+    Task<bool> confirmation = popup->AwaitForConfirmationAsync(token);
+    const bool confirmed = co_await confirmation;
     token.ThrowIfCancellationRequested();
     if (!confirmed) {
         SetInteractable(button, true);
         co_return;
     }
-    co_await (_accountService.*operation)(token);
+    Task<Runtime::User::UserModel> sent = Send(_accountService, operation, token);
+    co_await sent;
     token.ThrowIfCancellationRequested();
     UpdateView();
     SetInteractable(button, true);
 }
 
-Task<> AccountTabController::ShowErrorPopupAsync(CancellationToken token) {
+Task<bool> AccountTabController::CheckConnectionOrShowErrorAsync(CancellationToken token) {
+    Task<bool> probe = _internetChecker.CheckConnectionAsync();
+    const bool online = co_await probe;
+    token.ThrowIfCancellationRequested();
+    if (online) co_return true;
     Molarix::UI::ConnectionErrorPopup* popup = _errorPopup.Get();
     if (popup == nullptr) throw std::runtime_error("[AccountTabController] The connection-error popup is gone");
-    co_await popup->ShowAsync(token);
+    Task<> shown = popup->ShowAsync(token);
+    co_await shown;
     token.ThrowIfCancellationRequested();
+    co_return false;
 }
 
 }  // namespace Monetization::Account::Controller

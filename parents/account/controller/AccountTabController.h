@@ -78,7 +78,9 @@ private:
     Engine::Async::Task<> ConfirmAndSendAsync(Engine::Ref<Engine::UI::Button> button,
                                               Engine::Ref<View::YesNoPopupScreen> popup, AccountOperation operation,
                                               Engine::Async::CancellationToken token);
-    Engine::Async::Task<> ShowErrorPopupAsync(Engine::Async::CancellationToken token);
+    // One connection probe; offline, the connection-error popup, awaited until it has shown.
+    // True when online.
+    Engine::Async::Task<bool> CheckConnectionOrShowErrorAsync(Engine::Async::CancellationToken token);
 
     Engine::Ref<View::AccountTabView> _view;
     Runtime::User::IUserAccountService& _userAccountService;

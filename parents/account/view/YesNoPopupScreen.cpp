@@ -8,6 +8,14 @@
 #include "engine/ui/Button.h"
 
 namespace Monetization::Account::View {
+namespace {
+
+void EndWaits(Engine::Async::CancellationTokenSource& waits) {
+    waits.Cancel();
+    waits.Dispose();
+}
+
+}  // namespace
 
 void YesNoPopupScreen::Reflect(Engine::TypeBuilder<YesNoPopupScreen>& t) {
     t.Base<Molarix::UI::BaseScreen>()
@@ -16,8 +24,10 @@ void YesNoPopupScreen::Reflect(Engine::TypeBuilder<YesNoPopupScreen>& t) {
 }
 
 Engine::Async::Task<bool> YesNoPopupScreen::AwaitForConfirmationAsync(Engine::Async::CancellationToken token) {
-    co_await ShowAsync(token);
-    const bool confirmed = co_await AwaitForButtonsAsync(token);
+    Engine::Async::Task<> shown = ShowAsync(token);
+    co_await shown;
+    Engine::Async::Task<bool> answer = AwaitForButtonsAsync(token);
+    const bool confirmed = co_await answer;
     Hide();
     co_return confirmed;
 }
@@ -33,16 +43,13 @@ Engine::Async::Task<bool> YesNoPopupScreen::AwaitForButtonsAsync(Engine::Async::
         }
         if (buttons == &YesButtons) yesCount = clicks.size();
     }
-    const auto endWaits = [&waits] {
-        waits.Cancel();
-        waits.Dispose();
-    };
+    Engine::Async::Task<std::size_t> first = Engine::Async::WhenAny(std::move(clicks));
     try {
-        const std::size_t pressed = co_await Engine::Async::WhenAny(std::move(clicks));
-        endWaits();
+        const std::size_t pressed = co_await first;
+        EndWaits(waits);
         co_return pressed < yesCount;
     } catch (...) {
-        endWaits();
+        EndWaits(waits);
         throw;
     }
 }
