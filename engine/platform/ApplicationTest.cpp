@@ -19,7 +19,7 @@
 namespace Engine {
 namespace {
 
-TEST(Application, OpensOnlyWebAndMailAddresses) {
+TEST(Application, OpensOnlyWebStoreAndMailAddresses) {
     Testing::TestWorld world;
     auto& opener = RecordingUrlOpener::Install();
     struct Case {
@@ -28,6 +28,9 @@ TEST(Application, OpensOnlyWebAndMailAddresses) {
     } cases[] = {
         {"https://example.test/privacy", true},
         {"HTTP://example.test/", true},
+        {"itms-apps://apps.apple.com/app/id1234567", true},
+        {"itms-apps:", false},
+        {"itms-apps://", false},
         {"mailto:support@example.test?subject=Clinic%20Game&body=Account%20ID%200", true},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
