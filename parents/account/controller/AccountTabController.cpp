@@ -17,6 +17,7 @@
 #include "services/account/IAccountService.h"
 #include "services/account/IUserAccountService.h"
 #include "services/web/PlacementNames.h"
+#include "services/web/plaxi/PlaxiService.h"
 #include "utils/net/InternetChecker.h"
 
 namespace Monetization::Account::Controller {
@@ -172,9 +173,19 @@ Task<> AccountTabController::OpenAuthPlacementAsync(Engine::Ref<Button> button, 
         SetInteractable(button, true);
         co_return;
     }
-    // The web placements are not part of this build yet: the flow ends as a failed one does.
-    Engine::Log::Warning(std::string("[AccountTabController] No placement service: the \"") +
-                         External::WV::Placements::PlacementNames::AuthButtonTap + "\" placement cannot be shown");
+    Runtime::Plaxi::PlaxiService* plaxi = Runtime::Plaxi::PlaxiService::Instance();
+    if (plaxi == nullptr) {
+        // Without the placement service the flow ends as a failed one does.
+        Engine::Log::Warning(std::string("[AccountTabController] No placement service: the \"") +
+                             External::WV::Placements::PlacementNames::AuthButtonTap + "\" placement cannot be shown");
+        co_return;
+    }
+    // The page signs the user in or up itself and hands the result to the user account service.
+    Task<bool> placement = plaxi->ShowOnPlacementAsync(External::WV::Placements::PlacementNames::AuthButtonTap, token);
+    co_await placement;
+    token.ThrowIfCancellationRequested();
+    UpdateView();
+    SetInteractable(button, true);
 }
 
 Task<> AccountTabController::ConfirmAndSendAsync(Engine::Ref<Button> button, Engine::Ref<View::YesNoPopupScreen> popup,

@@ -35,8 +35,8 @@ namespace Monetization::Account::Controller {
 // is built, disposed when it ends; the services are the services scope's and outlive it.
 //
 // Each button starts its flow as fire-and-forget work and switches itself off while it runs. A
-// flow that fails (a request error, no placement service) leaves its button off until the menu
-// is loaded again; its failure is logged by the task library. Disposing ends every flow.
+// flow that fails (a request error, a failed placement request, no placement service) leaves its
+// button off until the menu is loaded again; its failure is logged. Disposing ends every flow.
 class AccountTabController final : public Engine::DI::IInitializable, public Engine::Async::IDisposable {
 public:
     AccountTabController(View::AccountTabView& view, Runtime::User::IUserAccountService& userAccountService,
@@ -71,7 +71,8 @@ private:
     using AccountOperation =
         Engine::Async::Task<Runtime::User::UserModel> (IAccountService::*)(Engine::Async::CancellationToken);
 
-    // Online, the web page's log-in and sign-up placement; offline, the connection-error popup.
+    // Online, the web page's log-in and sign-up placement (through the process's placement
+    // service), then a refresh; offline, the connection-error popup.
     Engine::Async::Task<> OpenAuthPlacementAsync(Engine::Ref<Engine::UI::Button> button,
                                                  Engine::Async::CancellationToken token);
     // The connection check, `popup`'s confirmation, then `operation` of the account service.
