@@ -1,5 +1,6 @@
 #include "parents/ParentsTypes.h"
 
+#include "parents/account/controller/AccountControllerTypes.h"
 #include "parents/gate/GateTypes.h"
 #include "parents/language/LanguageTypes.h"
 #include "parents/popups/PopupsTypes.h"
@@ -18,6 +19,7 @@ void RegisterParentsTypes(Engine::TypeRegistry& registry) {
     Molarix::UI::RegisterLanguageTypes(registry);
     Molarix::UI::RegisterPrivacyTypes(registry);
     Curova::Rate::RegisterRateTypes(registry);
+    Monetization::Account::Controller::RegisterAccountControllerTypes(registry);
 }
 
 }  // namespace Parents

@@ -22,7 +22,8 @@ void BaseScreen::Reflect(Engine::TypeBuilder<BaseScreen>& t) {
         .Field("_showPosition", &BaseScreen::_showPosition)
         .Field("_showDuration", &BaseScreen::_showDuration)
         .Field("_hideDuration", &BaseScreen::_hideDuration)
-        .Method("Hide", &BaseScreen::Hide);
+        .Method("Hide", &BaseScreen::Hide)
+        .Method("HideInstant", &BaseScreen::HideInstant);
 }
 
 void BaseScreen::Awake() {
