@@ -24,8 +24,12 @@ public:
 
     static void Reflect(Engine::TypeBuilder<ConnectivitySettings>& t);
 
-    // The configured probe address of the current world's content, or kFallbackUrl.
+    // The run's probe address when one is set, else the configured probe address of the current
+    // world's content, or kFallbackUrl.
     static std::string ProbeUrl();
+    // Probes `url` for the rest of the process (a run pointed at a local backend); "" goes back
+    // to the content's address.
+    static void SetProbeUrlForRun(std::string url);
 
 private:
     std::string _probeUrl = kFallbackUrl;
