@@ -125,16 +125,20 @@ int main(int argc, char** argv) {
     Engine::SortingLayer::LoadFromBuildSettings();
     Utils::DeviceData::DeviceProperties::Load();  // once, before any scene asks for the device's ids
     const std::string first = options.scene.empty() ? settings->firstScene : options.scene;
-    if (!Engine::SceneManager::LoadSceneNow(first)) return kExitFailure;
-    Engine::Log::Info("[curova] started in scene \"" + first + "\"");
+    const bool play = !options.play.empty();
+    // A playthrough sets up what it is given before it loads the first scene itself.
+    if (!play) {
+        if (!Engine::SceneManager::LoadSceneNow(first)) return kExitFailure;
+        Engine::Log::Info("[curova] started in scene \"" + first + "\"");
+    }
 
     int status = kExitSuccess;
     // Unset while a requested screenshot has not been taken.
     std::optional<bool> screenshotWritten;
     const bool screenshot = !options.screenshot.empty();
     const auto onScreenshot = [&](bool written) { screenshotWritten = written; };
-    if (!options.play.empty()) {
-        status = RunPlaythrough(options.play, options.screenshots, options.headless, *backend);
+    if (play) {
+        status = RunPlaythrough(options.play, first, options.screenshots, options.headless, *backend);
     } else if (options.frames) {
         // Answers from a backend arrive in real time: frames stepped as fast as possible would
         // end the run before the first one.

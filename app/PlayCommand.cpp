@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
+
+#include "app/PlaythroughStart.h"
 
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentError.h"
 #include "engine/playthrough/PlaythroughRunner.h"
+#include "engine/scene/SceneManager.h"
 
 ScratchDataFolder::ScratchDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "curova-run-XXXXXX").string();
@@ -22,8 +26,8 @@ ScratchDataFolder::~ScratchDataFolder() {
     if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
 }
 
-int RunPlaythrough(const std::string& name, std::filesystem::path screenshots, bool headless,
-                   Engine::SdlRenderBackend& backend) {
+int RunPlaythrough(const std::string& name, const std::string& firstScene, std::filesystem::path screenshots,
+                   bool headless, Engine::SdlRenderBackend& backend) {
     using Engine::Playthroughs::Playthrough;
     using Engine::Playthroughs::PlaythroughRunner;
     std::optional<Playthrough> playthrough;
@@ -33,6 +37,15 @@ int RunPlaythrough(const std::string& name, std::filesystem::path screenshots, b
         std::fprintf(stderr, "[play] %s\n", error.what());
         return 1;
     }
+    std::optional<Curova::App::PlaythroughStart> start;
+    try {
+        start.emplace(playthrough->given);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "[play] %s cannot start: %s\n", name.c_str(), error.what());
+        return 1;
+    }
+    if (!Engine::SceneManager::LoadSceneNow(firstScene)) return 1;
+    Engine::Log::Info("[curova] started in scene \"" + firstScene + "\"");
     std::optional<ScratchDataFolder> scratch;
     if (screenshots.empty() && headless) {
         scratch.emplace();

@@ -7,6 +7,7 @@
 #include "game/common/filters/FiltersTypes.h"
 #include "game/common/motion/MotionTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
+#include "game/common/tutorial/TutorialTypes.h"
 #include "game/shell/menu/MenuTypes.h"
 #include "game/shell/ShellTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Filters::RegisterFiltersTypes(registry);
     Common::RegisterMotionTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
+    Tutorial::RegisterTutorialTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/PlaythroughStart.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/data/TypeRegistry.h"
@@ -24,8 +25,8 @@ namespace {
 using Engine::Playthroughs::Playthrough;
 using Engine::Playthroughs::PlaythroughRunner;
 
-// Every playthrough of the game, each in a fresh run from the first scene, drawn offscreen like
-// `curova --headless --play NAME`, its screenshots compared with their references
+// Every playthrough of the game, each in a fresh run from the first scene with what it is given,
+// drawn offscreen like `curova --headless --play NAME`, its screenshots compared with their references
 // (CUROVA_UPDATE_REFERENCE=1 rewrites them). References are pictures at curova's default size,
 // 1280x720; a playthrough without any runs at a quarter of that, which is faster.
 TEST(Playthroughs, EveryPlaythroughPasses) {
@@ -52,6 +53,7 @@ TEST(Playthroughs, EveryPlaythroughPasses) {
             const auto settings = Engine::BuildSettings::Load();
             ASSERT_TRUE(settings.has_value());
             Engine::SortingLayer::LoadFromBuildSettings();
+            const App::PlaythroughStart start(playthrough.given);
             ASSERT_TRUE(Engine::SceneManager::LoadSceneNow(settings->firstScene));
 
             PlaythroughRunner::Options options;
@@ -61,9 +63,9 @@ TEST(Playthroughs, EveryPlaythroughPasses) {
             };
             options.compareReferences = true;
             options.updateReferences = update != nullptr && std::strcmp(update, "1") == 0;
-            const auto result = PlaythroughRunner(options).Run(Playthrough::Load(name));
+            const auto result = PlaythroughRunner(options).Run(playthrough);
             EXPECT_TRUE(result.passed) << result.message;
-            EXPECT_EQ(result.screenshots.size(), Playthrough::Load(name).steps.size())
+            EXPECT_EQ(result.screenshots.size(), playthrough.steps.size())
                 << "one screenshot a step";
             platform.Detach();
         }

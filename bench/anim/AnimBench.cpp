@@ -47,13 +47,18 @@ constexpr const char* kWalker = R"({
     {"name": "Jump", "transitions": [{"to": "Walk", "exitTime": 1}]}]}]
 })";
 
+// The walker controller, as an asset of the current world.
+AnimatorController* LoadWalker() {
+    RegisterAnimationTypes(TypeRegistry::Instance());
+    Assets::Current().Adopt(AnimatorController::Read(Json::parse(kWalker), "animators/Walker.json"), "animators/Walker.json");
+    return Assets::Current().Load<AnimatorController>("animators/Walker.json");
+}
+
 // Animators stepping a looping three-curve clip while checking two transitions each frame, against
 // evaluating the same three curves and setting the same transforms.
 void AnimatorFrames(benchmark::State& state) {
     World world;
-    RegisterAnimationTypes(TypeRegistry::Instance());
-    Assets::Current().Adopt(AnimatorController::Read(Json::parse(kWalker), "animators/Walker.json"), "animators/Walker.json");
-    auto* controller = Assets::Current().Load<AnimatorController>("animators/Walker.json");
+    AnimatorController* controller = LoadWalker();
     const int count = static_cast<int>(state.range(0));
     std::vector<Animator*> animators;
     std::vector<Transform*> legs, bodies;
@@ -94,6 +99,29 @@ void AnimatorFrames(benchmark::State& state) {
     Report(state, engine, peer, allocations);
 }
 BENCHMARK(AnimatorFrames)->Arg(100)->Arg(1000);
+
+// Making `range` animated objects, stepping one frame through the animator system and destroying
+// them again: adding and removing thousands of animators at once must cost the same per animator
+// at any count.
+void LoadAndUnloadAnimators(benchmark::State& state) {
+    World world;
+    AnimatorController* controller = LoadWalker();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<GameObject*> walkers(static_cast<std::size_t>(count));
+    for (auto _ : state) {
+        for (GameObject*& walker : walkers) {
+            walker = GameObject::Create("Walker");
+            GameObject::Create("Leg", &walker->transform());
+            walker->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
+        }
+        world.loop().Step(kFrame);
+        for (GameObject* walker : walkers) world.Destroy(walker);
+        world.FlushDestroyed();
+    }
+    state.counters["us_per_animator"] = benchmark::Counter(static_cast<double>(state.iterations()) * count * 1e-6,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(LoadAndUnloadAnimators)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // A looping system keeping about `range` particles alive (emission, gravity, ageing, deaths)
 // against a plain loop moving and ageing the same number of particles.

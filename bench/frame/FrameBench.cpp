@@ -54,11 +54,12 @@ const char* const kPictures[] = {"sprites/patients/dog.png", "sprites/patients/c
 
 std::string Number(float value) { return std::to_string(value); }
 
-std::string SpriteObject(int i) {
+// Sprite `i` of `count`: a grid of the four pictures, each quarter of them one picture and one order.
+std::string SpriteObject(int i, int count) {
     const float x = static_cast<float>(i % 50) * 0.36f - 9.f, y = static_cast<float>(i / 50 % 40) * 0.25f - 5.f;
     return R"({"name": "Sprite", "transform": {"position": [)" + Number(x) + ", " + Number(y) +
            R"(, 0], "scale": [0.1, 0.1, 1]}, "components": [{"type": "Engine.SpriteRenderer", "sprite": ")" +
-           kPictures[i * 4 / kSprites] + R"(", "sortingOrder": )" + std::to_string(i * 4 / kSprites) + "}]}";
+           kPictures[i * 4 / count] + R"(", "sortingOrder": )" + std::to_string(i * 4 / count) + "}]}";
 }
 
 std::string BodyObject(int i) {
@@ -94,7 +95,7 @@ const std::string& SceneText() {
             "components": [{"type": "Engine.Camera", "orthographicSize": 5}]},
             {"name": "Floor", "transform": {"position": [0, -4.5, 0]}, "components": [
              {"type": "Engine.Physics2D.BoxCollider2D", "_size": [20, 1]}]})";
-        for (int i = 0; i < kSprites; ++i) objects += "," + SpriteObject(i);
+        for (int i = 0; i < kSprites; ++i) objects += "," + SpriteObject(i, kSprites);
         for (int i = 0; i < kBodies; ++i) objects += "," + BodyObject(i);
         for (int c = 0; c < kCanvases; ++c) objects += "," + CanvasObject(c);
         return R"({"objects": [)" + objects + "]}";
@@ -162,6 +163,33 @@ void LoadScene(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(LoadScene)->Unit(benchmark::kMillisecond);
+
+// Loading `range` sprites from a scene file, drawing them once and unloading them again, the way
+// an activity comes and goes: registering and unregistering thousands of renderers at once must
+// cost the same per sprite at any count.
+void LoadAndUnloadSprites(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::string objects = R"({"name": "Main Camera", "transform": {"position": [0, 0, -10]},
+        "components": [{"type": "Engine.Camera", "orthographicSize": 5}]})";
+    for (int i = 0; i < count; ++i) objects += "," + SpriteObject(i, count);
+    const Json scene = Json::parse(R"({"objects": [)" + objects + "]}");
+    ObjectLoader::Options options;
+    options.source = "bench/sprites.scene.json";
+    World world;
+    NullRenderBackend backend;
+    backend.SetKeepDraws(false);
+    RenderSystem::Current().SetBackend(&backend);
+    for (auto _ : state) {
+        const std::vector<GameObject*> roots = ObjectLoader::Load(scene, options);
+        RenderSystem::Current().RenderFrame();
+        for (GameObject* root : roots) world.Destroy(root);
+        world.FlushDestroyed();
+    }
+    RenderSystem::Current().SetBackend(nullptr);
+    state.counters["us_per_sprite"] = benchmark::Counter(static_cast<double>(state.iterations()) * count * 1e-6,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(LoadAndUnloadSprites)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Passes every call on to SDL and counts them.
 class CountingBackend final : public IRenderBackend {

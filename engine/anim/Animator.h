@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Mathf.h"
 
@@ -20,6 +21,9 @@ class Transform;
 }  // namespace Engine
 
 namespace Engine::Animation {
+namespace Detail {
+class AnimatorSystem;
+}
 
 // Runs an AnimatorController on its object: parameter values, the current state of every layer,
 // state behaviours, clip curves and events. Animators step once a frame after Update and the
@@ -87,6 +91,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Detail::AnimatorSystem;
+
     struct ParameterValue {
         float floatValue = 0.f;
         int intValue = 0;
@@ -128,6 +134,7 @@ private:
     int _callbackDepth = 0;
     std::vector<ParameterValue> _values;
     std::vector<LayerState> _layers;
+    ComponentListSlot _systemSlot;  // its place in the animator system's list while enabled
 };
 
 }  // namespace Engine::Animation

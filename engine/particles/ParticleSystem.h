@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/delegates/Delegate.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -17,6 +18,9 @@ class TypeBuilder;
 }
 
 namespace Engine::Particles {
+namespace Detail {
+class ParticleSystems;
+}
 
 // A live particle, in world space.
 struct Particle {
@@ -81,6 +85,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Detail::ParticleSystems;
+
     void Emit(int count, float cycleTime);
     void EmitBetween(double from, double to);
     void CheckStopped();
@@ -99,6 +105,7 @@ private:
     double _rateCarry = 0.0;  // fraction of a particle owed by the rate
     bool _playing = false;
     bool _emitting = false;
+    ComponentListSlot _simulationSlot;  // its place in the world's list of playing systems
 };
 
 }  // namespace Engine::Particles

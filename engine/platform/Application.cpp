@@ -181,8 +181,9 @@ bool Application::IsOpenableUrl(const std::string& url) {
     if (colon == std::string::npos) return false;
     std::string scheme = url.substr(0, colon);
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool webAddress = (scheme == "http" || scheme == "https") && url.compare(colon, 3, "://") == 0 &&
-                            url.size() > colon + 3;
+    // The store's app pages ("itms-apps://host/app/id") have the form of a web address.
+    const bool webAddress = (scheme == "http" || scheme == "https" || scheme == "itms-apps") &&
+                            url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
     if (!webAddress && !(scheme == "mailto" && url.size() > colon + 1)) return false;
     for (const char c : url) {
         const auto byte = static_cast<unsigned char>(c);
@@ -193,7 +194,7 @@ bool Application::IsOpenableUrl(const std::string& url) {
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("[Application] Refused to open an address that is not http, https or mailto");
+        Log::Warning("[Application] Refused to open an address that is not http, https, itms-apps or mailto");
         return false;
     }
     return WorldState().opener->Open(url);

@@ -72,9 +72,9 @@ public:
     // Ends the frame loop after the current frame.
     static void Quit();
 
-    // Opens an http, https or mailto address with the world's URL opener (default: the desktop
-    // opener). Any other scheme, or an address holding control characters or spaces, is refused
-    // with a warning. Returns whether the address was handed over.
+    // Opens an http, https, itms-apps (a store's app page) or mailto address with the world's URL
+    // opener (default: the desktop opener). Any other scheme, or an address holding control
+    // characters or spaces, is refused with a warning. Returns whether the address was handed over.
     static bool OpenURL(const std::string& url);
     static bool IsOpenableUrl(const std::string& url);
     static void SetUrlOpener(std::unique_ptr<IUrlOpener> opener);

@@ -11,7 +11,7 @@
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/LogCapture.h"
-#include "engine/testing/RecordingUrlOpener.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
@@ -19,15 +19,18 @@
 namespace Engine {
 namespace {
 
-TEST(Application, OpensOnlyWebAndMailAddresses) {
+TEST(Application, OpensOnlyWebStoreAndMailAddresses) {
     Testing::TestWorld world;
-    auto& opener = Testing::RecordingUrlOpener::Install();
+    auto& opener = RecordingUrlOpener::Install();
     struct Case {
         const char* url;
         bool opened;
     } cases[] = {
         {"https://example.test/privacy", true},
         {"HTTP://example.test/", true},
+        {"itms-apps://apps.apple.com/app/id1234567", true},
+        {"itms-apps:", false},
+        {"itms-apps://", false},
         {"mailto:support@example.test?subject=Clinic%20Game&body=Account%20ID%200", true},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},

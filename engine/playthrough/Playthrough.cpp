@@ -71,10 +71,14 @@ Expectation ReadExpectation(const Json& value, ReadContext& context) {
         context.Problem("an expectation is an object");
         return expect;
     }
-    CheckKeys(value, {"scene", "object", "active", "component", "field", "value"}, context);
+    CheckKeys(value, {"scene", "opened", "object", "active", "component", "field", "value"}, context);
     if (value.contains("scene")) {
         expect.scene.emplace();
         Read(value, "scene", *expect.scene, context);
+    }
+    if (value.contains("opened")) {
+        expect.opened.emplace();
+        Read(value, "opened", *expect.opened, context);
     }
     Read(value, "object", expect.object, context);
     if (value.contains("active")) {
@@ -85,7 +89,8 @@ Expectation ReadExpectation(const Json& value, ReadContext& context) {
     Read(value, "field", expect.field, context);
     if (value.contains("value")) expect.value = value["value"];
     const bool checksField = !expect.component.empty() || !expect.field.empty() || value.contains("value");
-    if (!expect.scene && expect.object.empty()) context.Problem("an expectation names a scene or an object");
+    if (!expect.scene && !expect.opened && expect.object.empty())
+        context.Problem("an expectation names a scene, the opened addresses or an object");
     if ((expect.active || checksField) && expect.object.empty())
         context.Problem("\"active\" and fields need an object");
     if (checksField && (expect.component.empty() || expect.field.empty() || !value.contains("value"))) {
@@ -95,6 +100,35 @@ Expectation ReadExpectation(const Json& value, ReadContext& context) {
         context.Problem("an expectation on an object checks \"active\" or a field");
     }
     return expect;
+}
+
+PlaythroughGiven ReadGiven(const Json& value, ReadContext& context) {
+    PlaythroughGiven given;
+    if (!value.is_object()) {
+        context.Problem("\"given\" is an object");
+        return given;
+    }
+    CheckKeys(value, {"prefs", "seed", "online"}, context);
+    if (const auto prefs = value.find("prefs"); prefs != value.end()) {
+        FieldScope scope(context, "prefs");
+        if (!prefs->is_object()) {
+            context.Problem("stored preferences are an object of texts");
+        } else {
+            for (const auto& [key, text] : prefs->items()) {
+                if (key.empty() || !text.is_string()) {
+                    context.Problem("\"" + key + "\": a preference is a non-empty key and the text stored under it");
+                } else {
+                    given.prefs.emplace_back(key, text.get<std::string>());
+                }
+            }
+        }
+    }
+    if (value.contains("seed")) {
+        given.seed.emplace();
+        Read(value, "seed", *given.seed, context);
+    }
+    Read(value, "online", given.online, context);
+    return given;
 }
 
 PlaythroughStep ReadStep(const Json& value, ReadContext& context) {
@@ -166,7 +200,8 @@ std::string PlaythroughStep::Label() const {
         case Kind::Wait:
             return "wait " + std::string(seconds);
         case Kind::Expect:
-            return "expect " + (expect.scene ? "scene " + *expect.scene : expect.object);
+            if (expect.scene) return "expect scene " + *expect.scene;
+            return "expect " + (expect.object.empty() ? std::string("opened") : expect.object);
     }
     return {};
 }
@@ -188,7 +223,11 @@ Playthrough Playthrough::Parse(std::string_view text, const std::string& file) {
 
     Playthrough playthrough;
     playthrough.name = std::filesystem::path(file).stem().string();
-    CheckKeys(document, {"description", "steps"}, context);
+    CheckKeys(document, {"description", "given", "steps"}, context);
+    if (const auto given = document.find("given"); given != document.end()) {
+        FieldScope scope(context, "given");
+        playthrough.given = ReadGiven(*given, context);
+    }
     const auto steps = document.find("steps");
     if (steps == document.end() || !steps->is_array() || steps->empty() || steps->size() > 10000) {
         context.Problem("\"steps\" is a list of 1 to 10000 steps");

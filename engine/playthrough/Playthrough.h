@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -18,11 +20,13 @@ struct PlaythroughPoint {
     Vector2 viewport;
 };
 
-// What an expectation step checks, all at once: the active scene's name, and of the object at a
-// path whether it is active in the hierarchy, or the value of a serialised field of its first
-// component of a registered type (as content writes it; numbers within 1e-4).
+// What an expectation step checks, all at once: the active scene's name, the addresses the game
+// has asked to open so far in the run, in order; and of the object at a path whether it is active
+// in the hierarchy, or the value of a serialised field of its first component of a registered type
+// (as content writes it; numbers within 1e-4).
 struct Expectation {
     std::optional<std::string> scene;
+    std::optional<std::vector<std::string>> opened;
     std::string object;
     std::optional<bool> active;
     std::string component;
@@ -48,10 +52,22 @@ struct PlaythroughStep {
     std::string Label() const;
 };
 
+// What a run starts from, set up before its first scene loads.
+struct PlaythroughGiven {
+    // Stored preferences: key and stored text, as the game writes them.
+    std::vector<std::pair<std::string, std::string>> prefs;
+    // The random generator's seed; nullopt leaves the run's own.
+    std::optional<std::uint32_t> seed;
+    // Whether the connectivity probe answers (it never does otherwise: the content's address
+    // does not resolve).
+    bool online = false;
+};
+
 // A scripted play of the game: "playthroughs/NAME.json" under the content folder, read whole and
 // checked on load (docs/content-format.md).
 struct Playthrough {
     std::string name;
+    PlaythroughGiven given;
     std::vector<PlaythroughStep> steps;
 
     // Longest file read, and deepest nesting of its JSON.

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/playthrough/Detail/SceneQuery.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/ImageDifference.h"
@@ -69,6 +70,7 @@ PlaythroughRunner::PlaythroughRunner(Options options) : _options(std::move(optio
 PlaythroughRunner::Result PlaythroughRunner::Run(const Playthrough& playthrough) {
     Result result;
     _nextFrame = std::chrono::steady_clock::now();
+    _openedUrls = &RecordingUrlOpener::Install();
     if (!_options.screenshotFolder.empty()) std::filesystem::create_directories(_options.screenshotFolder);
     for (std::size_t i = 0; i < playthrough.steps.size(); ++i) {
         const PlaythroughStep& step = playthrough.steps[i];
@@ -165,6 +167,9 @@ std::string PlaythroughRunner::Check(const Expectation& expect) const {
         const std::string& active = World::Current().activeScene().name();
         if (active != *expect.scene)
             return "the active scene is \"" + active + "\", not \"" + *expect.scene + "\"";
+    }
+    if (expect.opened && *expect.opened != _openedUrls->opened) {
+        return "the addresses opened are " + Json(_openedUrls->opened).dump() + ", not " + Json(*expect.opened).dump();
     }
     if (expect.object.empty()) return {};
     const GameObject* object = Detail::FindByPath(expect.object);

@@ -9,12 +9,18 @@
 #include "engine/math/Vector2.h"
 #include "engine/playthrough/Playthrough.h"
 
+namespace Engine {
+class RecordingUrlOpener;
+}
+
 namespace Engine::Playthroughs {
 
 // Plays a playthrough in the current world as a child would: taps and drags become touches fed
 // through InputInjector to the real event system, the clock steps 1/60 s a frame. After every
 // step it takes a screenshot (when it can) and compares it with the step's reference picture
-// (when asked). The first failed step ends the run.
+// (when asked). The first failed step ends the run. Addresses the game asks to open are recorded
+// for the "opened" expectations, never handed to the system: Run installs a RecordingUrlOpener,
+// which the game must not replace while it runs.
 class PlaythroughRunner {
 public:
     static constexpr float kFrame = 1.f / 60.f;
@@ -59,6 +65,7 @@ private:
 
     Options _options;
     std::chrono::steady_clock::time_point _nextFrame;
+    RecordingUrlOpener* _openedUrls = nullptr;  // owned by the world's application state
 };
 
 }  // namespace Engine::Playthroughs

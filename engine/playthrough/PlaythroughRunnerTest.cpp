@@ -18,6 +18,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Application.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
@@ -50,8 +51,14 @@ public:
     int ends = 0;
 };
 
+// Opens the store page when tapped.
+class StoreLink : public Behaviour, public EventSystems::IPointerClickHandler {
+public:
+    void OnPointerClick(EventSystems::PointerEventData&) override { Application::OpenURL("https://store.test/page"); }
+};
+
 // A 320x180 offscreen frame: a camera 10 units high, a tappable box at (-3, 0), a drag handle at
-// (3, 0), and a canvas button in the top-right corner.
+// (3, 0), a store link at (0, 3), and a canvas button in the top-right corner.
 class PlaythroughRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,6 +85,10 @@ protected:
         handle->transform().SetPosition({3, 0, 0});
         handle->AddComponent<Physics2D::BoxCollider2D>()->SetSize({2, 2});
         _trace = handle->AddComponent<DragTrace>();
+        GameObject* link = GameObject::Create("Link");
+        link->transform().SetPosition({0, 3, 0});
+        link->AddComponent<Physics2D::BoxCollider2D>()->SetSize({2, 2});
+        link->AddComponent<StoreLink>();
 
         GameObject* canvas = GameObject::Create("Canvas", nullptr, TransformKind::Rect);
         canvas->AddComponent<UI::Canvas>();
@@ -182,6 +193,22 @@ TEST_F(PlaythroughRunnerTest, TheFirstFailedStepEndsTheRunNamingIt) {
     }
     GameObject::Find("Box")->SetActive(false);
     EXPECT_EQ(Play(R"([{"tap": "Box"}])").message, "step 1 (tap Box): \"Box\" is not active");
+}
+
+TEST_F(PlaythroughRunnerTest, AddressesTheGameOpensAreRecordedNotHandedToTheSystem) {
+    auto result = Play(R"([
+        {"expect": {"opened": []}},
+        {"tap": "Link"},
+        {"expect": {"opened": ["https://store.test/page"]}},
+        {"tap": "Box"},
+        {"tap": "Link"},
+        {"expect": {"opened": ["https://store.test/page", "https://store.test/page"]}}
+    ])");
+    EXPECT_TRUE(result.passed) << result.message;
+
+    result = Play(R"([{"expect": {"opened": []}}, {"tap": "Link"}, {"name": "nothing", "expect": {"opened": []}}])");
+    EXPECT_EQ(result.message, R"(step 3 (nothing): the addresses opened are ["https://store.test/page"], not [])")
+        << "each run records from nothing";
 }
 
 TEST_F(PlaythroughRunnerTest, ScreenshotsAreComparedWithTheirReferences) {

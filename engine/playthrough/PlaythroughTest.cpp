@@ -48,6 +48,24 @@ TEST(Playthrough, ReadsEveryKindOfStep) {
     for (const Label& label : labels) EXPECT_EQ(steps[label.step].Label(), label.text);
 }
 
+TEST(Playthrough, ReadsWhatARunIsGiven) {
+    const Playthrough bare = Playthrough::Parse(R"({"steps": [{"expect": {"opened": []}}]})", "playthroughs/bare.json");
+    EXPECT_TRUE(bare.given.prefs.empty());
+    EXPECT_EQ(bare.given.seed, std::nullopt);
+    EXPECT_FALSE(bare.given.online) << "offline unless given a connection";
+    EXPECT_EQ(bare.steps[0].expect.opened, std::vector<std::string>{});
+    EXPECT_EQ(bare.steps[0].Label(), "expect opened");
+
+    const Playthrough given = Playthrough::Parse(R"({"given": {"prefs": {"a.count": "1", "b": "{\"x\":2}"}, "seed": 7, "online": true},
+        "steps": [{"expect": {"opened": ["https://store.test/a"]}}]})",
+                                                 "playthroughs/given.json");
+    using Pref = std::pair<std::string, std::string>;
+    EXPECT_EQ(given.given.prefs, (std::vector<Pref>{{"a.count", "1"}, {"b", "{\"x\":2}"}}));
+    EXPECT_EQ(given.given.seed, 7u);
+    EXPECT_TRUE(given.given.online);
+    EXPECT_EQ(given.steps[0].expect.opened, std::vector<std::string>{"https://store.test/a"});
+}
+
 TEST(Playthrough, RefusesBadStepsNamingEach) {
     struct Case {
         const char* text;
@@ -63,7 +81,14 @@ TEST(Playthrough, RefusesBadStepsNamingEach) {
         {"{\"steps\": [{\"tap\": [2, 0]}]}", "a screen point is two fractions of the screen"},
         {"{\"steps\": [{\"tap\": \"\"}]}", "an object path may not be empty"},
         {"{\"steps\": [{\"drag\": [\"A\"]}]}", "a drag follows a path of 2 to 100 points"},
-        {"{\"steps\": [{\"expect\": {}}]}", "an expectation names a scene or an object"},
+        {"{\"steps\": [{\"expect\": {}}]}", "an expectation names a scene, the opened addresses or an object"},
+        {"{\"steps\": [{\"expect\": {\"opened\": \"x\"}}]}", "field steps[0].expect.opened"},
+        {"{\"given\": [], \"steps\": [{\"wait\": 1}]}", "\"given\" is an object"},
+        {"{\"given\": {\"wifi\": true}, \"steps\": [{\"wait\": 1}]}", "unknown key \"wifi\""},
+        {"{\"given\": {\"prefs\": {\"a\": 1}}, \"steps\": [{\"wait\": 1}]}", "\"a\": a preference is a non-empty key"},
+        {"{\"given\": {\"prefs\": []}, \"steps\": [{\"wait\": 1}]}", "stored preferences are an object of texts"},
+        {"{\"given\": {\"seed\": -1}, \"steps\": [{\"wait\": 1}]}", "given.seed"},
+        {"{\"given\": {\"online\": \"yes\"}, \"steps\": [{\"wait\": 1}]}", "given.online"},
         {"{\"steps\": [{\"expect\": {\"object\": \"A\"}}]}", "checks \"active\" or a field"},
         {"{\"steps\": [{\"expect\": {\"object\": \"A\", \"field\": \"_x\", \"value\": 1}}]}",
          "a field check needs \"component\", \"field\" and \"value\""},

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/ComponentList.h"
+
 namespace Engine {
 
 class DrawContext;
+class RenderSystem;
 
 // Something drawn over what the cameras drew, in screen pixels: the user interface's canvases.
 class IRenderOverlay {
@@ -14,6 +17,11 @@ public:
     virtual int overlaySortingValue() const = 0;
     virtual int overlaySortingOrder() const = 0;
     virtual void DrawOverlay(DrawContext& context) = 0;
+
+private:
+    friend class RenderSystem;
+
+    ComponentListSlot _overlaySlot;  // its place in the render system's list while registered
 };
 
 // The draw order of overlays (for a stable sort).

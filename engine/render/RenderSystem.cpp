@@ -47,28 +47,14 @@ RenderSystem::RenderSystem(World& world) {
     _hook = world.loop().Hook(FramePhase::Render, [this] { RenderFrame(); });
 }
 
-void RenderSystem::Register(Renderer& renderer) {
-    if (renderer._renderSlot >= 0) return;
-    renderer._renderSlot = static_cast<int>(_renderers.size());
-    renderer._renderSerial = ++_lastSerial;
-    _renderers.push_back(&renderer);
-}
-
-void RenderSystem::Unregister(Renderer& renderer) {
-    const int slot = renderer._renderSlot;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= _renderers.size() || _renderers[static_cast<std::size_t>(slot)] != &renderer) return;
-    Renderer* last = _renderers.back();
-    _renderers[static_cast<std::size_t>(slot)] = last;
-    last->_renderSlot = slot;
-    _renderers.pop_back();
-    renderer._renderSlot = -1;
-}
+void RenderSystem::Register(Renderer& renderer) { _renderers.Add(renderer, renderer._renderSlot); }
+void RenderSystem::Unregister(Renderer& renderer) { _renderers.Remove(renderer._renderSlot); }
 void RenderSystem::Register(SortingGroup&) { ++_sortingGroups; }
 void RenderSystem::Unregister(SortingGroup&) { --_sortingGroups; }
-void RenderSystem::Register(SpriteMask& mask) { _masks.Add(mask); }
-void RenderSystem::Unregister(SpriteMask& mask) { _masks.Remove(mask); }
-void RenderSystem::Register(IRenderOverlay& overlay) { _overlays.Add(overlay); }
-void RenderSystem::Unregister(IRenderOverlay& overlay) { _overlays.Remove(overlay); }
+void RenderSystem::Register(SpriteMask& mask) { _masks.Add(mask, mask._maskSlot); }
+void RenderSystem::Unregister(SpriteMask& mask) { _masks.Remove(mask._maskSlot); }
+void RenderSystem::Register(IRenderOverlay& overlay) { _overlays.Add(overlay, overlay._overlaySlot); }
+void RenderSystem::Unregister(IRenderOverlay& overlay) { _overlays.Remove(overlay._overlaySlot); }
 
 std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const {
     Detail::RenderQueue queue;
@@ -79,7 +65,7 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera) const
 void RenderSystem::RenderFrame() {
     std::vector<IRenderOverlay*>& overlays = _frameOverlays;
     overlays.clear();
-    _overlays.ForEachLive([&](IRenderOverlay& overlay) { overlays.push_back(&overlay); });
+    _overlays.Visit([&](IRenderOverlay& overlay) { overlays.push_back(&overlay); });
     // Layout runs without a backend too: pointer hits depend on it.
     for (IRenderOverlay* overlay : overlays) overlay->PrepareOverlay();
     if (_backend == nullptr) return;
@@ -87,7 +73,7 @@ void RenderSystem::RenderFrame() {
     SortKeepingOrder(overlays, OverlayDrawsBefore);
 
     _frameMasks.clear();
-    _masks.ForEachLive([&](const SpriteMask& mask) {
+    _masks.Visit([&](const SpriteMask& mask) {
         if (mask.sprite() == nullptr) return;
         _frameMasks.push_back({mask.sprite(), Inverse2D(mask.transform().localToWorldMatrix()), mask.alphaCutoff()});
     });

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/ComponentList.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
 #include "engine/render/Detail/RenderQueue.h"
 #include "engine/render/DrawContext.h"
@@ -50,17 +48,17 @@ public:
 
     // The renderers `camera` draws this frame, in draw order: by sorting layer value, then
     // sorting order, then far to near (distance along the camera's view), then registration
-    // order. A sorting group takes part as one entry with its own layer, order and depth, and its
-    // members sort inside it. Renderers off the screen, behind the near plane or beyond the far
-    // plane, or on a layer outside the culling mask, are left out.
+    // order (a renderer enabled again counts from then). A sorting group takes part as one entry
+    // with its own layer, order and depth, and its members sort inside it. Renderers off the
+    // screen, behind the near plane or beyond the far plane, or on a layer outside the culling
+    // mask, are left out.
     std::vector<Renderer*> SortedRenderers(const Camera& camera) const;
 
 private:
     IRenderBackend* _backend = nullptr;
-    // Raw pointers: a renderer unregisters in OnDisable, which always runs before it is destroyed;
-    // slots make unregistering constant-time (scenes of thousands of sprites unload at once).
-    std::vector<Renderer*> _renderers;
-    std::uint64_t _lastSerial = 0;
+    // Every list in registration order; a component unregisters in OnDisable, which always runs
+    // before it is destroyed.
+    ComponentList<Renderer> _renderers;
     int _sortingGroups = 0;
     ComponentList<SpriteMask> _masks;
     ComponentList<IRenderOverlay> _overlays;

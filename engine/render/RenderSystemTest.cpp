@@ -133,6 +133,45 @@ TEST_F(RenderSystemTest, DrawsByLayerThenOrderThenFarToNear) {
     }
 }
 
+// Equal renderers draw in the order they were last enabled, through many disables, re-enables
+// and destroys, with and without a sorting group in the scene.
+TEST_F(RenderSystemTest, TiesFollowTheOrderOfEnablingThroughRemovals) {
+    for (const bool withGroup : {false, true}) {
+        SCOPED_TRACE(withGroup ? "with a sorting group" : "without sorting groups");
+        GameObject* group = GameObject::Create("Group");
+        group->AddComponent<SortingGroup>()->SetEnabled(withGroup);
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<std::string> enabled;  // the order the draws must follow
+        for (int i = 0; i < 20; ++i) {
+            sprites.push_back(AddSprite("s" + std::to_string(i), "Default", 0, 0));
+            enabled.push_back("s" + std::to_string(i));
+        }
+        auto disable = [&](int i) {
+            sprites[static_cast<std::size_t>(i)]->SetEnabled(false);
+            std::erase(enabled, "s" + std::to_string(i));
+        };
+        auto enable = [&](int i) {
+            sprites[static_cast<std::size_t>(i)]->SetEnabled(true);
+            enabled.push_back("s" + std::to_string(i));
+        };
+        for (int i = 2; i < 15; ++i) disable(i);
+        enable(7);
+        enable(3);
+        disable(0);
+        enable(0);
+        World::Current().Destroy(&sprites[1]->gameObject());
+        std::erase(enabled, "s1");
+        sprites.erase(sprites.begin() + 1);
+        world.Step();  // draws s1 a last time, then carries out its destroy
+        world.Step();
+        EXPECT_EQ(backend.LastFrameSources(), enabled);
+
+        World::Current().Destroy(group);
+        for (SpriteRenderer* sprite : sprites) World::Current().Destroy(&sprite->gameObject());
+        world.Step();
+    }
+}
+
 TEST_F(RenderSystemTest, SortingGroupDrawsItsTreeAsOneEntry) {
     GameObject* group = GameObject::Create("Group");
     auto* sorting = group->AddComponent<SortingGroup>();

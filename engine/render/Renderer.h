@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Ref.h"
 #include "engine/input/IDrawOrder.h"
 #include "engine/math/Bounds.h"
@@ -14,9 +14,6 @@
 #include "engine/render/SortingLayer.h"
 
 namespace Engine {
-namespace Detail {
-class RenderQueue;
-}
 
 class DrawContext;
 struct DrawSettings;
@@ -71,15 +68,13 @@ protected:
 
 private:
     friend class RenderSystem;
-    friend class Detail::RenderQueue;
 
     Ref<Material> _material;
     std::unique_ptr<Material> _instance;
     MaterialPropertyBlock _block;
     SortingLayer _sortingLayer;
     int _sortingOrder = 0;
-    int _renderSlot = -1;               // index in the render system's list while registered
-    std::uint64_t _renderSerial = 0;    // registration order, the last tie-breaker of sorting
+    ComponentListSlot _renderSlot;  // its place in the render system's list while registered
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 
@@ -26,8 +27,11 @@ public:
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
+
     Ref<Sprite> _sprite;
     float _alphaCutoff = 0.2f;
+    ComponentListSlot _maskSlot;  // its place in the render system's list while enabled
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentList.h"
 #include "engine/delegates/Delegate.h"
 #include "engine/web/IWebViewBackend.h"
 #include "engine/web/PageMessage.h"
@@ -110,6 +111,7 @@ private:
     std::uint64_t _lastEvaluation = 0;
     std::unordered_map<std::uint64_t, ScriptCompleted> _pendingScripts;
     Delegate<WebView&, const PageMessage&> _messageReceived;
+    ComponentListSlot _animationSlot;  // its place in the world's list of moving views
 };
 
 }  // namespace Engine::Web

@@ -78,6 +78,7 @@ public:
     }
     void SetNonBannerArea(bool inArea) override { Note("plaxi.SetNonBannerArea(" + Flag(inArea) + ")"); }
     void HideBanner(bool hide) override { Note("plaxi.HideBanner(" + Flag(hide) + ")"); }
+    void BlockBanner(bool block) override { Note("plaxi.BlockBanner(" + Flag(block) + ")"); }
 
     std::vector<CancellationToken> tokens;
 };

@@ -33,7 +33,8 @@ Engine::Async::Task<> AwaitForCaller(Engine::Async::Task<> animation, Engine::As
 }  // namespace
 
 void ConnectionErrorPopup::Reflect(Engine::TypeBuilder<ConnectionErrorPopup>& t) {
-    t.Field("_fade", &ConnectionErrorPopup::_fade)
+    t.Base<Curova::Shell::IConnectionErrorPopup>()
+        .Field("_fade", &ConnectionErrorPopup::_fade)
         .Field("_content", &ConnectionErrorPopup::_content)
         .Field("_closeButtons", &ConnectionErrorPopup::_closeButtons)
         .Field("_hidePosition", &ConnectionErrorPopup::_hidePosition)

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
+#include "game/shell/services/IConnectionErrorPopup.h"
 
 namespace Engine {
 template <class T>
@@ -25,13 +26,13 @@ namespace Molarix::UI {
 // The popup that says there is no connection. It stays until one of its close buttons is tapped.
 // Its animations run under its own lifetime, never under a caller's: a caller that goes away
 // mid-show leaves it shown and closable.
-class ConnectionErrorPopup : public Engine::Behaviour {
+class ConnectionErrorPopup : public Engine::Behaviour, public Curova::Shell::IConnectionErrorPopup {
 public:
     static void Reflect(Engine::TypeBuilder<ConnectionErrorPopup>& t);
 
     // Fades the dimming group in (0.2 s), then slides the panel in. Ends when the show animation
     // has ended, or at once, normally, when `token` is cancelled; the animation goes on then.
-    Engine::Async::Task<> ShowAsync(Engine::Async::CancellationToken token);
+    Engine::Async::Task<> ShowAsync(Engine::Async::CancellationToken token) override;
 
     void Awake() override;
     void OnDestroy() override;

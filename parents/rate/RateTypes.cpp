@@ -8,6 +8,7 @@
 #include "parents/rate/RateStar.h"
 #include "parents/rate/RateUs.h"
 #include "parents/rate/RateUsBonusVersion.h"
+#include "parents/rate/RateUsGateForPlaxi.h"
 #include "parents/rate/ReviewRateUsBonusPopup.h"
 #include "parents/rate/StandartRateUs.h"
 #include "parents/rate/StandartRateUsGate.h"
@@ -25,6 +26,7 @@ void RegisterRateTypes(Engine::TypeRegistry& registry) {
     registry.Register<RateIncrementEnterGame>("Curova.Rate.RateIncrementEnterGame");
     registry.Register<RateStar>("Curova.Rate.RateStar");
     registry.Register<StandartRateUsGate>("Curova.Rate.StandartRateUsGate");
+    registry.Register<Runtime::Plaxi::RateUsGateForPlaxi>("Runtime.Plaxi.RateUsGateForPlaxi");
 }
 
 }  // namespace Curova::Rate

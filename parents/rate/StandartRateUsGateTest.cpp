@@ -17,7 +17,7 @@
 #include "engine/input/InputTypes.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PlayerPrefsStore.h"
-#include "engine/testing/RecordingUrlOpener.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -114,7 +114,7 @@ protected:
     Engine::Testing::TempFolder _data;
     Engine::Testing::TempFolder _content;
     Engine::Testing::TestWorld _world;
-    Engine::Testing::RecordingUrlOpener& _opener = Engine::Testing::RecordingUrlOpener::Install();
+    Engine::RecordingUrlOpener& _opener = Engine::RecordingUrlOpener::Install();
     Engine::GameObject* _panel = nullptr;
     Engine::UI::Text* _sum = nullptr;
     std::vector<Engine::UI::Text*> _answers;

@@ -42,7 +42,7 @@ public:
     // counts as signed in).
     UserAccountService(Network::NetworkRequests& networkRequests, Analytics::IEventService& eventService,
                        Analytics::EventDataService& eventDataService, LocalDevice& localDevice,
-                       Monetization::Account::TokenHolders::ITokenHolder& tokenHolder,
+                       ::Monetization::Account::TokenHolders::ITokenHolder& tokenHolder,
                        std::string guestEmailDomain);
     ~UserAccountService() override;
     UserAccountService(const UserAccountService&) = delete;
@@ -109,7 +109,7 @@ private:
     Analytics::IEventService& _eventService;
     Analytics::EventDataService& _eventDataService;
     LocalDevice& _localDevice;
-    Monetization::Account::TokenHolders::ITokenHolder& _tokenHolder;
+    ::Monetization::Account::TokenHolders::ITokenHolder& _tokenHolder;
     std::string _guestEmailDomain;
     Engine::Delegate<> _userAuthorized;
     Engine::Delegate<> _userLogout;

@@ -33,7 +33,8 @@ BackendSettings BackendSettings::LoadOrCreate(const std::filesystem::path& file)
             {"apiVersion", settings.apiVersion}, {"storeKey", settings.storeKey},
             {"guestEmailDomain", settings.guestEmailDomain}, {"passwordIterations", settings.passwordIterations},
             {"apiPort", settings.apiPort}, {"ingestPort", settings.ingestPort},
-            {"probePort", settings.probePort}, {"controlPort", settings.controlPort}};
+            {"probePort", settings.probePort}, {"controlPort", settings.controlPort},
+            {"pagePort", settings.pagePort}};
         if (!Engine::FileSystem::WriteAtomically(file, defaults.dump(2) + "\n"))
             throw std::runtime_error("[Backend] cannot write " + file.string());
         return settings;
@@ -48,6 +49,7 @@ BackendSettings BackendSettings::LoadOrCreate(const std::filesystem::path& file)
     Read(document, "ingestPort", settings.ingestPort, file);
     Read(document, "probePort", settings.probePort, file);
     Read(document, "controlPort", settings.controlPort, file);
+    Read(document, "pagePort", settings.pagePort, file);
     // The version is a path segment of every address: keep it to safe characters.
     if (settings.apiVersion.empty() || settings.apiVersion.find_first_not_of(
             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") != std::string::npos)
@@ -57,6 +59,7 @@ BackendSettings BackendSettings::LoadOrCreate(const std::filesystem::path& file)
     CheckPort(settings.ingestPort, "ingestPort", file);
     CheckPort(settings.probePort, "probePort", file);
     CheckPort(settings.controlPort, "controlPort", file);
+    CheckPort(settings.pagePort, "pagePort", file);
     return settings;
 }
 

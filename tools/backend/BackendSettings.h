@@ -19,6 +19,7 @@ struct BackendSettings {
     int ingestPort = 0;
     int probePort = 0;
     int controlPort = 0;
+    int pagePort = 0;
 
     // Reads `file`, writing the defaults first when it does not exist. Throws
     // std::runtime_error naming the file and member when it is not valid.

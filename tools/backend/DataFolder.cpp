@@ -92,6 +92,8 @@ void DataFolder::PublishPorts(const ListenerPorts& ports) const {
         {"probeUrl", "http://" + host + std::to_string(ports.probe) + "/"},
         {"analyticsUrl", "https://" + host + std::to_string(ports.ingest) + "/track"},
         {"guestEmailDomain", _settings.guestEmailDomain},
+        {"plaxiAddress", "http://" + host + std::to_string(ports.page) + "/"},
+        {"notepadAddress", "http://" + host + std::to_string(ports.page) + "/auth/"},
     };
     if (!FileSystem::WriteAtomically(GameConfigFile(), config.dump(2) + "\n"))
         throw std::runtime_error("[Backend] cannot write " + GameConfigFile().string());

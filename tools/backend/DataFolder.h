@@ -16,6 +16,7 @@ struct ListenerPorts {
     int ingest = 0;
     int probe = 0;
     int control = 0;
+    int page = 0;
 };
 
 // The backend's folder (0700). At first start it gets its settings, a certificate authority
@@ -43,8 +44,8 @@ public:
     std::filesystem::path ControlFile() const { return _root / "control.json"; }
 
     // Writes "backend-config.json" for the game (url, apiVersion, storeKey, caFile,
-    // clientCertificate, clientKey, probeUrl, analyticsUrl, guestEmailDomain) and the control
-    // port for `curova-backend ctl`.
+    // clientCertificate, clientKey, probeUrl, analyticsUrl, guestEmailDomain, plaxiAddress,
+    // notepadAddress) and the control port for `curova-backend ctl`.
     void PublishPorts(const ListenerPorts& ports) const;
 
 private:

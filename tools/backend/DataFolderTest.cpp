@@ -55,14 +55,15 @@ TEST(DataFolder, PublishesTheGamesConfigWithEveryMember) {
     Engine::Testing::TempFolder temp;
     Engine::FileSystem::WriteAtomically(temp / "backend" / "backend-settings.json", R"({"storeKey": "store-9", "apiVersion": "v3"})");
     const DataFolder folder = DataFolder::Open(temp / "backend");
-    folder.PublishPorts({4001, 4002, 4003, 4004});
+    folder.PublishPorts({4001, 4002, 4003, 4004, 4005});
     const auto config = nlohmann::json::parse(*Engine::FileSystem::ReadText(folder.GameConfigFile()));
     EXPECT_EQ(config, nlohmann::json::parse(R"({
         "url": "https://127.0.0.1:4001", "apiVersion": "v3", "storeKey": "store-9",
         "caFile": ")" + folder.AuthorityFile().string() + R"(", "clientCertificate": ")" + folder.ClientCertificateFile().string() +
                                                 R"(", "clientKey": ")" + folder.ClientKeyFile().string() + R"(",
         "probeUrl": "http://127.0.0.1:4003/", "analyticsUrl": "https://127.0.0.1:4002/track",
-        "guestEmailDomain": "guest.curova.invalid"})"));
+        "guestEmailDomain": "guest.curova.invalid",
+        "plaxiAddress": "http://127.0.0.1:4005/", "notepadAddress": "http://127.0.0.1:4005/auth/"})"));
     EXPECT_EQ(Engine::FileSystem::ReadText(folder.ClientKeyFile()), folder.certificates().clientKeyPem);
 }
 

@@ -16,6 +16,7 @@
 #include "tools/backend/Database.h"
 #include "tools/backend/Envelope.h"
 #include "tools/backend/IngestService.h"
+#include "tools/backend/PageService.h"
 #include "tools/backend/Seed.h"
 
 namespace Backend {
@@ -49,6 +50,7 @@ struct LocalBackend::State {
     Database database;
     ApiService api;
     IngestService ingest;
+    PageService page;
     FaultPlan faults;
     ListenerPorts ports;
 
@@ -59,12 +61,13 @@ struct LocalBackend::State {
     std::vector<std::unique_ptr<httplib::Server>> servers;
     std::vector<std::thread> threads;
 
-    State(DataFolder openedFolder, Seed loadedSeed)
+    State(DataFolder openedFolder, Seed loadedSeed, const std::filesystem::path& pageFolder)
         : folder(std::move(openedFolder)),
           seed(std::move(loadedSeed)),
           database(folder.DatabaseFile()),
           api(database, seed, folder.settings(), Jwt(folder.tokenSecret()), SecondsNow),
-          ingest(database) {}
+          ingest(database),
+          page(pageFolder) {}
 
     // Waits `milliseconds`, or less when the backend stops.
     void Delay(int milliseconds) {
@@ -197,6 +200,17 @@ struct LocalBackend::State {
         ports.control = Start(std::move(server), folder.settings().controlPort, kMaxControlBody);
     }
 
+    void StartPage() {
+        auto server = std::make_unique<httplib::Server>();
+        Route(*server, [this](const httplib::Request& q, httplib::Response& r) {
+            const PageAnswer answer = page.Handle(q.method, PathOf(q.target), q.body);
+            Engine::Log::Info("[Backend] page " + q.method + " " + PathOf(q.target) + " " + std::to_string(answer.status));
+            r.status = answer.status;
+            r.set_content(answer.body, answer.contentType);
+        });
+        ports.page = Start(std::move(server), folder.settings().pagePort, kMaxControlBody);
+    }
+
     Served Control(const httplib::Request& q) {
         const std::string expected = "Bearer " + folder.controlSecret();
         const std::string given = q.get_header_value("Authorization");
@@ -235,8 +249,11 @@ struct LocalBackend::State {
     }
 };
 
-LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& seedFile)
-    : _state(std::make_unique<State>(DataFolder::Open(dataFolder), Seed::Load(seedFile))) {
+std::filesystem::path LocalBackend::DefaultPageFolder() { return CUROVA_PLACEMENT_PAGE; }
+
+LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& seedFile,
+                           const std::filesystem::path& pageFolder)
+    : _state(std::make_unique<State>(DataFolder::Open(dataFolder), Seed::Load(seedFile), pageFolder)) {
     const std::string now = IsoNow();
     for (const CustomDataSeed& data : _state->seed.customData)
         _state->database.SeedCustomData(data.storeKey, data.key, data.json.dump(), now);
@@ -245,6 +262,7 @@ LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, const std::f
         _state->StartIngest();
         _state->StartProbe();
         _state->StartControl();
+        _state->StartPage();
         _state->folder.PublishPorts(_state->ports);
     } catch (...) {
         _state->Stop();
@@ -263,5 +281,7 @@ std::string LocalBackend::ApiUrl() const { return "https://127.0.0.1:" + std::to
 std::string LocalBackend::IngestUrl() const { return "https://127.0.0.1:" + std::to_string(_state->ports.ingest) + "/track"; }
 std::string LocalBackend::ProbeUrl() const { return "http://127.0.0.1:" + std::to_string(_state->ports.probe) + "/"; }
 std::string LocalBackend::ControlUrl() const { return "http://127.0.0.1:" + std::to_string(_state->ports.control); }
+std::string LocalBackend::PageUrl() const { return "http://127.0.0.1:" + std::to_string(_state->ports.page) + "/"; }
+std::string LocalBackend::NotepadUrl() const { return PageUrl() + std::string(PageService::kAuthPath).substr(1); }
 
 }  // namespace Backend

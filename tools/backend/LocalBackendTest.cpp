@@ -7,6 +7,7 @@
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/Time.h"
+#include "engine/crypto/PercentEncoding.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/net/WebRequestEngine.h"
 #include "engine/testing/TestCertificates.h"
@@ -263,6 +264,36 @@ TEST_F(LocalBackendTest, TheApiTakesOnlyItsOwnClientsAndTheIngestAnyone) {
     EXPECT_EQ(Send(std::move(ingest)), "200 1") << "no client certificate needed";
     EXPECT_EQ(_backend->database().EventRecords(),
               std::vector<std::string>{R"({"event":"session_start","properties":{"token":"t","distinct_id":"d","idx":1}})"});
+}
+
+TEST_F(LocalBackendTest, ThePlacementPageItsFormAndItsAuthCheck) {
+    const auto get = [&](const std::string& url) { return Send(Engine::Net::WebRequest::Get(url)); };
+    EXPECT_THAT(get(_backend->PageUrl()), ::testing::StartsWith("200 <!doctype html>"));
+    EXPECT_THAT(get(_backend->PageUrl() + "page.js"), ::testing::HasSubstr("window.eventFn"));
+    EXPECT_THAT(get(_backend->PageUrl() + "form.html"), ::testing::HasSubstr("<form method=\"post\" action=\"/form\">"));
+    struct Case { const char* path; const char* answer; } refused[] = {
+        {"../seed.json", "404 no such page\n"},
+        {"README.md", "404 no such page\n"},
+        {"%2E%2E/backend.db", "404 no such page\n"},
+        {"auth/%zz", "400 a broken percent escape\n"},
+    };
+    for (const Case& c : refused) EXPECT_EQ(get(_backend->PageUrl() + c.path), c.answer) << c.path;
+
+    // The auth check of a sub view's request answers 200 once its form was sent, and only its own.
+    const std::string request = "sv 1/\u00e9";
+    const std::string check = _backend->NotepadUrl() + Engine::Crypto::PercentEncoding::Escape(request);
+    EXPECT_EQ(get(check), "404 not signed in yet\n");
+    const auto sendForm = [&](const std::string& body) {
+        return Send(Engine::Net::WebRequest::Post(_backend->PageUrl() + "form", body, "application/x-www-form-urlencoded"));
+    };
+    EXPECT_THAT(sendForm("name=Ann"), ::testing::StartsWith("400"));
+    EXPECT_THAT(sendForm("req=" + Engine::Crypto::PercentEncoding::Escape(request) + "&name=Ann+B"), ::testing::StartsWith("200 <!doctype html>"));
+    EXPECT_EQ(get(check), "200 OK\n");
+    EXPECT_EQ(get(_backend->NotepadUrl() + "sv-2"), "404 not signed in yet\n");
+
+    const auto config = nlohmann::json::parse(*Engine::FileSystem::ReadText(_backend->folder().GameConfigFile()));
+    EXPECT_EQ(config["plaxiAddress"], _backend->PageUrl());
+    EXPECT_EQ(config["notepadAddress"], _backend->NotepadUrl());
 }
 
 TEST_F(LocalBackendTest, TheIngestStoresWholeValidBatchesOnly) {

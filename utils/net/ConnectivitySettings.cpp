@@ -1,5 +1,6 @@
 #include "utils/net/ConnectivitySettings.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/World.h"
@@ -12,24 +13,16 @@ void ConnectivitySettings::Reflect(Engine::TypeBuilder<ConnectivitySettings>& t)
     t.Field("probeUrl", &ConnectivitySettings::_probeUrl);
 }
 
-namespace {
-
-std::string& RunProbeUrl() {
-    static std::string url;
-    return url;
-}
-
-}  // namespace
-
 std::string ConnectivitySettings::ProbeUrl() {
-    if (!RunProbeUrl().empty()) return RunProbeUrl();
     if (!Engine::World::HasCurrent()) return kFallbackUrl;
     const auto* settings = Engine::Assets::Current().Load<ConnectivitySettings>(kPath);
     return settings != nullptr ? settings->_probeUrl : kFallbackUrl;
 }
 
-void ConnectivitySettings::SetProbeUrlForRun(std::string url) {
-    RunProbeUrl() = std::move(url);
+void ConnectivitySettings::OverrideProbeUrl(std::string url) {
+    auto settings = std::make_unique<ConnectivitySettings>();
+    settings->_probeUrl = std::move(url);
+    Engine::Assets::Current().Adopt(std::move(settings), kPath);
 }
 
 void RegisterNetTypes(Engine::TypeRegistry& registry) {

@@ -24,12 +24,11 @@ public:
 
     static void Reflect(Engine::TypeBuilder<ConnectivitySettings>& t);
 
-    // The run's probe address when one is set, else the configured probe address of the current
-    // world's content, or kFallbackUrl.
+    // The configured probe address of the current world's content, or kFallbackUrl.
     static std::string ProbeUrl();
-    // Probes `url` for the rest of the process (a run pointed at a local backend); "" goes back
-    // to the content's address.
-    static void SetProbeUrlForRun(std::string url);
+    // Points the current world's probe at `url` in place of the content's address, for the rest
+    // of the world (a run against an endpoint of its own, such as a playthrough's responder).
+    static void OverrideProbeUrl(std::string url);
 
 private:
     std::string _probeUrl = kFallbackUrl;

@@ -28,6 +28,12 @@ TEST(ConnectivitySettings, TheProbeAddressComesFromContentElseFromAReservedName)
     {
         Engine::Testing::TestWorld world;
         EXPECT_EQ(InternetChecker::DefaultUrl(), "http://127.0.0.1:8080/ok");
+        ConnectivitySettings::OverrideProbeUrl("http://127.0.0.1:9090/");
+        EXPECT_EQ(InternetChecker::DefaultUrl(), "http://127.0.0.1:9090/") << "an override wins over loaded content";
+    }
+    {
+        Engine::Testing::TestWorld world;
+        EXPECT_EQ(InternetChecker::DefaultUrl(), "http://127.0.0.1:8080/ok") << "an override ends with its world";
     }
     Engine::Assets::SetContentRoot({});
 }

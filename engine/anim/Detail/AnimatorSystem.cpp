@@ -11,9 +11,9 @@ constexpr int kAfterTweens = 1000;
 
 AnimatorSystem::AnimatorSystem(World& world) : _hook(world.loop().Hook(FramePhase::Tweens, [this] { StepAll(); }, kAfterTweens)) {}
 
-void AnimatorSystem::Add(Animator& animator) { _animators.Add(animator); }
+void AnimatorSystem::Add(Animator& animator) { _animators.Add(animator, animator._systemSlot); }
 
-void AnimatorSystem::Remove(Animator& animator) { _animators.Remove(animator); }
+void AnimatorSystem::Remove(Animator& animator) { _animators.Remove(animator._systemSlot); }
 
 void AnimatorSystem::StepAll() {
     const float deltaTime = Time::deltaTime();

@@ -11,7 +11,7 @@ constexpr int kBeforeDrawing = -1000;
 
 ParticleSystems::ParticleSystems(World& world) : _hook(world.loop().Hook(FramePhase::Render, [this] { SimulateAll(); }, kBeforeDrawing)) {}
 
-void ParticleSystems::Add(ParticleSystem& system) { _systems.Add(system); }
+void ParticleSystems::Add(ParticleSystem& system) { _systems.Add(system, system._simulationSlot); }
 
 void ParticleSystems::SimulateAll() {
     const float deltaTime = Time::deltaTime();

@@ -33,19 +33,19 @@ struct RenderQueue::View {
     const Camera& camera;
 };
 
-void RenderQueue::Build(const std::vector<Renderer*>& renderers, const Camera& camera, bool withGroups) {
+void RenderQueue::Build(const ComponentList<Renderer>& renderers, const Camera& camera, bool withGroups) {
     _entries.clear();
     _levels.clear();
     const View view{camera.worldToScreenMatrix(), static_cast<float>(camera.pixelWidth()),
                     static_cast<float>(camera.pixelHeight()), camera};
-    for (Renderer* renderer : renderers) Add(*renderer, view, withGroups);
+    renderers.Visit([&](Renderer& renderer) { Add(renderer, view, withGroups); });
     if (withGroups) {
         std::sort(_entries.begin(), _entries.end(), [this](const Entry& a, const Entry& b) { return DrawsBefore(a, b); });
     } else {
         std::sort(_entries.begin(), _entries.end(),
                   [](const Entry& a, const Entry& b) {
                       if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
-                      return a.depth != b.depth ? a.depth < b.depth : a.serial < b.serial;
+                      return a.depth != b.depth ? a.depth < b.depth : a.place < b.place;
                   });
     }
     _sorted.clear();
@@ -68,7 +68,7 @@ void RenderQueue::Add(Renderer& renderer, const View& view, bool withGroups) {
     }
     Entry entry{&renderer,
                 {SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder(), centre.z, kNoHandle},
-                renderer._renderSerial, static_cast<std::uint32_t>(_levels.size()), 0, 0, 0};
+                static_cast<std::uint32_t>(_entries.size()), static_cast<std::uint32_t>(_levels.size()), 0, 0, 0};
     entry.layerAndOrder = Ordered(entry.own.layerValue) << 32 | Ordered(entry.own.order);
     entry.depth = DescendingBits(centre.z);
     if (withGroups) AddGroups(renderer, view, entry);
@@ -100,7 +100,7 @@ bool RenderQueue::DrawsBefore(const Entry& a, const Entry& b) const {
         if (x.group != y.group) return x.group < y.group;
         break;
     }
-    return a.serial < b.serial;
+    return a.place < b.place;
 }
 
 }  // namespace Engine::Detail

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/ObjectRegistry.h"
 
 namespace Engine {
@@ -27,8 +28,9 @@ public:
         InstanceHandle group;
     };
 
-    // Culls and sorts `renderers` for `camera`; `withGroups` when any sorting group is enabled.
-    void Build(const std::vector<Renderer*>& renderers, const Camera& camera, bool withGroups);
+    // Culls and sorts `renderers` (in registration order) for `camera`; `withGroups` when any
+    // sorting group is enabled.
+    void Build(const ComponentList<Renderer>& renderers, const Camera& camera, bool withGroups);
 
     // The result of the last Build; valid until the next.
     std::span<Renderer* const> sorted() const { return _sorted; }
@@ -37,11 +39,11 @@ private:
     struct Entry {
         Renderer* renderer;
         Level own;
-        std::uint64_t serial;
+        std::uint32_t place;  // in registration order, the last tie-breaker
         std::uint32_t firstGroup;  // its groups in _levels, outermost first
         std::uint32_t groupCount;
         // Layer and order, then depth, as numbers that sort the same way, for frames without
-        // sorting groups: entries then compare as (layerAndOrder, depth, serial).
+        // sorting groups: entries then compare as (layerAndOrder, depth, place).
         std::uint64_t layerAndOrder;
         std::uint32_t depth;
     };

@@ -23,7 +23,7 @@ void WebViewWorld::ChangeSettings(const std::function<void(WebViewProcessSetting
 
 void WebViewWorld::Post(std::function<void()> delivery) { _deliveries.push_back(std::move(delivery)); }
 
-void WebViewWorld::Animate(WebView& view) { _animating.Add(view); }
+void WebViewWorld::Animate(WebView& view) { _animating.Add(view, view._animationSlot); }
 
 void WebViewWorld::RunFrame() {
     if (_backend) {

@@ -22,6 +22,8 @@ public:
     virtual void SetNonBannerArea(bool inArea) = 0;
     // True hides the banner; false lets it show.
     virtual void HideBanner(bool hide) = 0;
+    // While true the banner stays away, whatever else asks for it.
+    virtual void BlockBanner(bool block) = 0;
 };
 
 }  // namespace Curova::Shell

@@ -26,13 +26,16 @@ public:
                                                    std::string adsPlacementName) override;
     void SetNonBannerArea(bool inArea) override { _nonBannerArea = inArea; }
     void HideBanner(bool hide) override { _bannerHidden = hide; }
+    void BlockBanner(bool block) override { _bannerBlocked = block; }
 
     bool isNonBannerArea() const { return _nonBannerArea; }
     bool isBannerHidden() const { return _bannerHidden; }
+    bool isBannerBlocked() const { return _bannerBlocked; }
 
 private:
     bool _nonBannerArea = false;
     bool _bannerHidden = false;
+    bool _bannerBlocked = false;
 };
 
 }  // namespace Curova::Shell

@@ -6,7 +6,6 @@
 #include "engine/core/FileSystem.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/net/WebRequest.h"
-#include "utils/net/ConnectivitySettings.h"
 
 namespace Runtime::Network::Scope {
 namespace {
@@ -47,7 +46,6 @@ BackendConfig BackendConfig::Load(const std::filesystem::path& file) {
 
 void BackendConfig::UseForRun() const {
     RunConfig() = *this;
-    Utils::InternetConnection::ConnectivitySettings::SetProbeUrlForRun(probeUrl);
     Engine::Net::WebRequest::SetDefaultCaFile(caFile);
 }
 
@@ -57,7 +55,6 @@ const std::optional<BackendConfig>& BackendConfig::ForRun() {
 
 void BackendConfig::ClearForRun() {
     RunConfig().reset();
-    Utils::InternetConnection::ConnectivitySettings::SetProbeUrlForRun({});
     Engine::Net::WebRequest::SetDefaultCaFile({});
 }
 

@@ -40,8 +40,8 @@ struct BackendConfig {
     // clientKey or probeUrl.
     static BackendConfig Load(const std::filesystem::path& file);
 
-    // Makes this the backend of every services scope built from now on in this process, and
-    // points the connectivity probe and the web requests' default CA file at it.
+    // Makes this the backend of every services scope built from now on in this process (the scope
+    // points its world's connectivity probe at it) and the web requests' default CA file.
     void UseForRun() const;
     // The run's backend, or none (the content's settings hold).
     static const std::optional<BackendConfig>& ForRun();

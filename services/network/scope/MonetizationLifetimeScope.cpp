@@ -28,6 +28,7 @@
 #include "services/network/GameCustomDataService.h"
 #include "services/network/NetworkRequests.h"
 #include "services/network/scope/BackendConfig.h"
+#include "utils/net/ConnectivitySettings.h"
 #include "utils/net/InternetChecker.h"
 
 namespace Runtime::Network::Scope {
@@ -175,6 +176,8 @@ std::unique_ptr<NetworkServiceRequest> MonetizationLifetimeScope::CreateClient(c
 
 void MonetizationLifetimeScope::Configure(ContainerBuilder& builder) {
     const Connection connection = ResolveConnection();
+    if (const std::optional<BackendConfig>& run = BackendConfig::ForRun())
+        Utils::InternetConnection::ConnectivitySettings::OverrideProbeUrl(run->probeUrl);
     const iOSKeychain::KeychainConfig& keychainSync = Required(_keychainConfigs.KeychainConfigSync, "synchronised");
     Required(_keychainConfigs.LocalKeychainConfig, "local");
     if (!_analyticsConfig) throw std::runtime_error(std::string(kTag) + "no analytics settings are set");

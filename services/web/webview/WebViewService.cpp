@@ -7,7 +7,6 @@
 #include "engine/async/Waits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/crypto/PercentEncoding.h"
 #include "engine/net/HttpStatus.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestException.h"
@@ -15,6 +14,7 @@
 #include "engine/web/WebView.h"
 #include "services/web/IWebViewHelper.h"
 #include "services/web/PageAnalytics.h"
+#include "services/web/PathSegment.h"
 #include "services/web/WebViewConfig.h"
 #include "services/web/messaging/IMessagesFromWeb.h"
 #include "services/web/messaging/IMessagesToWeb.h"
@@ -24,17 +24,6 @@
 namespace External::WV::WebView {
 
 using Engine::Async::Task;
-
-namespace {
-
-// `id` as one path segment: escaped, with a "." or ".." spelled in escapes so it cannot climb.
-std::string PathSegment(const std::string& id) {
-    if (id == ".") return "%2E";
-    if (id == "..") return "%2E%2E";
-    return Engine::Crypto::PercentEncoding::Escape(id);
-}
-
-}  // namespace
 
 WebViewService::WebViewService(IWebViewHelper& webViewHelper, Messaging::IMessagesFromWeb& messagesFromWeb,
                                Messaging::IWebMessaging& webMessaging, Messaging::IMessagesToWeb& messagesToWeb,

@@ -1,8 +1,8 @@
-#include "engine/testing/RecordingUrlOpener.h"
+#include "engine/platform/RecordingUrlOpener.h"
 
 #include "engine/platform/Application.h"
 
-namespace Engine::Testing {
+namespace Engine {
 
 RecordingUrlOpener& RecordingUrlOpener::Install() {
     auto opener = std::make_unique<RecordingUrlOpener>();
@@ -11,4 +11,4 @@ RecordingUrlOpener& RecordingUrlOpener::Install() {
     return recorder;
 }
 
-}  // namespace Engine::Testing
+}  // namespace Engine

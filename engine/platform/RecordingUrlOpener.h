@@ -6,10 +6,11 @@
 
 #include "engine/platform/IUrlOpener.h"
 
-namespace Engine::Testing {
+namespace Engine {
 
-// Records the addresses handed to it instead of opening them. Install with Install(), which
-// returns the recorder (owned by the world's application state).
+// Records the addresses handed to it instead of opening them: tests and playthroughs, where
+// nothing may leave the machine. Install with Install(), which returns the recorder (owned by the
+// world's application state until another opener replaces it).
 class RecordingUrlOpener final : public IUrlOpener {
 public:
     static RecordingUrlOpener& Install();
@@ -23,4 +24,4 @@ public:
     bool succeeds = true;
 };
 
-}  // namespace Engine::Testing
+}  // namespace Engine
