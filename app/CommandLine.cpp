@@ -88,6 +88,14 @@ const std::vector<Option>& Options() {
              o.screenshots = value;
              return true;
          }},
+        {"--backend-config", "FILE",
+         "talk to the local backend of FILE (the backend-config.json that curova-backend writes)\n"
+         "                     instead of the content's; default $CUROVA_BACKEND_CONFIG. A headless run\n"
+         "                     then paces its frames in real time",
+         [](std::string_view value, LaunchOptions& o, std::string&) {
+             o.backendConfig = value;
+             return true;
+         }},
     };
     return options;
 }

@@ -3,6 +3,7 @@
 #include "services/account/AccountTypes.h"
 #include "services/analytics/AnalyticsTypes.h"
 #include "services/network/NetworkTypes.h"
+#include "services/network/scope/ScopeTypes.h"
 #include "services/web/WebTypes.h"
 #include "services/web/desktop/DesktopTypes.h"
 
@@ -10,6 +11,7 @@ namespace Services {
 
 void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Runtime::Network::RegisterNetworkTypes(registry);
+    Runtime::Network::Scope::RegisterScopeTypes(registry);
     Monetization::Account::RegisterAccountTypes(registry);
     Analytics::RegisterAnalyticsTypes(registry);
     External::WV::RegisterWebTypes(registry);
