@@ -6,6 +6,7 @@
 #include "game/common/drag/DragTypes.h"
 #include "game/common/filters/FiltersTypes.h"
 #include "game/common/motion/MotionTypes.h"
+#include "game/common/particles/ParticlesTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/common/tutorial/TutorialTypes.h"
 #include "game/shell/menu/MenuTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     DragAndDrop::RegisterDragTypes(registry);
     Filters::RegisterFiltersTypes(registry);
     Common::RegisterMotionTypes(registry);
+    Particles::RegisterParticlesTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
     Tutorial::RegisterTutorialTypes(registry);
     Shell::RegisterShellTypes(registry);

@@ -1,7 +1,6 @@
 #include "engine/async/Scheduler.h"
 
 #include <algorithm>
-#include <cassert>
 #include <exception>
 #include <string>
 
@@ -15,9 +14,6 @@ namespace {
 
 // Deadlines are compared with this slack: frame deltas are floats summed into doubles.
 constexpr double kDeadlineSlack = 1e-6;
-
-World* g_cachedWorld = nullptr;
-Scheduler* g_cachedScheduler = nullptr;
 
 }  // namespace
 
@@ -39,26 +35,6 @@ Scheduler::~Scheduler() {
         static_cast<Detail::FrameNode*>(node)->promise->frame.destroy();
     }
     --Detail::TearDownDepth();
-    if (g_cachedScheduler == this) {
-        g_cachedScheduler = nullptr;
-        g_cachedWorld = nullptr;
-    }
-}
-
-Scheduler* Scheduler::Find() {
-    if (!World::HasCurrent()) return nullptr;
-    World& world = World::Current();
-    if (g_cachedWorld != &world) {
-        g_cachedScheduler = &world.Service<Scheduler>();
-        g_cachedWorld = &world;
-    }
-    return g_cachedScheduler;
-}
-
-Scheduler& Scheduler::Current() {
-    Scheduler* scheduler = Find();
-    assert(scheduler != nullptr && "frame-loop waits need a current World");
-    return *scheduler;
 }
 
 std::size_t Scheduler::pendingWaitCount() const {

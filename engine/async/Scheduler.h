@@ -7,6 +7,7 @@
 #include "engine/async/Detail/ScheduledWaiters.h"
 #include "engine/async/Timing.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 class World;
@@ -31,17 +32,12 @@ class PromiseBase;
 // It also lists the live coroutine frames of the library. When the world ends, the frames that
 // still wait are discarded (their locals destroyed, nothing resumed) and their number is logged.
 // Do not start coroutines or waits from the destructors of other services.
-class Scheduler {
+class Scheduler : public WorldService<Scheduler> {
 public:
     explicit Scheduler(World& world);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
-
-    // The current world's scheduler, made on first use.
-    static Scheduler& Current();
-    // The same, or null when no world is current.
-    static Scheduler* Find();
 
     // Coroutine frames of the library that exist now (running or waiting).
     std::size_t liveFrameCount() const { return _liveFrames; }

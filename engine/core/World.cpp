@@ -49,8 +49,10 @@ void* World::FindOrCreateService(std::type_index type, void* (*create)(World&), 
     return service;
 }
 
-void* Detail::CurrentWorldService(std::type_index type, void* (*create)(World&), void (*destroy)(void*)) {
-    return World::Current().FindOrCreateService(type, create, destroy);
+World* Detail::CurrentWorldOrNull() { return g_current; }
+
+void* Detail::WorldServiceOf(World& world, std::type_index type, void* (*create)(World&), void (*destroy)(void*)) {
+    return world.FindOrCreateService(type, create, destroy);
 }
 
 }  // namespace Engine

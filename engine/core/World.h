@@ -88,7 +88,7 @@ private:
     friend class FrameLoop;
     friend class GameObject;
     friend class Transform;
-    friend void* Detail::CurrentWorldService(std::type_index, void* (*)(World&), void (*)(void*));
+    friend void* Detail::WorldServiceOf(World&, std::type_index, void* (*)(World&), void (*)(void*));
 
     void* FindOrCreateService(std::type_index type, void* (*create)(World&), void (*destroy)(void*));
 

@@ -38,29 +38,31 @@ void DrawSparkle(Canvas& canvas) {
     Fill(cr, Glow(c, c, c * 0.95, Hex(0xFFFFFF)));
 }
 
-// A hand pointing up; the tip of the finger is at (100, 22) of the 200 x 260 picture.
+// A hand pointing up with its index finger, the other three fingers curled beside it and the
+// thumb across them; the tip of the finger is at (100, 22) of the 200 x 260 picture.
 void DrawTutorialFinger(Canvas& canvas) {
     cairo_t* cr = canvas.context();
     const Rgba skin = Hex(0xFFD3B4);
     const Rgba sleeve = Hex(0x6EC4F5);
     const Rgba line = OutlineOf(skin);
-    PathRoundedRect(cr, 54, 214, 112, 42, 12);
-    FillOutlined(cr, CylinderShade(54, 166, sleeve), OutlineOf(sleeve));
-    // Fist with the thumb across it, then the pointing finger.
-    PathRoundedRect(cr, 52, 110, 118, 118, 44);
-    FillOutlined(cr, BallShade(111, 160, 80, skin), line);
-    PathRoundedRect(cr, 78, 18, 46, 140, 23);
-    FillOutlined(cr, CylinderShade(78, 124, skin), line);
-    PathRoundedRect(cr, 88, 26, 26, 26, 10);
+    PathRoundedRect(cr, 66, 214, 112, 42, 12);
+    FillOutlined(cr, CylinderShade(66, 178, sleeve), OutlineOf(sleeve));
+    // The back of the hand, then the index finger rising from its left side.
+    PathRoundedRect(cr, 62, 112, 116, 114, 40);
+    FillOutlined(cr, BallShade(120, 164, 80, skin), line);
+    PathRoundedRect(cr, 77, 18, 46, 140, 23);
+    FillOutlined(cr, CylinderShade(77, 123, skin), line);
+    PathRoundedRect(cr, 87, 26, 26, 24, 10);
     Fill(cr, Hex(0xFFFFFF, 0.6));
-    for (double y : {150.0, 178.0}) {
-        cairo_move_to(cr, 130, y);
-        cairo_line_to(cr, 166, y);
+    // Three curled fingers stacked on the right, each a rounded knuckle.
+    for (double top : {116.0, 148.0, 180.0}) {
+        PathRoundedRect(cr, 124, top, 64, 34, 17);
+        FillOutlined(cr, CylinderShade(124, 188, skin), line);
     }
-    Stroke(cr, WithAlpha(line, 0.7), 4);
-    cairo_move_to(cr, 56, 150);
-    cairo_curve_to(cr, 40, 180, 70, 200, 110, 192);
-    StrokeOutlined(cr, skin, line, 26);
+    // The thumb, folded across the palm below the index finger.
+    cairo_move_to(cr, 72, 150);
+    cairo_curve_to(cr, 60, 186, 92, 206, 138, 198);
+    StrokeOutlined(cr, skin, line, 28);
 }
 
 }  // namespace Artgen

@@ -26,6 +26,7 @@
 #include "game/common/tutorial/SceneObjectHintPointDispatcher.h"
 #include "game/common/tutorial/TutorialTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "gameplay/testing/IsNear.h"
 #include "gameplay/testing/SceneFixture.h"
 
 namespace Curova::Tutorial {
@@ -33,15 +34,9 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Gameplay::Testing::IsNear;
 
 float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-
-void ExpectNear(Vector3 actual, Vector3 expected, const char* what = "") {
-    SCOPED_TRACE(what);
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 // A path point with its own identifier.
 std::string PathPoint(const std::string& name, int number, float x, float y, bool active = true) {
@@ -120,7 +115,7 @@ TEST_F(MoversTest, APathPassesItsActivePointsAndEndsAtItsLast) {
     }
     EXPECT_LT(nearestToP3, 0.1f);
     EXPECT_GT(nearestToP2, 1.f) << "the inactive middle point is skipped";
-    ExpectNear(PositionOf("Tracer"), {4, 2, 0}, "at the last point");
+    EXPECT_THAT(PositionOf("Tracer"), IsNear(Vector3{4, 2, 0})) << "at the last point";
     EXPECT_EQ(Notes().back(), "path done");
 }
 
@@ -134,7 +129,7 @@ TEST_F(MoversTest, ANewMoveCompletesTheInterruptedPathFirst) {
     Notes().clear();
     mover.Move();
     EXPECT_EQ(Notes(), (std::vector<std::string>{"path done"}));
-    ExpectNear(PositionOf("Tracer"), {-3, -1, 0}, "the interrupted path jumped to its end");
+    EXPECT_THAT(PositionOf("Tracer"), IsNear(Vector3{-3, -1, 0})) << "the interrupted path jumped to its end";
     _world.StepSeconds(1.1f);
     EXPECT_EQ(Notes(), (std::vector<std::string>{"path done", "path done"}));
 
@@ -145,7 +140,7 @@ TEST_F(MoversTest, ANewMoveCompletesTheInterruptedPathFirst) {
     EXPECT_TRUE(Notes().empty()) << "a refusing filter moves nothing";
 
     mover.ResetStartPosition();
-    ExpectNear(mover.transform().position(), {-1, -1, 0});
+    EXPECT_THAT(mover.transform().position(), IsNear(Vector3{-1, -1, 0}));
 }
 
 TEST_F(MoversTest, AnEmptyPathIsAnErrorAndMovesNothing) {
@@ -173,7 +168,7 @@ TEST_F(MoversTest, TheCameraSizeScalesTheHint) {
     EXPECT_FLOAT_EQ(camera.Multiplier(), 2.5f) << "size 5 times 0.5, measured at start";
     camera.DispatchCameraMultiplier();
     On<Scalers::ScaleMultiplier>("Finger").SetScale(GameObject::Find("Finger"));
-    ExpectNear(GameObject::Find("Finger")->transform().localScale(), {5, 7.5f, 0}, "z scale 0");
+    EXPECT_THAT(GameObject::Find("Finger")->transform().localScale(), IsNear(Vector3{5, 7.5f, 0})) << "z scale 0";
 }
 
 TEST_F(MoversTest, TheStraightMoversArriveAndStopOnRequest) {
@@ -181,7 +176,7 @@ TEST_F(MoversTest, TheStraightMoversArriveAndStopOnRequest) {
     mover.SetTargetPosition({3, 4});
     mover.Move();
     _world.StepSeconds(1.1f);
-    ExpectNear(PositionOf("Finger"), {3, 4, 0});
+    EXPECT_THAT(PositionOf("Finger"), IsNear(Vector3{3, 4, 0}));
     EXPECT_EQ(Notes(), (std::vector<std::string>{"arrived"}));
 
     mover.SetTargetPosition({0, 4});
@@ -191,14 +186,14 @@ TEST_F(MoversTest, TheStraightMoversArriveAndStopOnRequest) {
     _world.StepSeconds(1);
     EXPECT_EQ(Notes().size(), 1u) << "a killed move does not complete";
     mover.ResetToDefault();
-    ExpectNear(PositionOf("Finger"), {0, 0, 0});
+    EXPECT_THAT(PositionOf("Finger"), IsNear(Vector3{0, 0, 0}));
 
     auto& visualizer = On<Movers::MoverToTargetAsync>("Finger");
     visualizer.SetTargetPosition({2, 0});
     Engine::Async::Task<> arrived = visualizer.Visualize({});
     _world.StepSeconds(1.1f);
     EXPECT_TRUE(arrived.IsCompletedSuccessfully());
-    ExpectNear(PositionOf("Finger"), {2, 0, 0});
+    EXPECT_THAT(PositionOf("Finger"), IsNear(Vector3{2, 0, 0}));
 
     visualizer.SetTargetPosition({2, 4});
     Engine::Async::CancellationTokenSource cancel;
@@ -207,7 +202,7 @@ TEST_F(MoversTest, TheStraightMoversArriveAndStopOnRequest) {
     cancel.Cancel();
     const Vector3 stoppedAt = PositionOf("Finger");
     _world.StepSeconds(1);
-    ExpectNear(PositionOf("Finger"), stoppedAt, "stopped where it stood");
+    EXPECT_THAT(PositionOf("Finger"), IsNear(stoppedAt)) << "stopped where it stood";
     EXPECT_GT(stoppedAt.y, 0.5f);
     EXPECT_EQ(stopped.status(), Engine::Async::TaskStatus::Canceled);
 }
