@@ -1,13 +1,16 @@
 #include "game/GameTypes.h"
 
+#include "game/common/animators/AnimatorsTypes.h"
 #include "game/common/aspect/AspectTypes.h"
 #include "game/common/channels/ChannelsTypes.h"
 #include "game/common/components/ComponentsTypes.h"
 #include "game/common/drag/DragTypes.h"
+#include "game/common/eyes/EyesTypes.h"
 #include "game/common/filters/FiltersTypes.h"
 #include "game/common/motion/MotionTypes.h"
 #include "game/common/particles/ParticlesTypes.h"
 #include "game/common/prefs/PrefsTypes.h"
+#include "game/common/skins/SkinsTypes.h"
 #include "game/common/tutorial/TutorialTypes.h"
 #include "game/shell/menu/MenuTypes.h"
 #include "game/shell/ShellTypes.h"
@@ -23,6 +26,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Common::RegisterMotionTypes(registry);
     Particles::RegisterParticlesTypes(registry);
     Prefs::RegisterPrefsTypes(registry);
+    WatchingEyes::RegisterEyesTypes(registry);
+    SkeletonModule::RegisterSkinsTypes(registry);
+    AnimatorBehaviours::RegisterAnimatorsTypes(registry);
     Tutorial::RegisterTutorialTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);

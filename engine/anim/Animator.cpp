@@ -5,6 +5,7 @@
 
 #include "engine/anim/Detail/ClipApplication.h"
 #include "engine/anim/Detail/AnimatorSystem.h"
+#include "engine/anim/IAnimationPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -206,7 +207,24 @@ void Animator::SetLayerWeight(int layerIndex, float weight) {
         Log::Warning("[Animator] Layer index " + std::to_string(layerIndex) + " is out of range.", this);
         return;
     }
-    if (layerIndex > 0) _layers[static_cast<std::size_t>(layerIndex)].weight = Mathf::Clamp01(weight);
+    if (layerIndex == 0) return;
+    LayerState& runtime = _layers[static_cast<std::size_t>(layerIndex)];
+    const bool risesFromZero = runtime.weight <= 0.f && weight > 0.f;
+    runtime.weight = Mathf::Clamp01(weight);
+    if (risesFromZero && runtime.state >= 0) PlayStateAnimation(StateOf(layerIndex, runtime.state));
+}
+
+void Animator::PlayStateAnimation(const AnimatorState& state) {
+    if (state.animationName.empty()) return;
+    bool played = false;
+    for (IAnimationPlayer* player : gameObject().GetComponents<IAnimationPlayer>()) {
+        played = player->PlayAnimation(state.animationName, state.animationLoop) || played;
+    }
+    if (!played) {
+        Log::Warning("[Animator] No player on this object has the animation '" + state.animationName + "' of state '" +
+                         state.name + "'.",
+                     this);
+    }
 }
 
 const AnimatorState& Animator::StateOf(int layer, int state) const {
@@ -265,6 +283,7 @@ void Animator::Enter(int layer, int state, double time) {
     LayerState& runtime = _layers[static_cast<std::size_t>(layer)];
     runtime.state = state;
     runtime.time = time;
+    if (runtime.weight > 0.f) PlayStateAnimation(StateOf(layer, state));
     const AnimatorStateInfo info = InfoOf(layer);
     const CallbackScope scope(_callbackDepth);
     for (const auto& behaviour : runtime.behaviours[static_cast<std::size_t>(state)]) behaviour->OnStateEnter(*this, info, layer);

@@ -119,6 +119,8 @@ private:
     const AnimatorState& StateOf(int layer, int state) const;
     AnimatorStateInfo InfoOf(int layer) const;
     void Enter(int layer, int state, double time);
+    // Tells the IAnimationPlayers of this object to play the state's animation, if it names one.
+    void PlayStateAnimation(const AnimatorState& state);
     void Exit(int layer);
     void Advance(int layer, double deltaTime);
     bool TryTransition(int layer, double previousNormalized, double normalized);

@@ -79,9 +79,17 @@ public:
 
 private:
     void ReadState(const Json& value, AnimatorState& state, ReadContext& context) {
-        if (!OpenObject(value, "state", {"name", "speed", "clip", "behaviours", "transitions"}, context)) return;
+        if (!OpenObject(value, "state", {"name", "speed", "clip", "animation", "behaviours", "transitions"}, context)) return;
         if (state.name.empty()) context.Problem("a state needs a \"name\"");
         ReadOptional(value, "speed", state.speed, context);
+        if (auto animation = value.find("animation"); animation != value.end()) {
+            FieldScope scope(context, "animation");
+            if (OpenObject(*animation, "animation", {"name", "loop"}, context)) {
+                ReadOptional(*animation, "name", state.animationName, context);
+                ReadOptional(*animation, "loop", state.animationLoop, context);
+                if (state.animationName.empty()) context.Problem("an animation needs a \"name\"");
+            }
+        }
         if (auto clip = value.find("clip"); clip != value.end()) {
             FieldScope scope(context, "clip");
             state.clip = ReadClip(*clip, state.name, context);

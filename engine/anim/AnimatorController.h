@@ -58,6 +58,11 @@ struct AnimatorState {
     // An array of "$type" records of StateMachineBehaviour subclasses, or null for none; every
     // animator makes its own instances. Held by pointer, so this header needs JSON declared only.
     std::shared_ptr<const Json> behaviours;
+    // The animation that the IAnimationPlayers on the animator's object play when the state
+    // becomes current on a layer weighing more than 0, or when its layer's weight rises from 0
+    // while it is current; empty for none.
+    std::string animationName;
+    bool animationLoop = false;
 };
 
 struct AnimatorControllerLayer {

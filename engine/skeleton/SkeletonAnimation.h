@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/IAnimationPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/Skeleton.h"
@@ -21,8 +22,9 @@ class BoneOverride;
 // A skeleton on its object: plays one of its data's animations, applies the bone overrides and
 // draws each slot's attachment as a sprite, slots in order. Every frame the bones are posed from
 // the setup pose (and the animation, in Update), then the enabled overrides blend over them and
-// the world transforms are made (in LateUpdate). Without data it does nothing.
-class SkeletonAnimation : public Renderer {
+// the world transforms are made (in LateUpdate). Without data it does nothing. An Animator on
+// the same object plays the skeleton's animations that its states name.
+class SkeletonAnimation : public Renderer, public Animation::IAnimationPlayer {
 public:
     static void Reflect(TypeBuilder<SkeletonAnimation>& t);
 
@@ -36,6 +38,8 @@ public:
     // is none. An empty name stops animating.
     bool SetAnimation(const std::string& name, bool loop);
     const std::string& animationName() const { return _animationName; }
+    // SetAnimation for an animator state; an empty name is none.
+    bool PlayAnimation(const std::string& name, bool loop) override { return !name.empty() && SetAnimation(name, loop); }
     float time() const { return _time; }
     float timeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale; }

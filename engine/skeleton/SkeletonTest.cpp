@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -34,7 +35,22 @@ constexpr const char* kPatient = R"({
     "hat": {"hat": {"hat": {"sprite": "sprites/hat.png", "y": 0.5}}},
     "glasses": {"eye": {"eye": {"sprite": "sprites/glasses.png"}}, "body": {"body": {"sprite": "sprites/vest.png"}}}
   },
-  "animations": {"nod": {"bones": {"head": {"rotation": [[0, 0, 30, 30], [1, 30, 30, 30]]}}}}
+  "animations": {"nod": {"bones": {"head": {"rotation": [[0, 0, 30, 30], [1, 30, 30, 30]]}}},
+                 "shake": {"length": 0.5, "bones": {"head": {"x": [[0, 0], [0.5, 1]]}}}}
+})";
+
+// The base layer nods while idle and shakes once on "Shake"; the "Cabinet" layer starts at weight
+// 0, so its state's animation waits until the layer weighs something.
+constexpr const char* kPatientController = R"({
+  "parameters": [{"name": "Shake", "type": "Trigger"}],
+  "layers": [
+    {"name": "Base", "states": [
+       {"name": "Idle", "animation": {"name": "nod", "loop": true},
+        "transitions": [{"to": "Shake", "conditions": [{"parameter": "Shake", "mode": "If"}]}]},
+       {"name": "Shake", "clip": {"length": 0.5}, "animation": {"name": "shake"},
+        "transitions": [{"to": "Idle", "exitTime": 1}]}]},
+    {"name": "Cabinet", "weight": 0, "states": [{"name": "Rest", "animation": {"name": "shake"}}]}
+  ]
 })";
 
 constexpr const char* kSprites[] = {"body", "head", "eye", "sickBody", "sickHead", "hat", "glasses", "vest"};
@@ -171,6 +187,27 @@ TEST_F(SkeletonSceneFixture, AnimationPlaysUnderTheOverrides) {
     headOverride->SetWeight(0.f);
     world.StepSeconds(0.5f);
     EXPECT_NEAR(patient->skeleton()->FindBone("head")->pose.rotation, 15.f, 0.5f);
+}
+
+TEST_F(SkeletonSceneFixture, AnimatorStatesPlayTheSkeletonsAnimations) {
+    Assets::Current().Adopt(Animation::AnimatorController::Read(Json::parse(kPatientController), "animators/Patient.json"),
+                            "animators/Patient.json");
+    auto* animator = patient->gameObject().AddComponent<Animation::Animator>();
+    animator->SetRuntimeAnimatorController(Assets::Current().Load<Animation::AnimatorController>("animators/Patient.json"));
+    world.Step();
+    EXPECT_EQ(patient->animationName(), "nod");
+    animator->SetTrigger("Shake");
+    world.Step();
+    EXPECT_EQ(patient->animationName(), "shake");
+    world.StepSeconds(0.6f);  // the shake ends, the nod comes back
+    EXPECT_EQ(patient->animationName(), "nod");
+
+    animator->SetLayerWeight(1, 1.f);  // the cabinet layer's current state plays when it gains weight
+    EXPECT_EQ(patient->animationName(), "shake");
+    animator->SetLayerWeight(1, 0.5f);  // no restart while it keeps weight
+    world.Step();
+    EXPECT_GT(patient->time(), 0.f);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[Animator]"), 0) << log.Dump();
 }
 
 TEST_F(SkeletonSceneFixture, SlotsAreDrawnAsSpritesInSlotOrder) {

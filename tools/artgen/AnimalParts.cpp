@@ -156,7 +156,12 @@ void DrawRedNose(cairo_t* cr, const Anatomy& a) {
 void DrawFeverCheeks(cairo_t* cr, const Anatomy& a) { DrawBlush(cr, a, 1.1, 1.3, Hex(0xFF2A2A, 0.6)); }
 
 Figure MakeAnimal(const Anatomy& a, const Coat& coat, const SpeciesParts& parts) {
-    Figure figure{a.width, a.height, {}};
+    Figure figure{a.width, a.height, {}, {}};
+    figure.joints = {{"body", {a.cx, a.bodyY}},
+                     {"head", {a.cx, a.headY + a.headRy * 0.8}},
+                     {"tail", {a.cx + a.bodyRx * 0.8, a.bodyY + a.bodyRy * 0.3}},
+                     {"eye_left", {a.cx - a.eyeDx + a.eyeR * 0.1, a.eyeY + a.eyeR * 0.14}},
+                     {"eye_right", {a.cx + a.eyeDx + a.eyeR * 0.1, a.eyeY + a.eyeR * 0.14}}};
     auto addAll = [&figure](const std::vector<SpeciesParts::Part>& list) {
         for (const SpeciesParts::Part& part : list) figure.Add(part.name, part.draw);
     };

@@ -1,5 +1,5 @@
 # Runs artgen into a fresh folder and compares every file it writes with the committed one under
-# content/; a committed picture or sound that artgen no longer writes fails too.
+# content/; a committed picture, sound or skeleton that artgen no longer writes fails too.
 # Arguments: -DARTGEN=path of the executable -DCONTENT=content folder -DOUT=scratch folder.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
@@ -20,7 +20,7 @@ foreach(path ${generated})
   endif()
 endforeach()
 
-file(GLOB_RECURSE committed RELATIVE ${CONTENT} ${CONTENT}/sprites/* ${CONTENT}/sounds/*)
+file(GLOB_RECURSE committed RELATIVE ${CONTENT} ${CONTENT}/sprites/* ${CONTENT}/sounds/* ${CONTENT}/skeletons/*)
 foreach(path ${committed})
   if(NOT ${path} IN_LIST generated)
     message(FATAL_ERROR "${path}: committed under content/ but artgen no longer makes it")

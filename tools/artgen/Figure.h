@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,20 @@ struct FigureLayer {
     std::function<void(cairo_t*)> draw;
 };
 
+// A point of a character's pixel frame.
+struct FigurePoint {
+    double x = 0;
+    double y = 0;
+};
+
 // A character as a stack of layers, back to front, on a canvas of the given size.
 struct Figure {
     int width = 0;
     int height = 0;
     std::vector<FigureLayer> layers;
+    // Where the parts of its skeleton turn: "body" (the middle of the body), "head" (the neck),
+    // "tail" (its root), "eye_left" and "eye_right" (the pupils' centres, left as seen).
+    std::map<std::string, FigurePoint> joints;
 
     void Add(std::string name, std::function<void(cairo_t*)> draw) {
         layers.push_back({std::move(name), FigureLayer::Kind::Healthy, std::move(draw)});

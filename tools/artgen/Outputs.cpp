@@ -3,6 +3,7 @@
 #include "engine/audio/Detail/ClipFormats.h"
 #include "engine/core/FileSystem.h"
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/PatientRigs.h"
 #include "tools/artgen/Patients.h"
 #include "tools/artgen/Pictures.h"
 #include "tools/artgen/Sounds.h"
@@ -125,6 +126,19 @@ std::vector<Output> MakeTable() {
         const std::string base = std::string("sprites/patients/") + p.name;
         table.push_back(FigurePicture(base + ".png", p.figure, FigureLayer::Kind::Healthy));
         table.push_back(FigurePicture(base + "_sick.png", p.figure, FigureLayer::Kind::SickMark));
+    }
+    // The same patients as skeletons: their parts, and each sick mark in a skin of its own.
+    const PatientRig rigs[] = {
+        {"dog", DogFigure, {{"sick_nose", "red_nose"}, {"sick_bandage", "bandage", true}}},
+        {"rabbit", RabbitFigure, {{"sick_nose", "red_nose"}, {"sick_spots", "spots"}}},
+        {"fox", FoxFigure, {{"sick_nose", "red_nose"}, {"sick_fever", "fever"}}},
+        {"cat", CatFigure, {{"sick_nose", "red_nose"}, {"sick_sore_paw", "sore_paw", true}}},
+        {"elephant", ElephantFigure, {{"sick_nose", "red_nose"}, {"sick_spots", "spots", true}}},
+        {"panda", PandaFigure, {{"sick_nose", "red_nose"}, {"sick_dirt", "dirt", true}}},
+        {"tiger", TigerFigure, {{"sick_nose", "red_nose"}, {"sick_plaster", "plaster"}}},
+    };
+    for (const PatientRig& rig : rigs) {
+        for (Output& output : PatientRigOutputs(rig)) table.push_back(std::move(output));
     }
     return table;
 }

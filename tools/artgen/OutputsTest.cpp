@@ -65,7 +65,7 @@ TEST(Outputs, EveryFileIsMadeWithTheSameBytesAgain) {
 }
 
 // Pictures and sounds that code loads by name live under resources/.
-TEST(Outputs, EveryPathIsUniqueAndUnderSpritesSoundsOrResources) {
+TEST(Outputs, EveryPathIsUniqueAndUnderSpritesSoundsResourcesOrSkeletons) {
     EXPECT_EQ(Made().size(), AllOutputs().size());
     for (const Output& output : AllOutputs()) {
         SCOPED_TRACE(output.path);
@@ -73,7 +73,8 @@ TEST(Outputs, EveryPathIsUniqueAndUnderSpritesSoundsOrResources) {
         const bool sprite = output.path.starts_with("sprites/") && picture;
         const bool sound = output.path.starts_with("sounds/") && wave;
         const bool resource = output.path.starts_with("resources/") && (picture || wave);
-        EXPECT_TRUE(sprite || sound || resource);
+        const bool skeleton = output.path.starts_with("skeletons/") && output.path.ends_with(".json");
+        EXPECT_TRUE(sprite || sound || resource || skeleton);
     }
 }
 

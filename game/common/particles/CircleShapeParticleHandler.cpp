@@ -23,13 +23,16 @@ void CircleShapeParticleHandler::Awake() {
 }
 
 void CircleShapeParticleHandler::OnDestroy() {
-    if (auto* system = _particle.Get()) system->stopped().Remove(this, &CircleShapeParticleHandler::OnStopped);
+    if (auto* system = _particle.Get())
+        system->stopped().Remove(this, &CircleShapeParticleHandler::OnStopped);
 }
 
 void CircleShapeParticleHandler::Configure(const Data::CircleShapeParticleData* data) {
     Engine::Particles::ParticleSystem* system = _particle.Get();
     if (system == nullptr || data == nullptr) {
-        Engine::Log::Warning("[CircleShapeParticleHandler] Nothing to shape: the particle system or its data is missing", this);
+        Engine::Log::Warning(
+            "[CircleShapeParticleHandler] Nothing to shape: the particle system or its data is missing",
+            this);
         return;
     }
     Engine::Transform& placed = system->transform();

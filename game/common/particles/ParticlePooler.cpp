@@ -33,10 +33,12 @@ Engine::Async::Task<Engine::Particles::ParticleSystem*> ParticlePooler::Get() {
     }
     const auto* data = _particleData.Get();
     if (data == nullptr || data->Objects().empty()) {
-        throw std::runtime_error("[ParticlePooler] '" + gameObject().name() + "' has no particle asset to instantiate");
+        throw std::runtime_error("[ParticlePooler] '" + gameObject().name() +
+                                 "' has no particle asset to instantiate");
     }
     const Engine::Ref<ParticlePooler> self(this);
-    Engine::GameObject* instance = co_await Engine::Addressables::InstantiateAsync(data->Objects().front(), &transform()).ToTask();
+    Engine::GameObject* instance =
+        co_await Engine::Addressables::InstantiateAsync(data->Objects().front(), &transform()).ToTask();
     if (!self || IsDestroyRequested()) {
         DestroyInstance(*instance);
         throw Engine::Async::OperationCanceledException();
@@ -52,7 +54,8 @@ Engine::Async::Task<Engine::Particles::ParticleSystem*> ParticlePooler::Get() {
 
 void ParticlePooler::Return(Engine::Particles::ParticleSystem* system) {
     if (system == nullptr) return;
-    if (std::ranges::none_of(_particlesPool, [system](const auto& pooled) { return pooled.Get() == system; })) {
+    if (std::ranges::none_of(_particlesPool,
+                             [system](const auto& pooled) { return pooled.Get() == system; })) {
         _particlesPool.emplace_back(system);
     }
 }

@@ -27,9 +27,13 @@ void ParticleSystemPlayer::Reflect(Engine::TypeBuilder<ParticleSystemPlayer>& t)
         .Method("PlayParticles", &ParticleSystemPlayer::PlayParticles);
 }
 
-void ParticleSystemPlayer::OnEnable() { ConfigureSignal().AddListener(this, &ParticleSystemPlayer::ConfigureParticles); }
+void ParticleSystemPlayer::OnEnable() {
+    ConfigureSignal().AddListener(this, &ParticleSystemPlayer::ConfigureParticles);
+}
 
-void ParticleSystemPlayer::OnDisable() { ConfigureSignal().RemoveListener(this, &ParticleSystemPlayer::ConfigureParticles); }
+void ParticleSystemPlayer::OnDisable() {
+    ConfigureSignal().RemoveListener(this, &ParticleSystemPlayer::ConfigureParticles);
+}
 
 void ParticleSystemPlayer::PlayParticles(const Data::CircleShapeParticleData* data) {
     if (!_particlePooler) {
@@ -40,10 +44,12 @@ void ParticleSystemPlayer::PlayParticles(const Data::CircleShapeParticleData* da
 }
 
 // Holds handles only: the player, the pool and the data may go while the system is made.
-Engine::Async::Task<> ParticleSystemPlayer::PlayAsync(Engine::Ref<Pool> pool, Engine::Ref<const Data::CircleShapeParticleData> data) {
+Engine::Async::Task<> ParticleSystemPlayer::PlayAsync(Engine::Ref<Pool> pool,
+                                                      Engine::Ref<const Data::CircleShapeParticleData> data) {
     Engine::Particles::ParticleSystem* system = co_await pool->Get();
     if (system == nullptr) co_return;
-    if (auto* handler = system->gameObject().GetComponent<CircleShapeParticleHandler>()) handler->Configure(data.Get());
+    if (auto* handler = system->gameObject().GetComponent<CircleShapeParticleHandler>())
+        handler->Configure(data.Get());
     system->Play();
 }
 

@@ -34,7 +34,8 @@ public:
 
 private:
     using Pool = CoreFramework::SpawnerModule::IPooler<Engine::Particles::ParticleSystem*>;
-    static Engine::Async::Task<> PlayAsync(Engine::Ref<Pool> pool, Engine::Ref<const Data::CircleShapeParticleData> data);
+    static Engine::Async::Task<> PlayAsync(Engine::Ref<Pool> pool,
+                                           Engine::Ref<const Data::CircleShapeParticleData> data);
 
     Engine::Ref<Pool> _particlePooler;
     Engine::Ref<Engine::Particles::ParticleSystem> _particleSystem;

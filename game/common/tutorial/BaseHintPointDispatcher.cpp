@@ -23,14 +23,18 @@ namespace {
 
 using Messaging::TutorialChannel;
 using Quen::SimpleIoC::Modules::Signals::Bus;
-using Tray::TrayChannel;
 using TaskBasedGameplayFramework::CoreModule::ObjectIdentifier;
+using Tray::TrayChannel;
 
 constexpr float kTrayWaitSeconds = 2;
 constexpr const char* kEmptySequenceWarning = "<size=20>One of hint positions sequence is empty</size>";
 
-TrayChannel& Tray() { return Bus::GetChannel<TrayChannel>(); }
-TutorialChannel& Tutorial() { return Bus::GetChannel<TutorialChannel>(); }
+TrayChannel& Tray() {
+    return Bus::GetChannel<TrayChannel>();
+}
+TutorialChannel& Tutorial() {
+    return Bus::GetChannel<TutorialChannel>();
+}
 
 // The object a point stands for: the transform its provider gives, if it has one.
 Engine::GameObject* ProvidedObject(Engine::GameObject& point) {
@@ -66,18 +70,26 @@ void BaseHintPointDispatcher::Reflect(Engine::TypeBuilder<BaseHintPointDispatche
         .Method("ResetEndPoints", &Self::ResetEndPoints);
 }
 
-void BaseHintPointDispatcher::Awake() { ChooseStoringOperations(); }
+void BaseHintPointDispatcher::Awake() {
+    ChooseStoringOperations();
+}
 
 void BaseHintPointDispatcher::OnEnable() {
-    Tray().GetSignal<TrayChannel::OnShowedTraySignal>().AddListener(this, &BaseHintPointDispatcher::OnShowedTray);
-    Tray().GetSignal<TrayChannel::OnHidedTraySignal>().AddListener(this, &BaseHintPointDispatcher::OnHidedTray);
-    Tutorial().GetSignal<TutorialChannel::RemoveIdSignal>().AddListener(this, &BaseHintPointDispatcher::OnRemoveId);
+    Tray().GetSignal<TrayChannel::OnShowedTraySignal>().AddListener(this,
+                                                                    &BaseHintPointDispatcher::OnShowedTray);
+    Tray().GetSignal<TrayChannel::OnHidedTraySignal>().AddListener(this,
+                                                                   &BaseHintPointDispatcher::OnHidedTray);
+    Tutorial().GetSignal<TutorialChannel::RemoveIdSignal>().AddListener(this,
+                                                                        &BaseHintPointDispatcher::OnRemoveId);
 }
 
 void BaseHintPointDispatcher::OnDisable() {
-    Tray().GetSignal<TrayChannel::OnShowedTraySignal>().RemoveListener(this, &BaseHintPointDispatcher::OnShowedTray);
-    Tray().GetSignal<TrayChannel::OnHidedTraySignal>().RemoveListener(this, &BaseHintPointDispatcher::OnHidedTray);
-    Tutorial().GetSignal<TutorialChannel::RemoveIdSignal>().RemoveListener(this, &BaseHintPointDispatcher::OnRemoveId);
+    Tray().GetSignal<TrayChannel::OnShowedTraySignal>().RemoveListener(
+        this, &BaseHintPointDispatcher::OnShowedTray);
+    Tray().GetSignal<TrayChannel::OnHidedTraySignal>().RemoveListener(this,
+                                                                      &BaseHintPointDispatcher::OnHidedTray);
+    Tutorial().GetSignal<TutorialChannel::RemoveIdSignal>().RemoveListener(
+        this, &BaseHintPointDispatcher::OnRemoveId);
 }
 
 void BaseHintPointDispatcher::AddStartPoint(ObjectIdentifier* identifier) {
@@ -88,22 +100,29 @@ void BaseHintPointDispatcher::AddEndPoint(ObjectIdentifier* identifier) {
     AddPoint(_endPoints, identifier != nullptr ? &identifier->gameObject() : nullptr, identifier);
 }
 
-void BaseHintPointDispatcher::AddStartPoint(Engine::GameObject* point, IObjectIdentifier* id) { AddPoint(_startPoints, point, id); }
+void BaseHintPointDispatcher::AddStartPoint(Engine::GameObject* point, IObjectIdentifier* id) {
+    AddPoint(_startPoints, point, id);
+}
 
-void BaseHintPointDispatcher::AddEndPoint(Engine::GameObject* point, IObjectIdentifier* id) { AddPoint(_endPoints, point, id); }
+void BaseHintPointDispatcher::AddEndPoint(Engine::GameObject* point, IObjectIdentifier* id) {
+    AddPoint(_endPoints, point, id);
+}
 
 void BaseHintPointDispatcher::SetAwaitingTray(bool awaitingTray) {
     _awaitingTray = awaitingTray;
     ChooseStoringOperations();
 }
 
-void BaseHintPointDispatcher::AddPoint(Detail::HintPointTable& table, Engine::GameObject* point, IObjectIdentifier* id) {
+void BaseHintPointDispatcher::AddPoint(Detail::HintPointTable& table, Engine::GameObject* point,
+                                       IObjectIdentifier* id) {
     if (point == nullptr || id == nullptr) {
-        Engine::Log::Error("[HintPointDispatcher] A hint point needs an object and an object identifier", this);
+        Engine::Log::Error("[HintPointDispatcher] A hint point needs an object and an object identifier",
+                           this);
         return;
     }
     Engine::GameObject* object = ProvidedObject(*point);
-    const bool listed = std::ranges::any_of(_sequencedIdentifiers, [id](const auto& listedId) { return listedId.Get() == id; });
+    const bool listed = std::ranges::any_of(_sequencedIdentifiers,
+                                            [id](const auto& listedId) { return listedId.Get() == id; });
     if (!listed) _sequencedIdentifiers.emplace_back(id);
     if (_storesAfterTray) {
         StoreAfterTrayAsync(table, id, object).Forget();
@@ -112,7 +131,8 @@ void BaseHintPointDispatcher::AddPoint(Detail::HintPointTable& table, Engine::Ga
     }
 }
 
-void BaseHintPointDispatcher::Store(Detail::HintPointTable& table, IObjectIdentifier& id, Engine::GameObject& point) {
+void BaseHintPointDispatcher::Store(Detail::HintPointTable& table, IObjectIdentifier& id,
+                                    Engine::GameObject& point) {
     const Engine::Vector3 position = point.transform().position();
     table.Set(id, {Engine::Ref<Engine::GameObject>(point), {position.x, position.y}});
 }
@@ -123,8 +143,9 @@ Engine::Async::Task<> BaseHintPointDispatcher::StoreAfterTrayAsync(Detail::HintP
                                                                    Engine::Ref<Engine::GameObject> point) {
     if (!_trayShowedAwaiter) _trayShowedAwaiter.emplace();
     Engine::Async::Task<> trayShowed = _trayShowedAwaiter->task();
-    co_await Engine::Async::WhenAny(std::move(trayShowed),
-                                    Engine::Async::Delay(kTrayWaitSeconds, Engine::Async::GetDestroyCancellationToken(*this)));
+    co_await Engine::Async::WhenAny(
+        std::move(trayShowed),
+        Engine::Async::Delay(kTrayWaitSeconds, Engine::Async::GetDestroyCancellationToken(*this)));
     if (IsDestroyRequested() || !point || !id) co_return;
     Store(table, *id, *point);
 }
@@ -140,11 +161,14 @@ Engine::Vector2 BaseHintPointDispatcher::PositionOf(const Detail::HintPoint& poi
 void BaseHintPointDispatcher::Dispatch(const Detail::HintPoint& start, const Detail::HintPoint* end,
                                        const Engine::Ref<IObjectIdentifier>* shown) {
     const Engine::Vector2 startPosition = PositionOf(start);
-    const std::optional<Engine::Vector2> endPosition = end != nullptr ? std::optional(PositionOf(*end)) : std::nullopt;
-    const Engine::Ref<IObjectIdentifier> shownId = shown != nullptr ? *shown : Engine::Ref<IObjectIdentifier>();
+    const std::optional<Engine::Vector2> endPosition =
+        end != nullptr ? std::optional(PositionOf(*end)) : std::nullopt;
+    const Engine::Ref<IObjectIdentifier> shownId =
+        shown != nullptr ? *shown : Engine::Ref<IObjectIdentifier>();
     _startPointDispatched.Invoke(startPosition);
     if (endPosition) _endPointDispatched.Invoke(*endPosition);
-    if (shown != nullptr) Tutorial().GetSignal<TutorialChannel::BeginShownHintIdSignal>().Dispatch(shownId.Get());
+    if (shown != nullptr)
+        Tutorial().GetSignal<TutorialChannel::BeginShownHintIdSignal>().Dispatch(shownId.Get());
 }
 
 void BaseHintPointDispatcher::TransmitRandomPoint() {
@@ -219,7 +243,8 @@ void BaseHintPointDispatcher::OnHidedTray() {
 
 void BaseHintPointDispatcher::OnRemoveId(IObjectIdentifier* id) {
     if (!_removeByDispatchedIdSignal) return;
-    const auto listed = std::ranges::find_if(_sequencedIdentifiers, [id](const auto& listedId) { return listedId.Get() == id; });
+    const auto listed = std::ranges::find_if(_sequencedIdentifiers,
+                                             [id](const auto& listedId) { return listedId.Get() == id; });
     if (listed != _sequencedIdentifiers.end()) _sequencedIdentifiers.erase(listed);
     _startPoints.Remove(id);
     _endPoints.Remove(id);

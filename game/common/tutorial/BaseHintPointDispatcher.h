@@ -37,8 +37,9 @@ namespace Curova::Tutorial {
 // Every identifier that got a point is listed once, in order of arrival, for the sequence mode;
 // the list moves on only when RemoveIdSignal (heard while active, and only with
 // _removeByDispatchedIdSignal) removes its head. Points and the list survive deactivation.
-class BaseHintPointDispatcher : public Engine::Behaviour,
-                                public CoreFramework::CommonBehaviourModule::Resettables::IResettableBehaviour {
+class BaseHintPointDispatcher
+    : public Engine::Behaviour,
+      public CoreFramework::CommonBehaviourModule::Resettables::IResettableBehaviour {
 public:
     using IObjectIdentifier = TaskBasedGameplayFramework::CoreModule::IObjectIdentifier;
 
@@ -81,16 +82,20 @@ public:
     const Detail::HintPointTable& StartPoints() const { return _startPoints; }
     const Detail::HintPointTable& EndPoints() const { return _endPoints; }
     // The identifiers in sequence order; an entry reads empty once its component is destroyed.
-    const std::vector<Engine::Ref<IObjectIdentifier>>& SequencedIdentifiers() const { return _sequencedIdentifiers; }
+    const std::vector<Engine::Ref<IObjectIdentifier>>& SequencedIdentifiers() const {
+        return _sequencedIdentifiers;
+    }
 
 private:
     void AddPoint(Detail::HintPointTable& table, Engine::GameObject* point, IObjectIdentifier* id);
     void ChooseStoringOperations() { _storesAfterTray = _awaitingTray; }
     static void Store(Detail::HintPointTable& table, IObjectIdentifier& id, Engine::GameObject& point);
-    Engine::Async::Task<> StoreAfterTrayAsync(Detail::HintPointTable& table, Engine::Ref<IObjectIdentifier> id,
-                                                  Engine::Ref<Engine::GameObject> point);
+    Engine::Async::Task<> StoreAfterTrayAsync(Detail::HintPointTable& table,
+                                              Engine::Ref<IObjectIdentifier> id,
+                                              Engine::Ref<Engine::GameObject> point);
     Engine::Vector2 PositionOf(const Detail::HintPoint& point) const;
-    void Dispatch(const Detail::HintPoint& start, const Detail::HintPoint* end, const Engine::Ref<IObjectIdentifier>* shown);
+    void Dispatch(const Detail::HintPoint& start, const Detail::HintPoint* end,
+                  const Engine::Ref<IObjectIdentifier>* shown);
 
     void OnShowedTray();
     void OnHidedTray();
@@ -101,8 +106,10 @@ private:
     bool _removeByDispatchedIdSignal = false;
     bool _useRawPosition = false;
     bool _awaitingTray = false;
-    CoreFramework::EngineExtensionsModule::InspectorEventExtensions::InspectorVector2Event _startPointDispatched;
-    CoreFramework::EngineExtensionsModule::InspectorEventExtensions::InspectorVector2Event _endPointDispatched;
+    CoreFramework::EngineExtensionsModule::InspectorEventExtensions::InspectorVector2Event
+        _startPointDispatched;
+    CoreFramework::EngineExtensionsModule::InspectorEventExtensions::InspectorVector2Event
+        _endPointDispatched;
     Engine::Event<> _removed;
     std::vector<Engine::Ref<IObjectIdentifier>> _sequencedIdentifiers;
     bool _storesAfterTray = false;

@@ -24,14 +24,19 @@ void BeginShownHintIdListener::Reflect(Engine::TypeBuilder<BeginShownHintIdListe
         .Field("_onBeginShownNotEqualId", &BeginShownHintIdListener::_onBeginShownNotEqualId);
 }
 
-void BeginShownHintIdListener::OnEnable() { BeginShownSignal().AddListener(this, &BeginShownHintIdListener::OnBeginShown); }
+void BeginShownHintIdListener::OnEnable() {
+    BeginShownSignal().AddListener(this, &BeginShownHintIdListener::OnBeginShown);
+}
 
-void BeginShownHintIdListener::OnDisable() { BeginShownSignal().RemoveListener(this, &BeginShownHintIdListener::OnBeginShown); }
+void BeginShownHintIdListener::OnDisable() {
+    BeginShownSignal().RemoveListener(this, &BeginShownHintIdListener::OnBeginShown);
+}
 
-void BeginShownHintIdListener::OnBeginShown(TaskBasedGameplayFramework::CoreModule::IObjectIdentifier* identifier) {
+void BeginShownHintIdListener::OnBeginShown(
+    TaskBasedGameplayFramework::CoreModule::IObjectIdentifier* identifier) {
     auto* compared = _compareIdentifier.Get();
-    const bool equal =
-        compared != nullptr && identifier != nullptr && compared->IdentifiersData().Compare(identifier->Identifiers());
+    const bool equal = compared != nullptr && identifier != nullptr &&
+                       compared->IdentifiersData().Compare(identifier->Identifiers());
     (equal ? _onBeginShownEqualId : _onBeginShownNotEqualId).Invoke();
 }
 

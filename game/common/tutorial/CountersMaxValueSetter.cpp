@@ -7,7 +7,8 @@
 namespace Curova::Tutorial::Hint {
 
 void CountersMaxValueSetter::Reflect(Engine::TypeBuilder<CountersMaxValueSetter>& t) {
-    t.Field("_counterContainer", &CountersMaxValueSetter::_counterContainer).Method("SetMaxValues", &CountersMaxValueSetter::SetMaxValues);
+    t.Field("_counterContainer", &CountersMaxValueSetter::_counterContainer)
+        .Method("SetMaxValues", &CountersMaxValueSetter::SetMaxValues);
 }
 
 void CountersMaxValueSetter::SetMaxValues() {
@@ -15,7 +16,8 @@ void CountersMaxValueSetter::SetMaxValues() {
         const auto* data = entry.Value.CounterData.Get();
         auto* counter = entry.Value.Counter.Get();
         if (data == nullptr || counter == nullptr) {
-            Engine::Log::Warning("[CountersMaxValueSetter] A hint counter entry lacks its counter or its data", this);
+            Engine::Log::Warning(
+                "[CountersMaxValueSetter] A hint counter entry lacks its counter or its data", this);
             continue;
         }
         counter->SetMaxValue(data->MaxCount());

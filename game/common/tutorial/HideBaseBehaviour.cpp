@@ -8,7 +8,9 @@
 namespace Curova::Tutorial::Hint {
 
 void HideBaseBehaviour::Reflect(Engine::TypeBuilder<HideBaseBehaviour>& t) {
-    t.Base<IHideBehaviour>().Field("_hideAction", &HideBaseBehaviour::_hideAction).Method("Hide", &HideBaseBehaviour::Hide);
+    t.Base<IHideBehaviour>()
+        .Field("_hideAction", &HideBaseBehaviour::_hideAction)
+        .Method("Hide", &HideBaseBehaviour::Hide);
 }
 
 void HideBaseBehaviour::Hide() {

@@ -4,6 +4,8 @@
 
 namespace Curova::Hint::Data {
 
-void HintCounterData::Reflect(Engine::TypeBuilder<HintCounterData>& t) { t.Field("MaxCount", &HintCounterData::_maxCount); }
+void HintCounterData::Reflect(Engine::TypeBuilder<HintCounterData>& t) {
+    t.Field("MaxCount", &HintCounterData::_maxCount);
+}
 
 }  // namespace Curova::Hint::Data

@@ -12,9 +12,12 @@ namespace {
 
 std::string NameOf(HintBehaviourType type) {
     switch (type) {
-        case HintBehaviourType::None: return "None";
-        case HintBehaviourType::Drag: return "Drag";
-        case HintBehaviourType::Tap: return "Tap";
+        case HintBehaviourType::None:
+            return "None";
+        case HintBehaviourType::Drag:
+            return "Drag";
+        case HintBehaviourType::Tap:
+            return "Tap";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -43,7 +46,8 @@ void HintProvider::Awake() {
     auto& table = _hideBehaviours.emplace();
     for (const Beheivours& entry : _hideBehavioursSerializable) {
         if (!table.emplace(entry.Type, Engine::Ref<IHideBehaviour>(entry.Behaviour.Get())).second) {
-            Engine::Log::Error("[HintProvider] Hint type " + NameOf(entry.Type) + " has more than one hide behaviour", this);
+            Engine::Log::Error(
+                "[HintProvider] Hint type " + NameOf(entry.Type) + " has more than one hide behaviour", this);
         }
     }
 }

@@ -6,8 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/common/tutorial/HintBehaviourType.h"
 #include "game/common/tutorial/HideBaseBehaviour.h"
+#include "game/common/tutorial/HintBehaviourType.h"
 #include "game/common/tutorial/IHideBehaviour.h"
 #include "game/common/tutorial/IShowBehaviour.h"
 #include "gameplay/spawner/IPooler.h"

@@ -27,7 +27,8 @@ void MoverToPosition::Move() {
     Engine::Transform* moved = _transform.Get();
     if (moved == nullptr) return;
     const Engine::Vector3 target{_targetPosition.x, _targetPosition.y, 0};
-    _tween = (_isLocalPosition ? Engine::Tween::LocalMove(*moved, target, _duration) : Engine::Tween::Move(*moved, target, _duration))
+    _tween = (_isLocalPosition ? Engine::Tween::LocalMove(*moved, target, _duration)
+                               : Engine::Tween::Move(*moved, target, _duration))
                  .SetEase(_easeType)
                  .SetTarget(*this)
                  .OnComplete([this] { _onComplete.Invoke(); });

@@ -31,9 +31,10 @@ Engine::Async::Task<> MoverToTargetAsync::Visualize(Engine::Async::CancellationT
     token.ThrowIfCancellationRequested();
     Engine::Transform* moved = _targetTransform.Get();
     if (moved == nullptr) co_return;
-    const Engine::Tween::Tweener move = Engine::Tween::Move(*moved, {_targetPosition.x, _targetPosition.y, 0}, _duration)
-                                            .SetEase(_easeType)
-                                            .SetTarget(*this);
+    const Engine::Tween::Tweener move =
+        Engine::Tween::Move(*moved, {_targetPosition.x, _targetPosition.y, 0}, _duration)
+            .SetEase(_easeType)
+            .SetTarget(*this);
     const Engine::Async::CancellationToken destroyed = Engine::Async::GetDestroyCancellationToken(*this);
     co_await Engine::Tween::WaitForEnd(move, token, Engine::Tween::CancelMode::KillAtOnce);
     token.ThrowIfCancellationRequested();

@@ -24,7 +24,8 @@ void PathHolder::Reflect(Engine::TypeBuilder<PathHolder>& t) {
 }
 
 void PathHolder::Start() {
-    if (!_hintPointDispatcher) _hintPointDispatcher = Engine::FindFirstObjectOfType<SceneObjectHintPointDispatcher>();
+    if (!_hintPointDispatcher)
+        _hintPointDispatcher = Engine::FindFirstObjectOfType<SceneObjectHintPointDispatcher>();
 }
 
 void PathHolder::SetCurveSequence(int index) {
@@ -46,7 +47,8 @@ void PathHolder::ChooseSequence() {
     const Filters::IndexFilter* filter = _curvesIndexFilter.Get();
     if (filter == nullptr || !filter->IsPermitted(_curveIndex)) return;
     if (_curveIndex >= static_cast<int>(_sequences.size())) {
-        Engine::Log::Warning("[PathHolder] No path " + std::to_string(_curveIndex) + " among the authored paths", this);
+        Engine::Log::Warning(
+            "[PathHolder] No path " + std::to_string(_curveIndex) + " among the authored paths", this);
         return;
     }
     _currentSequence = _sequences[static_cast<std::size_t>(_curveIndex)];

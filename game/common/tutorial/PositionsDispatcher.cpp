@@ -12,8 +12,9 @@ void PositionsDispatcher::Reflect(Engine::TypeBuilder<PositionsDispatcher>& t) {
 
 void PositionsDispatcher::Dispatch(std::vector<Engine::Vector3> positions) {
     using Messaging::TutorialChannel;
-    Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TutorialChannel>().GetSignal<TutorialChannel::HintPositionsSet>().Dispatch(
-        positions);
+    Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TutorialChannel>()
+        .GetSignal<TutorialChannel::HintPositionsSet>()
+        .Dispatch(positions);
 }
 
 }  // namespace Curova::Tutorial::Hint

@@ -15,7 +15,9 @@ namespace {
 
 using Messaging::TutorialChannel;
 
-TutorialChannel& Channel() { return Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TutorialChannel>(); }
+TutorialChannel& Channel() {
+    return Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TutorialChannel>();
+}
 
 constexpr int kPathResolution = 10;
 
@@ -36,13 +38,17 @@ void PositionsSequenceMover::Reflect(Engine::TypeBuilder<PositionsSequenceMover>
 }
 
 void PositionsSequenceMover::OnEnable() {
-    Channel().GetSignal<TutorialChannel::HintPositionsSet>().AddListener(this, &PositionsSequenceMover::SetPositionsSequence);
-    Channel().GetSignal<TutorialChannel::HintDurationSequenceSet>().AddListener(this, &PositionsSequenceMover::SetDuration);
+    Channel().GetSignal<TutorialChannel::HintPositionsSet>().AddListener(
+        this, &PositionsSequenceMover::SetPositionsSequence);
+    Channel().GetSignal<TutorialChannel::HintDurationSequenceSet>().AddListener(
+        this, &PositionsSequenceMover::SetDuration);
 }
 
 void PositionsSequenceMover::OnDisable() {
-    Channel().GetSignal<TutorialChannel::HintPositionsSet>().RemoveListener(this, &PositionsSequenceMover::SetPositionsSequence);
-    Channel().GetSignal<TutorialChannel::HintDurationSequenceSet>().RemoveListener(this, &PositionsSequenceMover::SetDuration);
+    Channel().GetSignal<TutorialChannel::HintPositionsSet>().RemoveListener(
+        this, &PositionsSequenceMover::SetPositionsSequence);
+    Channel().GetSignal<TutorialChannel::HintDurationSequenceSet>().RemoveListener(
+        this, &PositionsSequenceMover::SetDuration);
 }
 
 void PositionsSequenceMover::SetPositionsSequence(const std::vector<Engine::Vector3>& positions) {
@@ -63,7 +69,8 @@ void PositionsSequenceMover::Move() {
     _animation.Kill(true);
     Engine::Transform* moved = _target.Get();
     if (moved == nullptr || _positions.empty()) return;
-    _animation = Engine::Tween::Path(*moved, _positions, _duration, Engine::Tween::PathType::CatmullRom, kPathResolution)
+    _animation = Engine::Tween::Path(*moved, _positions, _duration, Engine::Tween::PathType::CatmullRom,
+                                     kPathResolution)
                      .SetTarget(*this)
                      .OnComplete([this] { _onComplete.Invoke(); });
 }

@@ -48,7 +48,8 @@ private:
     Engine::Ref<CoreFramework::FiltersModule::IFilterBehaviour> _filterBehaviour;
     float _duration = 1;
     Engine::Event<> _onComplete;
-    CoreFramework::EngineExtensionsModule::InspectorEventExtensions::InspectorVector2Event _startPositionDispatched;
+    CoreFramework::EngineExtensionsModule::InspectorEventExtensions::InspectorVector2Event
+        _startPositionDispatched;
     Engine::Event<> _setPositionsSequence;
     std::vector<Engine::Vector3> _positions;
     Engine::Tween::Tweener _animation;

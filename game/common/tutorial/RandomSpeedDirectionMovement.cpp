@@ -20,7 +20,9 @@ void RandomSpeedDirectionMovement::Reflect(Engine::TypeBuilder<RandomSpeedDirect
         .Method("End", &RandomSpeedDirectionMovement::End);
 }
 
-void RandomSpeedDirectionMovement::GenerateRandomSpeed() { _speed = Engine::Random::Range(_minSpeed, _maxSpeed); }
+void RandomSpeedDirectionMovement::GenerateRandomSpeed() {
+    _speed = Engine::Random::Range(_minSpeed, _maxSpeed);
+}
 
 void RandomSpeedDirectionMovement::Begin() {
     End();

@@ -18,8 +18,9 @@ namespace Curova::Tutorial::Movers {
 // Drifts its object along _direction (in the object's own axes) at _speed units per second:
 // once at Begin, then at the end of every later frame, until End or destruction. Begin while
 // drifting starts over.
-class RandomSpeedDirectionMovement : public Engine::Behaviour,
-                                     public CoreFramework::TransformModule::PositionDisplacement::IMovementBehaviour {
+class RandomSpeedDirectionMovement
+    : public Engine::Behaviour,
+      public CoreFramework::TransformModule::PositionDisplacement::IMovementBehaviour {
 public:
     static void Reflect(Engine::TypeBuilder<RandomSpeedDirectionMovement>& t);
 

@@ -14,11 +14,15 @@ void RemoveIdSignalDispatcher::Reflect(Engine::TypeBuilder<RemoveIdSignalDispatc
         .Method("DispatchId", &RemoveIdSignalDispatcher::DispatchId);
 }
 
-void RemoveIdSignalDispatcher::Dispatch() { DispatchId(_id.Get()); }
+void RemoveIdSignalDispatcher::Dispatch() {
+    DispatchId(_id.Get());
+}
 
 void RemoveIdSignalDispatcher::DispatchId(TaskBasedGameplayFramework::CoreModule::IObjectIdentifier* id) {
     using Messaging::TutorialChannel;
-    Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TutorialChannel>().GetSignal<TutorialChannel::RemoveIdSignal>().Dispatch(id);
+    Quen::SimpleIoC::Modules::Signals::Bus::GetChannel<TutorialChannel>()
+        .GetSignal<TutorialChannel::RemoveIdSignal>()
+        .Dispatch(id);
 }
 
 }  // namespace Curova::Tutorial

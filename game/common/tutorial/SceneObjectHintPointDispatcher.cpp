@@ -8,7 +8,8 @@ namespace Curova::Tutorial {
 namespace {
 
 TaskBasedGameplayFramework::CoreModule::IObjectIdentifier* IdentifierOf(Engine::GameObject* point) {
-    return point != nullptr ? point->GetComponent<TaskBasedGameplayFramework::CoreModule::IObjectIdentifier>() : nullptr;
+    return point != nullptr ? point->GetComponent<TaskBasedGameplayFramework::CoreModule::IObjectIdentifier>()
+                            : nullptr;
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace Curova::Tutorial {
 
 // The hint point dispatcher for scene objects: a point is stored under the object's own
 // IObjectIdentifier component (an object without one logs an error and is not stored).
-class SceneObjectHintPointDispatcher : public BaseHintPointDispatcher, public IPointAdder<Engine::GameObject*> {
+class SceneObjectHintPointDispatcher : public BaseHintPointDispatcher,
+                                       public IPointAdder<Engine::GameObject*> {
 public:
     static void Reflect(Engine::TypeBuilder<SceneObjectHintPointDispatcher>& t);
 

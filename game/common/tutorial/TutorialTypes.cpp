@@ -36,9 +36,11 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
     const std::string hint = ns + "Hint.";
     using Hint::HintBehaviourType;
     using Hint::HintCounterType;
-    registry.RegisterEnum<HintBehaviourType>(
-        {{"None", HintBehaviourType::None}, {"Drag", HintBehaviourType::Drag}, {"Tap", HintBehaviourType::Tap}});
-    registry.RegisterEnum<HintCounterType>({{"ShowTimes", HintCounterType::ShowTimes}, {"WrongActions", HintCounterType::WrongActions}});
+    registry.RegisterEnum<HintBehaviourType>({{"None", HintBehaviourType::None},
+                                              {"Drag", HintBehaviourType::Drag},
+                                              {"Tap", HintBehaviourType::Tap}});
+    registry.RegisterEnum<HintCounterType>(
+        {{"ShowTimes", HintCounterType::ShowTimes}, {"WrongActions", HintCounterType::WrongActions}});
     registry.Register<Hint::Beheivours>(hint + "Beheivours");
     registry.Register<Hint::HintProvider>(hint + "HintProvider");
     registry.Register<Hint::ShowHandler>(hint + "ShowHandler");

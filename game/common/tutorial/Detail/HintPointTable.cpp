@@ -57,7 +57,8 @@ void HintPointTable::Clear() {
 }
 
 const HintPointTable::Entry& HintPointTable::At(int index) const {
-    assert(index >= 0 && index < _count && "HintPointTable::At: index outside the table; check Count() first");
+    assert(index >= 0 && index < _count &&
+           "HintPointTable::At: index outside the table; check Count() first");
     for (const auto& slot : _slots) {
         if (slot && index-- == 0) return *slot;
     }
