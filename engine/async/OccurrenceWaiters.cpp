@@ -1,0 +1,34 @@
+#include "engine/async/OccurrenceWaiters.h"
+
+#include <utility>
+
+namespace Engine::Async {
+
+Task<> OccurrenceWaiters::WaitAsync(CancellationToken token) {
+    if (token.IsCancellationRequested()) return Task<>::FromCanceled();
+    TaskCompletionSource<> completion;
+    std::erase_if(_waiters, [](const Waiter& w) { return w.completion.IsCompleted(); });
+    CancellationTokenRegistration registration = token.Register([completion]() mutable { completion.TrySetCanceled(); });
+    _waiters.push_back({completion, std::move(registration)});
+    return completion.task();
+}
+
+void OccurrenceWaiters::CompleteAll() {
+    std::vector<Waiter> waiters;
+    waiters.swap(_waiters);
+    for (Waiter& waiter : waiters) {
+        waiter.registration.Dispose();
+        waiter.completion.TrySetResult();
+    }
+}
+
+void OccurrenceWaiters::CancelAll() {
+    std::vector<Waiter> waiters;
+    waiters.swap(_waiters);
+    for (Waiter& waiter : waiters) {
+        waiter.registration.Dispose();
+        waiter.completion.TrySetCanceled();
+    }
+}
+
+}  // namespace Engine::Async
