@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldTraits.h"
+#include "engine/data/PrefabPlacement.h"
 #include "engine/json/JsonLimits.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/json/JsonExcerpt.h"
@@ -58,7 +60,8 @@ public:
         if (options.allowLiveReferences) _context.AllowLiveReferences();
     }
 
-    std::vector<GameObject*> Run(const Json& document) {
+    std::vector<GameObject*> Run(const Json& given) {
+        const Json& document = WithPrefabsPlaced(given);
         const auto objects = document.is_object() ? document.find("objects") : document.end();
         if (objects == document.end() || !objects->is_array()) {
             _context.Problem("expected {\"objects\": [...]}");
@@ -78,6 +81,17 @@ public:
     }
 
 private:
+    // The document itself, or a copy of it with its prefab placements expanded.
+    const Json& WithPrefabsPlaced(const Json& document) {
+        if (!PrefabPlacement::HasPlacements(document)) return document;
+        _expanded = document;
+        std::vector<std::string> problems;
+        PrefabPlacement::Expand(*_expanded, _options.source, problems);
+        _context.SetObject("");
+        for (std::string& problem : problems) _context.Problem(std::move(problem));
+        return *_expanded;
+    }
+
     // Creates the record's object and its descendants in document order, parents first, walking
     // "children" with a stack of its own so that deep trees need no native frame per level.
     GameObject* CreateTree(const Json& rootRecord, Transform* rootParent) {
@@ -278,6 +292,7 @@ private:
     World::LoaderKey _key;
     const ObjectLoader::Options& _options;
     ReadContext _context;
+    std::optional<Json> _expanded;
     std::vector<Pending> _pending;
     std::vector<GameObject*> _roots;
 };

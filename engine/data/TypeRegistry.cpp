@@ -28,6 +28,16 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type, bool& existe
     return info;
 }
 
+void TypeRegistry::RegisterAlias(std::string alias, std::type_index type) {
+    auto it = _byType.find(type);
+    if (it == _byType.end()) {
+        assert(false && "register the type before its alias");
+        return;
+    }
+    [[maybe_unused]] auto [named, added] = _byName.emplace(std::move(alias), it->second);
+    assert((added || named->second == it->second) && "the alias names another type already");
+}
+
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     auto it = _byName.find(std::string(name));
     return it != _byName.end() ? it->second : nullptr;

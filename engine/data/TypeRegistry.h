@@ -33,6 +33,9 @@ public:
     // Registers T with a description given from outside the class: reflect(TypeBuilder<T>&).
     template <class T, class Reflect>
     void Register(std::string name, const Reflect& reflect);
+    // Lets content name the registered `type` by `alias` too (one class known under two names);
+    // the first name stays the one written out. Registering the alias again is harmless.
+    void RegisterAlias(std::string alias, std::type_index type);
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;

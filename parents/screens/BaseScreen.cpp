@@ -21,7 +21,9 @@ void BaseScreen::Reflect(Engine::TypeBuilder<BaseScreen>& t) {
         .Field("_hidePosition", &BaseScreen::_hidePosition)
         .Field("_showPosition", &BaseScreen::_showPosition)
         .Field("_showDuration", &BaseScreen::_showDuration)
-        .Field("_hideDuration", &BaseScreen::_hideDuration);
+        .Field("_hideDuration", &BaseScreen::_hideDuration)
+        .Method("Hide", &BaseScreen::Hide)
+        .Method("HideInstant", &BaseScreen::HideInstant);
 }
 
 void BaseScreen::Awake() {

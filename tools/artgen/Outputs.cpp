@@ -45,6 +45,11 @@ std::vector<Output> MakeTable() {
         // The parents' area: the rate star button and the busy overlay's dots.
         Picture("sprites/ui/button_rate_star.png", 220, 220, [](Canvas& c) { DrawSticker(c, StickerShape::Star); }),
         Picture("sprites/ui/processing_dot.png", 96, 96, [](Canvas& c) { DrawSticker(c, StickerShape::Heart); }),
+        // The parents' area screen and the account tab.
+        Picture("sprites/ui/parents_board.png", 1600, 900, DrawParentsBoard),
+        Picture("sprites/ui/popup_card.png", 1000, 600, DrawPopupCard),
+        Picture("sprites/ui/button_wide.png", 480, 140, DrawWideButton),
+        Picture("sprites/ui/icon_account.png", 200, 200, DrawAccountIcon),
         Picture("sprites/fx/transition_mask.png", 480, 270, DrawTransitionMask),
         Sound("sounds/tap.wav", TapSound),
         Sound("sounds/success.wav", SuccessSound),

@@ -18,6 +18,10 @@ void DrawBackButton(Canvas& canvas);
 void DrawSettingsButton(Canvas& canvas);
 void DrawLoadingScreen(Canvas& canvas);
 void DrawMenuItemFrame(Canvas& canvas);
+void DrawParentsBoard(Canvas& canvas);
+void DrawPopupCard(Canvas& canvas);
+void DrawWideButton(Canvas& canvas);
+void DrawAccountIcon(Canvas& canvas);
 
 // Medical tools.
 void DrawSpray(Canvas& canvas);
