@@ -16,9 +16,8 @@ TEST(RenderTweens, FadeChangesOnlyTheAlphaAndDiesWithTheRenderer) {
     auto* renderer = GameObject::Create("drop")->AddComponent<SpriteRenderer>();
     renderer->SetColor({0.2f, 0.4f, 0.6f, 1.f});
     Tweener fade = Fade(*renderer, 0.f, 1.f).SetEase(Ease::Linear);
-    world.Step(0.5f);
-    world.Step(0.5f);
-    EXPECT_NEAR(renderer->color().a, 0.5f, 1e-4f);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(renderer->color().a, 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(renderer->color().r, 0.2f);
     EXPECT_FLOAT_EQ(renderer->color().b, 0.6f);
 

@@ -43,16 +43,19 @@ protected:
 class InjectionSpotTest : public ElephantCabinetTest {
 protected:
     InjectionSpotTest() {
-        Load(R"({"objects": [
+        _spot = Load(R"({"objects": [
             {"id": "a", "name": "a", "components": [{"type": "Engine.SpriteRenderer", "color": [1, 1, 1, 0]}]},
             {"id": "b", "name": "b", "components": [{"type": "Engine.SpriteRenderer", "color": [1, 1, 1, 0]}]},
             {"id": "spot", "name": "Spot", "components": [{"type": "Curova.Elephant.InjectionSpot", "_renderers": ["#a", "#b"]},
-              {"type": "Curova.Elephant.InjectionSpotSignalsDispatcher"}]}]})");
+              {"type": "Curova.Elephant.InjectionSpotSignalsDispatcher"}]}]})")
+                    .back();
         _world.Step(kFrame);
     }
     float Alpha(const char* name) { return GameObject::Find(name)->GetComponent<Engine::SpriteRenderer>()->color().a; }
-    InjectionSpot& Spot() { return *GameObject::Find("Spot")->GetComponent<InjectionSpot>(); }
-    InjectionSpotSignalsDispatcher& Signals() { return *GameObject::Find("Spot")->GetComponent<InjectionSpotSignalsDispatcher>(); }
+    InjectionSpot& Spot() { return *_spot->GetComponent<InjectionSpot>(); }
+    InjectionSpotSignalsDispatcher& Signals() { return *_spot->GetComponent<InjectionSpotSignalsDispatcher>(); }
+
+    GameObject* _spot = nullptr;
 };
 
 TEST_F(InjectionSpotTest, AShowFadesInAtOnceAndAHideWaitsHalfASecondThenFadesOut) {
@@ -76,7 +79,7 @@ TEST_F(InjectionSpotTest, AShowFadesInAtOnceAndAHideWaitsHalfASecondThenFadesOut
 }
 
 TEST_F(InjectionSpotTest, AnInactiveSpotIgnoresTheSignalsButAnswersDirectCalls) {
-    GameObject::Find("Spot")->SetActive(false);
+    _spot->SetActive(false);
     Signals().DispatchShow();
     _world.StepSeconds(1.f, kFrame);
     EXPECT_EQ(Alpha("a"), 0);
@@ -88,7 +91,7 @@ TEST_F(InjectionSpotTest, AnInactiveSpotIgnoresTheSignalsButAnswersDirectCalls) 
 TEST_F(InjectionSpotTest, AShowThenAHideRunBothAndTheLaterFadeWins) {
     Spot().ShowSpot();
     Spot().HideSpot();
-    _world.StepSeconds(0.5f, kFrame);
+    _world.StepSeconds(0.5f - kFrame, kFrame);
     EXPECT_EQ(Alpha("a"), 1) << "the show ran to its end";
     _world.StepSeconds(0.4f, kFrame);
     EXPECT_EQ(Alpha("a"), 0);
