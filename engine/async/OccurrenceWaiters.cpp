@@ -13,21 +13,16 @@ Task<> OccurrenceWaiters::WaitAsync(CancellationToken token) {
     return completion.task();
 }
 
-void OccurrenceWaiters::CompleteAll() {
+void OccurrenceWaiters::EndAll(bool completed) {
     std::vector<Waiter> waiters;
     waiters.swap(_waiters);
     for (Waiter& waiter : waiters) {
         waiter.registration.Dispose();
-        waiter.completion.TrySetResult();
-    }
-}
-
-void OccurrenceWaiters::CancelAll() {
-    std::vector<Waiter> waiters;
-    waiters.swap(_waiters);
-    for (Waiter& waiter : waiters) {
-        waiter.registration.Dispose();
-        waiter.completion.TrySetCanceled();
+        if (completed) {
+            waiter.completion.TrySetResult();
+        } else {
+            waiter.completion.TrySetCanceled();
+        }
     }
 }
 

@@ -23,10 +23,12 @@ public:
     Task<> WaitAsync(CancellationToken token);
 
     // Ends the waiters there are now; a waiter resumed here that waits again waits for the next.
-    void CompleteAll();
-    void CancelAll();
+    void CompleteAll() { EndAll(true); }
+    void CancelAll() { EndAll(false); }
 
 private:
+    void EndAll(bool completed);
+
     struct Waiter {
         TaskCompletionSource<> completion;
         CancellationTokenRegistration registration;
