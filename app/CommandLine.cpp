@@ -88,6 +88,25 @@ const std::vector<Option>& Options() {
              o.screenshots = value;
              return true;
          }},
+        {"--backend-config", "FILE",
+         "talk to the local backend of FILE (the backend-config.json that curova-backend writes)\n"
+         "                     instead of the content's; default $CUROVA_BACKEND_CONFIG. A headless run\n"
+         "                     then paces its frames in real time",
+         [](std::string_view value, LaunchOptions& o, std::string&) {
+             o.backendConfig = value;
+             return true;
+         }},
+        {"--webview", "embedded|desktop",
+         "the placement page in a web view (embedded) or its desktop stand-in; default: embedded\n"
+         "                     where web views can be shown, else desktop",
+         [](std::string_view value, LaunchOptions& o, std::string& error) {
+             if (value != "embedded" && value != "desktop") {
+                 error = "--webview takes embedded or desktop, not \"" + std::string(value) + "\"";
+                 return false;
+             }
+             o.webView = value;
+             return true;
+         }},
     };
     return options;
 }

@@ -26,6 +26,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebViewBackend.h"
 #include "engine/web/webkit/WebKitBackend.h"
+#include "services/network/scope/BackendConfig.h"
+#include "services/network/scope/MonetizationLifetimeScope.h"
 #include "utils/device/DeviceProperties.h"
 
 namespace {
@@ -60,6 +62,23 @@ void InstallWebViews(const Engine::SdlRenderBackend& window) {
     }
 }
 
+// The run's local backend: --backend-config, else $CUROVA_BACKEND_CONFIG; false (with a line
+// on standard error) when the file named is not a backend config.
+bool UseBackendConfig(const LaunchOptions& options, bool& configured) {
+    std::filesystem::path file = options.backendConfig;
+    if (const char* variable = std::getenv("CUROVA_BACKEND_CONFIG"); file.empty() && variable != nullptr) file = variable;
+    configured = !file.empty();
+    if (!configured) return true;
+    try {
+        Runtime::Network::Scope::BackendConfig::Load(file).UseForRun();
+    } catch (const std::exception& error) {
+        std::fputs((std::string("curova: ") + error.what() + "\n").c_str(), stderr);
+        return false;
+    }
+    Engine::Log::Info("[curova] the backend of " + file.string() + " serves this run");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +101,12 @@ int main(int argc, char** argv) {
         Engine::Application::SetDataFolders(scratch->path() / "data", scratch->path() / "cache");
     }
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
+    bool hasBackend = false;
+    if (!UseBackendConfig(options, hasBackend)) return kExitFailure;
+    if (!options.webView.empty()) {
+        using Scope = Runtime::Network::Scope::MonetizationLifetimeScope;
+        Scope::UseWebViewSetForRun(options.webView == "embedded" ? Scope::WebViewSet::Embedded : Scope::WebViewSet::Desktop);
+    }
     Curova::RegisterContentTypes(Engine::TypeRegistry::Instance());
 
     Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does
@@ -120,7 +145,11 @@ int main(int argc, char** argv) {
     if (play) {
         status = RunPlaythrough(options.play, first, options.screenshots, options.headless, *backend);
     } else if (options.frames) {
-        world.loop().StepFrames(screenshot ? *options.frames - 1 : *options.frames);
+        // Answers from a backend arrive in real time: frames stepped as fast as possible would
+        // end the run before the first one.
+        const int frames = screenshot ? *options.frames - 1 : *options.frames;
+        if (hasBackend) world.loop().RunFrames(frames);
+        else world.loop().StepFrames(frames);
         if (screenshot) {
             backend->RequestScreenshot(options.screenshot, onScreenshot);
             world.loop().Step(1.f / 60.f);

@@ -92,9 +92,17 @@ void FrameLoop::StepFrames(int count, float deltaTime) {
 }
 
 void FrameLoop::Run() {
+    RunPaced(-1);
+}
+
+void FrameLoop::RunFrames(int count) {
+    RunPaced(std::max(count, 0));
+}
+
+void FrameLoop::RunPaced(long long count) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!_quitRequested) {
+    for (long long frame = 0; !_quitRequested && (count < 0 || frame < count); ++frame) {
         const auto frameStart = Clock::now();
         Step(std::chrono::duration<float>(frameStart - last).count());
         last = frameStart;

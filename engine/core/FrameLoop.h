@@ -41,6 +41,8 @@ public:
     void StepFrames(int count, float deltaTime = 1.f / 60.f);
     // Runs frames in real time, paced to the target frame rate, until RequestQuit.
     void Run();
+    // The same for at most `count` frames (a headless run that talks to a server).
+    void RunFrames(int count);
     void RequestQuit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
 
@@ -69,6 +71,7 @@ private:
         bool removed = false;
     };
 
+    void RunPaced(long long count);  // count < 0: until RequestQuit
     void RunPhase(FramePhase phase);
     void RunFixedSteps();
 

@@ -63,6 +63,19 @@ TEST(FrameLoop, AHookMayRemoveItselfWhileItRuns) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(FrameLoop, RunFramesStopsAfterItsCountOrWhenAskedToQuit) {
+    Testing::TestWorld world;
+    world.loop().SetTargetFrameRate(0);  // unpaced: the test does not wait on the clock
+    const long long before = world.loop().time().frameCount;
+    world.loop().RunFrames(5);
+    EXPECT_EQ(world.loop().time().frameCount - before, 5);
+    world.loop().AddHook(FramePhase::AfterUpdate, [&] {
+        if (world.loop().time().frameCount - before == 7) world.loop().RequestQuit();
+    });
+    world.loop().RunFrames(100);
+    EXPECT_EQ(world.loop().time().frameCount - before, 7);
+}
+
 TEST(FrameHook, RunsWhileItLivesAndOutlivesItsLoopHarmlessly) {
     std::vector<int> journal;
     FrameHook survivor;

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/async/IDisposable.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Container.h"
@@ -174,6 +176,15 @@ public:
         return RegistrationBuilder<T>(registration);
     }
 
+    // A scene component registered as its own class, which the caller need not know (a scope of
+    // a lower layer hands on components of the layers above it that content gives it). Resolvable
+    // as that most derived class only; held weakly like any engine object given as an instance.
+    void RegisterComponentAsItsClass(Component& component) {
+        Detail::Registration& registration = Add(typeid(component));
+        registration.instance = dynamic_cast<void*>(&component);
+        registration.object = component.handle();
+    }
+
     // A type registration created when the container is built; it joins every start-up step
     // whose interface it implements. Not resolvable unless exposed (AsSelf, As...).
     template <class T>
@@ -190,9 +201,12 @@ public:
 private:
     template <class T>
     Detail::Registration& Add() {
+        return Add(typeid(T));
+    }
+    Detail::Registration& Add(std::type_index type) {
         auto registration = std::make_unique<Detail::Registration>();
-        registration->type = typeid(T);
-        registration->typeName = DemangledTypeName(typeid(T));
+        registration->type = type;
+        registration->typeName = DemangledTypeName(type);
         _registrations.push_back(std::move(registration));
         return *_registrations.back();
     }

@@ -8,6 +8,7 @@
 #include "engine/async/IDisposable.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Waits.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/di/ContainerBuilder.h"
@@ -279,6 +280,27 @@ TEST(Container, ADestroyedSceneObjectCannotBeResolved) {
     World::Current().Destroy(popup);
     world.Step();
     EXPECT_THROW(container->Resolve<GameObject>(), ContainerException);
+}
+
+class Popup : public IReader, public Behaviour {
+public:
+    std::string Read() override { return "popup"; }
+};
+
+TEST(Container, AComponentGivenAsAComponentIsResolvedAsItsOwnClass) {
+    Testing::TestWorld world;
+    GameObject* object = GameObject::Create("popup");
+    Popup* popup = object->AddComponent<Popup>();
+    Component& seenByTheScope = *popup;
+    ContainerBuilder builder;
+    builder.RegisterComponentAsItsClass(seenByTheScope);
+    auto container = builder.Build();
+    EXPECT_EQ(&container->Resolve<Popup>(), popup);
+    EXPECT_EQ(container->Resolve<Popup>().Read(), "popup");
+    EXPECT_EQ(container->TryResolve<Component>(), nullptr) << "only as its own class";
+    World::Current().Destroy(object);
+    world.Step();
+    EXPECT_THROW(container->Resolve<Popup>(), ContainerException);
 }
 
 // A service whose Start or Tick ends the scope it lives in (a scene change, a sign-out).

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
 #include "services/analytics/ABTestConfig.h"
 #include "services/analytics/IEventService.h"
@@ -96,6 +97,8 @@ Engine::Async::Task<std::optional<Runtime::Network::AbTestModel::AbTestWithVaria
     try {
         VariantAnswer answer = co_await _requestVariant(id);
         co_return std::move(answer.Data);
+    } catch (const Engine::Async::OperationCanceledException&) {
+        throw;  // the controller may be gone: touch nothing of it
     } catch (const std::exception&) {
         Engine::Log::Warning("[ABTestService] Abtest - " + std::to_string(id) + " is not working");
     }

@@ -301,6 +301,22 @@ TEST_F(AbTestControllerTest, PairsMergedWhileReceivingSurviveIntoThePublishedMap
         << "merged pairs apply over the fetched ones as the merge would have";
 }
 
+// The world's end cancels a request in flight after the scope freed the controller: the receive
+// ends cancelled and resumes into nothing of it.
+TEST_F(AbTestControllerTest, ACancelledVariantRequestEndsTheReceiveCancelled) {
+    Configure("menu_color", 7);
+    Configure("hint_speed", 3);
+    answers[3] = Answer(true, 0, {"fast"});
+    auto& pending = Hold(7);
+    auto controller = Launch();
+    Engine::Async::Task<> receive = controller->ReceiveVariants();
+    controller.reset();
+    pending.TrySetCanceled();
+    EXPECT_TRUE(receive.IsCanceled());
+    EXPECT_EQ(asked, (std::vector<int>{7}));
+    EXPECT_EQ(Stored(), "");
+}
+
 TEST_F(AbTestControllerTest, WithThePlacementTestsOnlyTheMapIsPublishedAndStored) {
     Configure("menu_color", 7);
     answers[7] = Answer(true, 0, {"blue"});

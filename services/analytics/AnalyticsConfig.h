@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -25,6 +26,8 @@ public:
 
     // The upload address of the records; empty leaves the event service unstarted.
     const std::string& Address() const { return _address; }
+    // Uploads to `address` for this run (a run pointed at a local backend); the file is unchanged.
+    void UseAddress(std::string address) { _address = std::move(address); }
     // Project token of the app's own analytics project (the app panel).
     const std::string& Token() const { return _token; }
     // Project token of the project shared by all the maker's apps (the common panel).

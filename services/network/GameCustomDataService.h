@@ -31,6 +31,9 @@ public:
         return FetchAsync<T>(_internetChecker.AwaitConnectionAsync(), _requests, std::move(dataKey));
     }
 
+    // The service's own connectivity checker.
+    const Utils::InternetConnection::InternetChecker& internetChecker() const { return _internetChecker; }
+
 private:
     template <class T>
     static Engine::Async::Task<T> FetchAsync(Engine::Async::Task<> connected, NetworkRequests& requests,

@@ -149,6 +149,13 @@ NetworkServiceRequest::NetworkServiceRequest(std::string baseUrl,
     }
 }
 
+NetworkServiceRequest::NetworkServiceRequest(std::string baseUrl)
+    : _baseUrl(std::move(baseUrl)), _sendLogs(false), _hasBackend(false) {}
+
+std::unique_ptr<NetworkServiceRequest> NetworkServiceRequest::WithoutBackend(std::string baseUrl) {
+    return std::unique_ptr<NetworkServiceRequest>(new NetworkServiceRequest(std::move(baseUrl)));
+}
+
 std::string NetworkServiceRequest::CookiePrefs() {
     return Engine::PlayerPrefs::GetString(kCookieKey, "");
 }
@@ -161,6 +168,10 @@ Task<Detail::RawAnswer> NetworkServiceRequest::SendTextAsync(std::string url, Ht
                                                              std::optional<std::string> body, bool saveCookie,
                                                              int timeOut, std::string typeName) {
     assert(timeOut > 0 && "NetworkServiceRequest: give a time-out above 0 ms");
+    if (!_hasBackend) {
+        return Task<Detail::RawAnswer>::FromException(std::make_exception_ptr(RequestException(
+            ErrorDescription(400, "No backend is configured", "NoBackend"), AbsolutePath(_baseUrl + url))));
+    }
     if (_sendLogs) {
         std::string message = "Request " + std::string(ToString(httpMethod)) + " to " + url;
         if (body) message += "\nJson: " + Detail::MaskSecrets(*body);

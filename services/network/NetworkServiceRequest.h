@@ -55,6 +55,10 @@ public:
     NetworkServiceRequest(std::string baseUrl, Engine::Net::ClientCertificate clientCertificate,
                           std::filesystem::path caFile, bool sendLogs);
 
+    // The client of a game that names no backend: every request fails at once with a
+    // RequestException (400, "NoBackend") and nothing is sent.
+    static std::unique_ptr<NetworkServiceRequest> WithoutBackend(std::string baseUrl);
+
     // Sends `data` as the compact JSON body to base address + `url`. With `saveCookie` the
     // cookies of an answer with data and no error record become the stored service cookie (a
     // refused or malformed answer leaves the stored one). `timeOut` in milliseconds bounds the
@@ -83,6 +87,8 @@ public:
     static void SetCookiePrefs(std::string cookie);
 
 private:
+    explicit NetworkServiceRequest(std::string baseUrl);
+
     Engine::Async::Task<Detail::RawAnswer> SendTextAsync(std::string url, HttpMethod httpMethod,
                                                          std::optional<std::string> body, bool saveCookie,
                                                          int timeOut, std::string typeName);
@@ -100,6 +106,7 @@ private:
     Engine::Net::ClientCertificate _clientCertificate;
     std::filesystem::path _caFile;
     bool _sendLogs;
+    bool _hasBackend = true;
 };
 
 }  // namespace Runtime::Network

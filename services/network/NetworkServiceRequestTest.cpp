@@ -52,6 +52,14 @@ protected:
     std::unique_ptr<NetworkServiceRequest> _client = MakeClient(BaseUrl());
 };
 
+TEST_F(NetworkServiceRequestTest, AClientWithoutBackendFailsAtOnceAndSendsNothing) {
+    const auto offline = NetworkServiceRequest::WithoutBackend(BaseUrl());
+    Task<std::string> outcome = Outcome(offline->SendAsync<SignModel>("sign", HttpMethod::Get));
+    ASSERT_TRUE(outcome.IsCompleted()) << "no frame needed";
+    EXPECT_EQ(outcome.GetResult(), "RequestException 400 NoBackend at /v1/sign");
+    EXPECT_TRUE(_server->journal().empty());
+}
+
 TEST_F(NetworkServiceRequestTest, AnswersAndFailures) {
     const Engine::Testing::TestCertificates other = Engine::Testing::TestCertificates::Generate("Another CA");
     auto foreignServer = Engine::Testing::LoopbackServer::StartHttps(other, false);

@@ -57,14 +57,6 @@ private:
     static Task<UserModel> Fail() { throw std::logic_error("not used here"); }
 };
 
-class FakeAccountService final : public IAccountService {
-public:
-    Task<UserModel> LogInAsync(std::string, std::string, CancellationToken) override { co_return UserModel{}; }
-    Task<UserModel> SignUpAsync(std::string, std::string, CancellationToken) override { co_return UserModel{}; }
-    Task<UserModel> LogOutAsync(CancellationToken) override { co_return UserModel{}; }
-    Task<UserModel> DeleteAccountAsync(CancellationToken) override { co_return UserModel{}; }
-};
-
 // The parents' area with its controller over a fake account, with languages of the test's own.
 class AccountTabViewUpdateTest : public ::testing::Test {
 protected:
@@ -111,7 +103,7 @@ protected:
     Engine::Testing::TestWorld _world;
     Testing::MenuDriver _menu{_world};
     FakeUserAccountService _user;
-    FakeAccountService _account;
+    Testing::FakeAccountService _account;
     Utils::InternetConnection::InternetChecker _checker{"http://127.0.0.1:9/"};
 };
 

@@ -234,8 +234,8 @@ TEST_F(PlaxiAbTestsTest, TheSequenceEndsCancelledWithItsScopeWhereverItWaits) {
     _backend->faults().Set(Backend::Listener::Api, "/v1/abtest", {Backend::FaultKind::Delay, 1000});
     auto online = Launch();
     Engine::Async::Task<> asking = online->tests->StartAsync(online->lifetime.token());
-    online->world.StepWhile([&] { return _log.Count(Engine::LogLevel::Info, "[Backend] GET / 200") < 1; });
-    online->world.StepFrames(10);  // the list request is on its way
+    online->world.StepWhile([&] { return _log.Count(Engine::LogLevel::Info, "Request GET to abtest") < 1; });
+    online->world.StepFrames(2);  // the list request is on its way
     online->lifetime.Cancel();
     EXPECT_TRUE(asking.IsCanceled());
     online->tests.reset();

@@ -39,6 +39,20 @@ struct GivenServices {
     Utils::InternetConnection::InternetChecker* internetChecker = nullptr;
 };
 
+// Account actions that succeed at once and send nothing.
+class FakeAccountService final : public IAccountService {
+public:
+    using UserModel = Runtime::User::UserModel;
+    Engine::Async::Task<UserModel> LogInAsync(std::string, std::string, Engine::Async::CancellationToken) override {
+        co_return UserModel{};
+    }
+    Engine::Async::Task<UserModel> SignUpAsync(std::string, std::string, Engine::Async::CancellationToken) override {
+        co_return UserModel{};
+    }
+    Engine::Async::Task<UserModel> LogOutAsync(Engine::Async::CancellationToken) override { co_return UserModel{}; }
+    Engine::Async::Task<UserModel> DeleteAccountAsync(Engine::Async::CancellationToken) override { co_return UserModel{}; }
+};
+
 // A services scope registering what the account tab takes from its parent scope.
 class AccountServicesScope final : public Engine::DI::LifetimeScope {
 public:
