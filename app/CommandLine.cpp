@@ -96,6 +96,17 @@ const std::vector<Option>& Options() {
              o.backendConfig = value;
              return true;
          }},
+        {"--webview", "embedded|desktop",
+         "the placement page in a web view (embedded) or its desktop stand-in; default: embedded\n"
+         "                     where web views can be shown, else desktop",
+         [](std::string_view value, LaunchOptions& o, std::string& error) {
+             if (value != "embedded" && value != "desktop") {
+                 error = "--webview takes embedded or desktop, not \"" + std::string(value) + "\"";
+                 return false;
+             }
+             o.webView = value;
+             return true;
+         }},
     };
     return options;
 }

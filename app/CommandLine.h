@@ -25,6 +25,7 @@ struct LaunchOptions {
     std::string play;                 // a playthrough to play instead of a free run
     std::filesystem::path screenshots;  // with `play`: a screenshot after every step goes here
     std::filesystem::path backendConfig;  // a local backend's config for this run; empty: none given
+    std::string webView;                  // "embedded" or "desktop"; empty: the scope chooses
     int width = 1280;
     int height = 720;
 };

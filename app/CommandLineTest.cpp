@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOptionWithItsValue) {
     std::string error;
     const auto options = CommandLine::Parse({"--headless", "--frames", "2147483647", "--content", "/c", "--scene", "Menu",
                                              "--size", "16384x1", "--screenshot", "shot.png", "--play", "boot-to-dog",
-                                             "--screenshots", "shots"},
+                                             "--screenshots", "shots", "--webview", "desktop"},
                                             error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_TRUE(options->headless);
@@ -21,6 +21,7 @@ TEST(CommandLine, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(options->screenshot, "shot.png");
     EXPECT_EQ(options->play, "boot-to-dog");
     EXPECT_EQ(options->screenshots, "shots");
+    EXPECT_EQ(options->webView, "desktop");
     EXPECT_FALSE(options->help);
 }
 
@@ -75,6 +76,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--screenshots", "shots"}, "--screenshots needs --play"},
         {{"--play"}, "--play needs a value (NAME)"},
         {{"--scene"}, "--scene needs a value (NAME)"},
+        {{"--webview", "webkit"}, "--webview takes embedded or desktop, not \"webkit\""},
         {{"--fast"}, "unknown option \"--fast\""},
         {{"Menu"}, "unknown option \"Menu\""},
     };

@@ -27,6 +27,7 @@
 #include "engine/web/WebViewBackend.h"
 #include "engine/web/webkit/WebKitBackend.h"
 #include "services/network/scope/BackendConfig.h"
+#include "services/network/scope/MonetizationLifetimeScope.h"
 #include "utils/device/DeviceProperties.h"
 
 namespace {
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
     if (!options.content.empty()) Engine::Assets::SetContentRoot(options.content);
     bool hasBackend = false;
     if (!UseBackendConfig(options, hasBackend)) return kExitFailure;
+    if (!options.webView.empty()) {
+        using Scope = Runtime::Network::Scope::MonetizationLifetimeScope;
+        Scope::UseWebViewSetForRun(options.webView == "embedded" ? Scope::WebViewSet::Embedded : Scope::WebViewSet::Desktop);
+    }
     Curova::RegisterContentTypes(Engine::TypeRegistry::Instance());
 
     Engine::SdlPlatform platform;  // outlives the world: fonts and textures close before SDL does

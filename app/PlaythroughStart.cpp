@@ -2,6 +2,7 @@
 
 #include "app/ProbeResponder.h"
 #include "engine/core/Random.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/playthrough/Playthrough.h"
 #include "utils/net/ConnectivitySettings.h"
@@ -15,6 +16,10 @@ PlaythroughStart::PlaythroughStart(const Engine::Playthroughs::PlaythroughGiven&
     if (given.online) {
         _probe = std::make_unique<ProbeResponder>();
         Utils::InternetConnection::ConnectivitySettings::OverrideProbeUrl(_probe->Url());
+    } else {
+        // Offline at once, on every frame alike: no probe of an address that never resolves, whose
+        // failure would come after a wall-clock time the playthrough's frames do not wait for.
+        Engine::Net::Reachability::SetForTesting(Engine::Net::NetworkReachability::NotReachable);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "services/network/scope/ScopeTypes.h"
 #include "services/web/WebTypes.h"
 #include "services/web/desktop/DesktopTypes.h"
+#include "services/web/monetization/MonetizationTypes.h"
+#include "services/web/plaxi/PlaxiTypes.h"
 
 namespace Services {
 
@@ -16,6 +18,8 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry) {
     Analytics::RegisterAnalyticsTypes(registry);
     External::WV::RegisterWebTypes(registry);
     External::WV::Mock::RegisterDesktopTypes(registry);
+    Runtime::Plaxi::RegisterPlaxiTypes(registry);
+    Runtime::Monetization::RegisterMonetizationTypes(registry);
 }
 
 }  // namespace Services

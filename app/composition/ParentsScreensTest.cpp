@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/PlaythroughStart.h"
 #include "app/composition/ContentTypes.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
@@ -43,6 +44,7 @@ TEST(ParentsScreens, TheRateGateAndTheConnectionErrorPopupLookAsTheirReferences)
         const auto settings = Engine::BuildSettings::Load();
         ASSERT_TRUE(settings.has_value());
         Engine::SortingLayer::LoadFromBuildSettings();
+        const App::PlaythroughStart start(Engine::Playthroughs::PlaythroughGiven{});  // offline
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow(settings->firstScene));
         PlaythroughRunner::Options options;
         options.screenshotFolder = screenshots.path();

@@ -137,7 +137,7 @@ PlaythroughStep ReadStep(const Json& value, ReadContext& context) {
         context.Problem("a step is an object");
         return step;
     }
-    CheckKeys(value, {"name", "tap", "drag", "duration", "wait", "expect", "reference"}, context);
+    CheckKeys(value, {"name", "tap", "drag", "duration", "wait", "expect", "within", "reference"}, context);
     Read(value, "name", step.name, context);
     const int actions = static_cast<int>(value.contains("tap")) + static_cast<int>(value.contains("drag")) +
                         static_cast<int>(value.contains("wait")) + static_cast<int>(value.contains("expect"));
@@ -163,6 +163,13 @@ PlaythroughStep ReadStep(const Json& value, ReadContext& context) {
         step.kind = PlaythroughStep::Kind::Expect;
         FieldScope scope(context, "expect");
         step.expect = ReadExpectation(value["expect"], context);
+    }
+    if (value.contains("within")) {
+        if (step.kind == PlaythroughStep::Kind::Expect) {
+            ReadSeconds(value, "within", step.duration, context);
+        } else {
+            context.Problem("\"within\" belongs to an expectation");
+        }
     }
     if (value.contains("duration")) {
         if (step.kind == PlaythroughStep::Kind::Drag) {

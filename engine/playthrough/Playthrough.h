@@ -42,7 +42,8 @@ struct PlaythroughStep {
     std::string name;
     // Tap: one point. Drag: the path, at least two points, followed at an even speed.
     std::vector<PlaythroughPoint> points;
-    // Seconds of a wait or of a drag.
+    // Seconds of a wait or of a drag; of an expectation, the most seconds of frames it may take to
+    // hold ("within"; 0: it holds at once).
     float duration = 0;
     Expectation expect;
     // A content path of a PNG that this step's screenshot is compared with, or empty.

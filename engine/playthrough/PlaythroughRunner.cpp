@@ -113,8 +113,17 @@ std::string PlaythroughRunner::Perform(const PlaythroughStep& step) {
         case PlaythroughStep::Kind::Wait:
             Frames(step.duration);
             return {};
-        case PlaythroughStep::Kind::Expect:
-            return Check(step.expect);
+        case PlaythroughStep::Kind::Expect: {
+            // Frames pass only while the expectation does not hold yet, so the next step starts in
+            // the frame it first held, however long the game took to get there.
+            std::string failure = Check(step.expect);
+            const int frames = static_cast<int>(std::lround(step.duration / kFrame));
+            for (int i = 0; i < frames && !failure.empty(); ++i) {
+                if (!Frame()) break;
+                failure = Check(step.expect);
+            }
+            return failure;
+        }
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Assets.h"
@@ -193,6 +194,22 @@ TEST_F(PlaythroughRunnerTest, TheFirstFailedStepEndsTheRunNamingIt) {
     }
     GameObject::Find("Box")->SetActive(false);
     EXPECT_EQ(Play(R"([{"tap": "Box"}])").message, "step 1 (tap Box): \"Box\" is not active");
+}
+
+TEST_F(PlaythroughRunnerTest, AnExpectationWithinATimeLetsFramesPassUntilItHolds) {
+    // The box turns inactive 20 frames from now: the expectation holds in that frame, and no later.
+    int frames = 0;
+    FrameHook hook = _world.world().loop().Hook(FramePhase::AfterUpdate, [&frames] {
+        if (++frames == 20) GameObject::Find("Box")->SetActive(false);
+    });
+    const float start = Time::unscaledTime();
+    const auto result = Play(R"([{"expect": {"object": "Box", "active": false}, "within": 2}])");
+    ASSERT_TRUE(result.passed) << result.message;
+    EXPECT_NEAR(Time::unscaledTime() - start, (20 + 1) / 60.f, 0.02f) << "20 frames, then one for the screenshot";
+
+    const auto late = Play(R"([{"expect": {"object": "Box", "active": true}, "within": 0.5}])");
+    EXPECT_FALSE(late.passed);
+    EXPECT_NE(late.message.find("\"Box\" is not active"), std::string::npos) << late.message;
 }
 
 TEST_F(PlaythroughRunnerTest, AddressesTheGameOpensAreRecordedNotHandedToTheSystem) {

@@ -78,6 +78,7 @@ TEST(Playthrough, RefusesBadStepsNamingEach) {
         {"{\"steps\": [{\"name\": \"nothing\"}]}", "steps[0]: a step does one of"},
         {"{\"steps\": [{\"wait\": -1}]}", "field steps[0].wait: seconds from 0 to 600"},
         {"{\"steps\": [{\"wait\": 1, \"duration\": 1}]}", "\"duration\" belongs to a drag"},
+        {"{\"steps\": [{\"wait\": 1, \"within\": 1}]}", "\"within\" belongs to an expectation"},
         {"{\"steps\": [{\"tap\": [2, 0]}]}", "a screen point is two fractions of the screen"},
         {"{\"steps\": [{\"tap\": \"\"}]}", "an object path may not be empty"},
         {"{\"steps\": [{\"drag\": [\"A\"]}]}", "a drag follows a path of 2 to 100 points"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/DataAsset.h"
@@ -39,6 +40,11 @@ public:
     const std::string& QELHost() const { return _qelHost; }
     // The auth check's base address; a request id is appended to it.
     const std::string& NotepadAddress() const { return _notepadAddress; }
+    // Points the page and its auth check elsewhere for the run (a local backend's page).
+    void UsePlacementPage(std::string plaxiAddress, std::string notepadAddress) {
+        _plaxiAddress = std::move(plaxiAddress);
+        _notepadAddress = std::move(notepadAddress);
+    }
     // Banner settings for an ads controller; nothing here reads them.
     int BannerTypeNum() const { return _bannerTypeNum; }
     int BannerPositionNum() const { return _bannerPositionNum; }

@@ -121,6 +121,8 @@ std::vector<Output> MakeTable() {
         Sound("sounds/wipe.wav", WipeSound),
         Sound("sounds/pop.wav", PopSound),
         Sound("sounds/stars.wav", StarsSound),
+        Sound("sounds/voice/parents_en.wav", ParentsCallEnglish),
+        Sound("sounds/voice/parents_de.wav", ParentsCallGerman),
     };
     const struct {
         const char* name;

@@ -69,4 +69,24 @@ std::vector<std::int16_t> StarsSound() {
     return synth.ToPcm();
 }
 
+std::vector<std::int16_t> ParentsCallEnglish() {
+    Synth synth(1.2);
+    // Two sung syllables, high then low, each with a soft octave above it.
+    synth.AddTone(0.0, 0.45, 660, 700, 0.4, Envelope::Swell);
+    synth.AddTone(0.0, 0.45, 1320, 1400, 0.08, Envelope::Swell);
+    synth.AddTone(0.5, 0.65, 560, 520, 0.4, Envelope::Swell);
+    synth.AddTone(0.5, 0.65, 1120, 1040, 0.08, Envelope::Swell);
+    return synth.ToPcm();
+}
+
+std::vector<std::int16_t> ParentsCallGerman() {
+    Synth synth(1.3);
+    const double notes[] = {523.25, 659.25, 523.25};
+    for (int i = 0; i < 3; ++i) {
+        synth.AddTone(i * 0.38, 0.5, notes[i], notes[i], 0.38, Envelope::Swell);
+        synth.AddTone(i * 0.38, 0.3, notes[i] * 2, notes[i] * 2, 0.07, Envelope::Swell);
+    }
+    return synth.ToPcm();
+}
+
 }  // namespace Artgen

@@ -17,5 +17,9 @@ std::vector<std::int16_t> SpraySound();    // a short hiss of a spray
 std::vector<std::int16_t> WipeSound();     // a napkin wiping back and forth
 std::vector<std::int16_t> PopSound();      // a bubble popping (a germ gone)
 std::vector<std::int16_t> StarsSound();    // a twinkle of high bells (a reward)
+// The call for a grown-up, in the tune of a language: "yoo-hoo" falling (English) or a two-note
+// chime rising then falling (German).
+std::vector<std::int16_t> ParentsCallEnglish();
+std::vector<std::int16_t> ParentsCallGerman();
 
 }  // namespace Artgen

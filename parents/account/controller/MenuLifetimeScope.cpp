@@ -8,6 +8,7 @@
 #include "parents/popups/ConnectionErrorPopup.h"
 #include "services/account/IAccountService.h"
 #include "services/account/IUserAccountService.h"
+#include "services/web/plaxi/AdsController.h"
 #include "utils/net/InternetChecker.h"
 
 namespace Curova::Menu {
@@ -21,6 +22,7 @@ void MenuLifetimeScope::Configure(Engine::DI::ContainerBuilder& builder) {
     if (view == nullptr) throw Engine::DI::ContainerException("[MenuLifetimeScope] No _accountTabView is set");
     builder.RegisterInstance(*view);
     builder.RegisterEntryPoint<Monetization::Account::Controller::AccountTabController>();
+    builder.RegisterEntryPoint<Runtime::Plaxi::AdsController>();
 }
 
 }  // namespace Curova::Menu

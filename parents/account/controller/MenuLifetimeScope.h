@@ -10,8 +10,8 @@ class AccountTabView;
 namespace Curova::Menu {
 
 // The menu scene's scope, a child of the services scope (its "_parent" in the scene data): it
-// hands on the scene's account tab view and builds the account tab controller, which lives as
-// long as the menu scene.
+// hands on the scene's account tab view and builds the account tab controller and the ads
+// controller, which live as long as the menu scene.
 class MenuLifetimeScope final : public Engine::DI::LifetimeScope {
 public:
     static void Reflect(Engine::TypeBuilder<MenuLifetimeScope>& t);

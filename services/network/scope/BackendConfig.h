@@ -11,7 +11,8 @@ namespace Runtime::Network::Scope {
 // Where a run finds its backend when it is pointed at one (`curova --backend-config FILE`): the
 // local backend's "backend-config.json". For the run it replaces the services scope's service
 // address, client certificate, CA file and guest domain, the analytics upload address, the
-// connectivity probe and the default CA file of web requests.
+// connectivity probe, the default CA file of web requests and, when it names them, the placement
+// page and its auth check.
 struct BackendConfig {
     std::string url;  // scheme and host, without the API version
     std::string apiVersion;
@@ -22,6 +23,8 @@ struct BackendConfig {
     std::string probeUrl;
     std::string analyticsUrl;
     std::string guestEmailDomain;
+    std::string plaxiAddress;    // the placement page; empty: the content's
+    std::string notepadAddress;  // the page's auth check, a request id appended; empty: the content's
 
     static void DescribeJson(Engine::Text::JsonRecord<BackendConfig>& r) {
         r.Member("url", &BackendConfig::url)
@@ -32,7 +35,9 @@ struct BackendConfig {
             .Member("clientKey", &BackendConfig::clientKey)
             .Member("probeUrl", &BackendConfig::probeUrl)
             .Member("analyticsUrl", &BackendConfig::analyticsUrl)
-            .Member("guestEmailDomain", &BackendConfig::guestEmailDomain);
+            .Member("guestEmailDomain", &BackendConfig::guestEmailDomain)
+            .Member("plaxiAddress", &BackendConfig::plaxiAddress)
+            .Member("notepadAddress", &BackendConfig::notepadAddress);
     }
 
     // Reads `file`. Throws std::runtime_error naming the file and what is wrong: unreadable, larger

@@ -16,6 +16,8 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/net/ClientCertificate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/web/WebView.h"
+#include "engine/web/WebViewBackend.h"
 #include "services/account/AccountService.h"
 #include "services/account/LocalDevice.h"
 #include "services/account/TokenHolder.h"
@@ -28,6 +30,18 @@
 #include "services/network/GameCustomDataService.h"
 #include "services/network/NetworkRequests.h"
 #include "services/network/scope/BackendConfig.h"
+#include "services/web/AppIdCheck.h"
+#include "services/web/WebViewConfig.h"
+#include "services/web/WebViewHelper.h"
+#include "services/web/desktop/MockWebViewConfig.h"
+#include "services/web/desktop/MockWebViewHelper.h"
+#include "services/web/desktop/MockWebViewMessagingService.h"
+#include "services/web/desktop/MockWebViewService.h"
+#include "services/web/messaging/InstalledAppsCheckService.h"
+#include "services/web/messaging/WebMessagingService.h"
+#include "services/web/plaxi/PlaxiAbTests.h"
+#include "services/web/plaxi/PlaxiService.h"
+#include "services/web/webview/WebViewService.h"
 #include "utils/net/ConnectivitySettings.h"
 #include "utils/net/InternetChecker.h"
 
@@ -54,6 +68,11 @@ struct MonetizationLifetimeScope::Connection {
 namespace {
 
 constexpr const char* kTag = "[MonetizationLifetimeScope] ";
+
+std::optional<MonetizationLifetimeScope::WebViewSet>& RunWebViewSet() {
+    static std::optional<MonetizationLifetimeScope::WebViewSet> set;
+    return set;
+}
 
 // A content path: relative ones are under the content folder.
 std::filesystem::path ContentPath(const std::string& path) {
@@ -131,7 +150,9 @@ void MonetizationLifetimeScope::Reflect(Engine::TypeBuilder<MonetizationLifetime
         .Field("_clientKey", &MonetizationLifetimeScope::_clientKey)
         .Field("_clientBundle", &MonetizationLifetimeScope::_clientBundle)
         .Field("_caFile", &MonetizationLifetimeScope::_caFile)
-        .Field("_guestEmailDomain", &MonetizationLifetimeScope::_guestEmailDomain);
+        .Field("_guestEmailDomain", &MonetizationLifetimeScope::_guestEmailDomain)
+        .Field("_webViewConfig", &MonetizationLifetimeScope::_webViewConfig)
+        .Field("_mockWebViewConfig", &MonetizationLifetimeScope::_mockWebViewConfig);
 }
 
 MonetizationLifetimeScope::MonetizationLifetimeScope() = default;
@@ -244,8 +265,77 @@ void MonetizationLifetimeScope::Configure(ContainerBuilder& builder) {
         })
         .As<Monetization::Account::TokenHolders::ITokenHolder>();
 
+    ConfigureWebPlacements(builder);
+
     // 29.
     Engine::DontDestroyOnLoad(gameObject());
+}
+
+void MonetizationLifetimeScope::UseWebViewSetForRun(std::optional<WebViewSet> set) { RunWebViewSet() = set; }
+
+MonetizationLifetimeScope::WebViewSet MonetizationLifetimeScope::CurrentWebViewSet() {
+    if (RunWebViewSet()) return *RunWebViewSet();
+    return Engine::Web::WebViewBackend::IsAvailable() ? WebViewSet::Embedded : WebViewSet::Desktop;
+}
+
+void MonetizationLifetimeScope::ConfigureWebPlacements(ContainerBuilder& builder) {
+    using namespace External::WV;
+    const bool embedded = CurrentWebViewSet() == WebViewSet::Embedded;
+    if (!_webViewConfig || (!embedded && !_mockWebViewConfig)) {
+        Engine::Log::Warning(std::string(kTag) + "No web-view settings are set: the web placements are left out");
+        return;
+    }
+    Data::WebViewConfig& webViewConfig = *_webViewConfig;
+    if (const std::optional<BackendConfig>& run = BackendConfig::ForRun(); run && !run->plaxiAddress.empty()) {
+        webViewConfig.UsePlacementPage(run->plaxiAddress, run->notepadAddress);
+    }
+
+    // 22-25: the configuration and the web-view set.
+    builder.RegisterInstance(webViewConfig);
+    if (embedded) {
+        builder.RegisterEntryPoint<WebView::WebViewService>().As<WebView::IWebViewService>();
+        builder.Register<WebView::WebViewHelper>().As<WebView::IWebViewHelper>();
+        builder.Register<Messaging::WebMessagingService>()
+            .As<Messaging::IWebMessaging>()
+            .As<Messaging::IMessagesToWeb>()
+            .As<Messaging::IMessagesFromWeb>();
+    } else {
+        builder.RegisterInstance(*_mockWebViewConfig);
+        builder.RegisterEntryPoint<Mock::MockWebViewService>().As<WebView::IWebViewService>();
+        builder.Register<Mock::MockWebViewHelper>().AsSelf().As<WebView::IWebViewHelper>();
+        builder.Register<Mock::MockWebViewMessagingService>()
+            .AsSelf()
+            .As<Messaging::IWebMessaging>()
+            .As<Messaging::IMessagesToWeb>()
+            .As<Messaging::IMessagesFromWeb>();
+    }
+
+    // 26-28: the placement service, its A/B tests and the installed-apps check.
+    builder
+        .Register<Runtime::Plaxi::PlaxiService>([](Container& c) {
+            return std::make_unique<Runtime::Plaxi::PlaxiService>(
+                c.Resolve<WebView::IWebViewService>(), &c.Resolve<Messaging::IMessagesToWeb>(),
+                c.Resolve<Messaging::IMessagesFromWeb>(), c.Resolve<Data::WebViewConfig>(),
+                c.Resolve<Analytics::AnalyticsConfig>(), c.Resolve<Runtime::User::IUserAccountService>(),
+                c.Resolve<Runtime::Plaxi::PlaxiAbTests>(), c.Resolve<Analytics::IEventService>(),
+                c.Resolve<CheckInstalledApps::IInstalledAppsCheck>(), c.Resolve<Analytics::EventDataService>());
+        })
+        .AsImplementedInterfaces<Runtime::Plaxi::PlaxiService>();
+    builder
+        .Register<Runtime::Plaxi::PlaxiAbTests>([](Container& c) {
+            return std::make_unique<Runtime::Plaxi::PlaxiAbTests>(
+                c.Resolve<NetworkRequests>(), c.Resolve<Analytics::EventDataService>(),
+                c.Resolve<Analytics::IEventService>(), c.Resolve<Analytics::AbTestController>());
+        })
+        .AsImplementedInterfaces<Runtime::Plaxi::PlaxiAbTests>();
+    builder
+        .Register<CheckInstalledApps::InstalledAppsCheckService>([](Container& c) {
+            const auto* apps = Engine::Assets::Current().Load<CheckInstalledApps::AppIdCheck>(CheckInstalledApps::AppIdCheck::kPath);
+            if (apps == nullptr) throw std::runtime_error(std::string(kTag) + "the installed-app list cannot be loaded");
+            return std::make_unique<CheckInstalledApps::InstalledAppsCheckService>(
+                c.Resolve<Messaging::IMessagesToWeb>(), c.Resolve<WebView::IWebViewService>(), *apps);
+        })
+        .AsImplementedInterfaces<CheckInstalledApps::IInstalledAppsCheck>();
 }
 
 }  // namespace Runtime::Network::Scope

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -11,6 +12,12 @@
 
 namespace Analytics {
 class AnalyticsConfig;
+}
+namespace External::WV::Data {
+class WebViewConfig;
+}
+namespace External::WV::Mock {
+class MockWebViewConfig;
 }
 namespace Engine {
 class Component;
@@ -50,7 +57,17 @@ public:
     // Seconds of real time between a failed account start-up and the next connectivity wait.
     static constexpr float kStartUpRetryPause = 10.f;
 
+    // Which web-view set the scope builds: the embedded one (the placement page in a web view)
+    // or the desktop stand-in (a simulated page in a window of the game).
+    enum class WebViewSet { Embedded, Desktop };
+
     static void Reflect(Engine::TypeBuilder<MonetizationLifetimeScope>& t);
+
+    // The set of every scope built from now on in this process; none goes back to the default:
+    // the embedded set when the world has a web-view backend, the desktop set otherwise.
+    static void UseWebViewSetForRun(std::optional<WebViewSet> set);
+    // The set a scope built now gets.
+    static WebViewSet CurrentWebViewSet();
 
     MonetizationLifetimeScope();
     ~MonetizationLifetimeScope() override;
@@ -69,6 +86,9 @@ private:
     struct Connection;
     Connection ResolveConnection() const;
     static std::unique_ptr<NetworkServiceRequest> CreateClient(const Connection& connection);
+    // Steps 22 to 28: the web-view configuration, the web-view set, the placement service and its
+    // A/B tests, the installed-apps check.
+    void ConfigureWebPlacements(Engine::DI::ContainerBuilder& builder);
 
     // Content settings.
     Engine::Ref<Engine::Component> _connectionErrorPopup;  // parents' area: registered as its own class
@@ -83,6 +103,8 @@ private:
     std::string _clientBundle;
     std::string _caFile;  // PEM of the backend's authorities; empty: the system's
     std::string _guestEmailDomain;
+    Engine::Ref<External::WV::Data::WebViewConfig> _webViewConfig;
+    Engine::Ref<External::WV::Mock::MockWebViewConfig> _mockWebViewConfig;
 
     // Built by Configure; they outlive the container (destroyed after it).
     std::unique_ptr<NetworkRequests> _networkRequests;

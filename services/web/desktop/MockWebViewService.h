@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/EntryPoints.h"
 #include "services/web/WebViewServiceProperties.h"
 #include "services/web/PageStorage.h"
 
@@ -18,13 +19,13 @@ class MockWebViewMessagingService;
 // the page, shown when a placement request is simulated as opened and hidden when its Close
 // button is pressed; every show and hide empties the placement blockers. No page loads, no
 // sharing, no sub view, no rotation. An entry point: Initialize() once. Main thread only.
-class MockWebViewService final : public WebView::WebViewServiceProperties {
+class MockWebViewService final : public WebView::WebViewServiceProperties, public Engine::DI::IInitializable {
 public:
     // Both must outlive the service.
     MockWebViewService(MockWebViewHelper& webViewHelper, MockWebViewMessagingService& messagingService);
     ~MockWebViewService() override;
 
-    void Initialize();
+    void Initialize() override;
 
     void HideWebView() override;
     Engine::Async::Task<> HideWebViewAsync() override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/EntryPoints.h"
 #include "services/web/WVPrefsStorage.h"
 #include "services/web/messaging/IInstalledAppsCheck.h"
 
@@ -21,7 +22,7 @@ class AppIdCheck;
 // before the first launch, which appeared later and which were ever seen installed; records
 // "url_detected_download" for each app new to that history. Every change is stored at once.
 // Main thread only.
-class InstalledAppsCheckService final : public IInstalledAppsCheck {
+class InstalledAppsCheckService final : public IInstalledAppsCheck, public Engine::DI::IStartable {
 public:
     static constexpr const char* InstalledAppKey = "installed_app_key";
     static constexpr const char* InstalledCountKey = "installed_count_key";
@@ -36,7 +37,7 @@ public:
 
     // Once, after every service was built: loads the history and takes the first launch's
     // snapshot when none was taken yet (also when taking it fails).
-    void Start();
+    void Start() override;
 
     void AppIsInstalled(const InstalledApps& installedApps) override;
     void AppInstalledBeforeLFT(const InstalledApps& installedApps) override;

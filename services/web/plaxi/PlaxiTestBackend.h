@@ -51,7 +51,7 @@ inline std::unique_ptr<Network::NetworkRequests> RequestsTo(const Backend::Local
                                     backend.folder().settings().storeKey};
     auto client = std::make_unique<Network::NetworkServiceRequest>(
         address.BaseUrl(), Engine::Net::ClientCertificate::FromPem(certificates.clientCertificatePem, certificates.clientKeyPem),
-        backend.folder().AuthorityFile(), false);
+        backend.folder().AuthorityFile(), true);
     return std::make_unique<Network::NetworkRequests>(address, std::move(client));
 }
 

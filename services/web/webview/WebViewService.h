@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/di/EntryPoints.h"
 #include "services/web/WebViewServiceProperties.h"
 #include "services/web/MessageSharing.h"
 #include "services/web/PageStorage.h"
@@ -40,7 +41,7 @@ class IWebViewHelper;
 // and polls the auth check for the page's request until it answers 200, or until 5 minutes after
 // the user closed the sub view; then it dismisses the sub view. An entry point: Initialize()
 // once. Every wait ends with the world. Main thread only.
-class WebViewService final : public WebViewServiceProperties {
+class WebViewService final : public WebViewServiceProperties, public Engine::DI::IInitializable {
 public:
     // Seconds between two loads of a page that has not asked for its data.
     static constexpr float ReloadPeriod = 6.f;
@@ -55,7 +56,7 @@ public:
                    const Data::WebViewConfig& webViewConfig);
     ~WebViewService() override;
 
-    void Initialize();
+    void Initialize() override;
 
     // IWebViewService
     void HideWebView() override;
