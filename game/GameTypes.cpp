@@ -12,6 +12,8 @@
 #include "game/common/prefs/PrefsTypes.h"
 #include "game/common/skins/SkinsTypes.h"
 #include "game/common/tutorial/TutorialTypes.h"
+#include "game/elephant/ElephantTypes.h"
+#include "game/fox/FoxTypes.h"
 #include "game/shell/menu/MenuTypes.h"
 #include "game/shell/ShellTypes.h"
 
@@ -30,6 +32,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     SkeletonModule::RegisterSkinsTypes(registry);
     AnimatorBehaviours::RegisterAnimatorsTypes(registry);
     Tutorial::RegisterTutorialTypes(registry);
+    CabinetFox::RegisterFoxTypes(registry);
+    Elephant::RegisterElephantTypes(registry);
     Shell::RegisterShellTypes(registry);
     Menu::RegisterMenuTypes(registry);
 }

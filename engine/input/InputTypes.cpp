@@ -4,6 +4,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/IDrawOrder.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/input/PointerClickTrigger.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace Engine::EventSystems {
@@ -11,6 +12,7 @@ namespace Engine::EventSystems {
 void RegisterInputTypes(TypeRegistry& registry) {
     registry.Register<EventSystem>("Engine.EventSystems.EventSystem");
     registry.Register<PointerEventData>("Engine.EventSystems.PointerEventData");
+    registry.Register<PointerClickTrigger>("Engine.EventSystems.PointerClickTrigger");
     registry.Register<IDrawOrder>("Engine.EventSystems.IDrawOrder");
     registry.Register<IPointerEnterHandler>("Engine.EventSystems.IPointerEnterHandler");
     registry.Register<IPointerExitHandler>("Engine.EventSystems.IPointerExitHandler");

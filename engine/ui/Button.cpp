@@ -16,36 +16,17 @@ bool Button::IsInteractable() const {
 
 bool Button::Press() {
     if (!IsInteractable()) return false;
-    std::vector<ClickWaiter> waiters;
-    waiters.swap(_clickWaiters);  // a waiter resumed below may wait for the next click
     _onClick.Invoke();
-    for (ClickWaiter& waiter : waiters) {
-        waiter.registration.Dispose();
-        waiter.completion.TrySetResult();
-    }
+    _clickWaiters.CompleteAll();
     return true;
 }
 
 Async::Task<> Button::OnClickAsync(Async::CancellationToken token) {
-    Async::TaskCompletionSource<> completion;
-    if (token.IsCancellationRequested() || IsDestroyRequested()) {
-        completion.TrySetCanceled();
-        return completion.task();
-    }
-    std::erase_if(_clickWaiters, [](const ClickWaiter& w) { return w.completion.IsCompleted(); });
-    Async::CancellationTokenRegistration registration = token.Register([completion]() mutable { completion.TrySetCanceled(); });
-    _clickWaiters.push_back({completion, std::move(registration)});
-    return completion.task();
+    if (IsDestroyRequested()) return Async::Task<>::FromCanceled();
+    return _clickWaiters.WaitAsync(token);
 }
 
-void Button::OnDestroy() {
-    std::vector<ClickWaiter> waiters;
-    waiters.swap(_clickWaiters);
-    for (ClickWaiter& waiter : waiters) {
-        waiter.registration.Dispose();
-        waiter.completion.TrySetCanceled();
-    }
-}
+void Button::OnDestroy() { _clickWaiters.CancelAll(); }
 
 void Button::OnPointerClick(EventSystems::PointerEventData&) { Press(); }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/async/CancellationToken.h"
+#include "engine/async/OccurrenceWaiters.h"
 #include "engine/async/Task.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
 #include "engine/input/PointerHandlers.h"
@@ -40,14 +38,9 @@ public:
     void OnPointerClick(EventSystems::PointerEventData& eventData) override;
 
 private:
-    struct ClickWaiter {
-        Async::TaskCompletionSource<> completion;
-        Async::CancellationTokenRegistration registration;
-    };
-
     bool _interactable = true;
     Event<> _onClick;
-    std::vector<ClickWaiter> _clickWaiters;
+    Async::OccurrenceWaiters _clickWaiters;
 };
 
 }  // namespace Engine::UI

@@ -92,4 +92,9 @@ std::optional<Fault> FaultPlan::Take(Listener listener, const std::string& path)
     return fault;
 }
 
+bool FaultPlan::Pending(Listener listener, const std::string& path) {
+    std::lock_guard lock(_mutex);
+    return _faults.contains({listener, path});
+}
+
 }  // namespace Backend

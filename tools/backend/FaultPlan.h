@@ -48,6 +48,9 @@ public:
     void Clear();
     // The fault for this request, counted down; nullopt when the path has none.
     std::optional<Fault> Take(Listener listener, const std::string& path);
+    // Whether a fault set for this path still waits for a request: a test that set one for a
+    // single request learns from it when that request has reached the backend.
+    bool Pending(Listener listener, const std::string& path);
 
 private:
     std::mutex _mutex;

@@ -231,11 +231,11 @@ TEST_F(PlaxiAbTestsTest, TheSequenceEndsCancelledWithItsScopeWhereverItWaits) {
     _backend->faults().Clear();
 
     // Mid-request: the answer comes after the service is gone and finds nothing to resume.
-    _backend->faults().Set(Backend::Listener::Api, "/v1/abtest", {Backend::FaultKind::Delay, 1000});
+    _backend->faults().Set(Backend::Listener::Api, "/v1/abtest", {Backend::FaultKind::Delay, 1000, 1});
     auto online = Launch();
     Engine::Async::Task<> asking = online->tests->StartAsync(online->lifetime.token());
-    online->world.StepWhile([&] { return _log.Count(Engine::LogLevel::Info, "Request GET to abtest") < 1; });
-    online->world.StepFrames(2);  // the list request is on its way
+    // The list request has reached the backend, which holds its answer back for a second.
+    ASSERT_TRUE(online->world.StepWhile([&] { return _backend->faults().Pending(Backend::Listener::Api, "/v1/abtest"); }));
     online->lifetime.Cancel();
     EXPECT_TRUE(asking.IsCanceled());
     online->tests.reset();
